@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Prefab.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+class Component;
+class Context;
+class GameObject;
+class Time;
+class Random;
+
+// Owns the objects of one scene and runs its frames. A scene is built first
+// (creation steps are held back), then activated: every creation step runs
+// before any start step. Destruction is deferred to the end of the frame.
+class Scene {
+public:
+    Scene(Context& context, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return name_; }
+    Context& GetContext() const { return context_; }
+    Time& GetTime() const;
+    Random& GetRandom() const;
+
+    GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr);
+    // Copies a template under parent. An active copy has had its creation and
+    // enable steps when this returns; an inactive one gets them when activated.
+    GameObject& Instantiate(const Prefab& prefab, GameObject* parent,
+                            std::optional<Vector3> position = std::nullopt);
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+
+    // Runs the held-back creation and enable steps of everything built so far.
+    void Activate();
+    bool IsActivated() const { return activated_; }
+
+    // One frame after input: starts, physics, Update, routines, LateUpdate,
+    // animators, render, deferred destruction.
+    void RunFrame(const std::function<void(Scene&)>& render = {});
+
+    const std::vector<GameObject*>& RootObjects() const { return roots_; }
+    size_t ObjectCount() const { return objects_.size(); }
+    size_t RunningRoutineCount() const;
+    GameObject* FindByName(const std::string& name) const;  // for tests and tools
+
+    template <class T>
+    std::vector<T*> FindComponents(bool includeInactive = false) const;
+
+    // The scene's instance of a platform system, made on first use.
+    template <class T>
+    T& System() {
+        auto found = systemIndex_.find(typeid(T));
+        if (found != systemIndex_.end()) {
+            return static_cast<T&>(*found->second);
+        }
+        auto system = std::make_unique<T>(*this);
+        T& made = *system;
+        systemIndex_.emplace(typeid(T), system.get());
+        systems_.push_back(std::move(system));
+        return made;
+    }
+
+private:
+    friend class Component;
+    friend class GameObject;
+
+    void Refresh(GameObject& object);
+    void RefreshTree(GameObject& object);
+    void RefreshSelf(GameObject& object);
+    void Register(Component& component);
+    void Reparent(GameObject& object, GameObject* parent);
+    RoutineHandle StartRoutine(Routine routine, Component& owner);
+    void StopRoutinesOf(GameObject& object);
+
+    void RunStarts();
+    void RunUpdates(void (Component::*step)(), const char* stepName);
+    void RunRoutines();
+    void ProcessDestroyed();
+    void Collect(GameObject& object, std::vector<GameObject*>& into) const;
+    static void Call(Component& component, void (Component::*step)(), const char* stepName);
+
+    Context& context_;
+    std::string name_;
+    bool activated_ = false;
+    int buildDepth_ = 0;
+    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<Component*> components_;
+    std::vector<std::shared_ptr<RoutineRunner>> runners_;
+    std::vector<GameObject*> pendingObjects_;
+    std::vector<Component*> pendingComponents_;
+    std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+template <class T>
+std::vector<T*> Scene::FindComponents(bool includeInactive) const {
+    std::vector<T*> found;
+    for (GameObject* root : roots_) {
+        for (T* component : root->GetComponentsInChildren<T>(includeInactive)) {
+            found.push_back(component);
+        }
+    }
+    return found;
+}
+
+}  // namespace engine
