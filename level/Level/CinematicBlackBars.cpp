@@ -1,8 +1,11 @@
 #include "level/Level/CinematicBlackBars.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+
 namespace Assets::Scripts::Level {
 
-void CinematicBlackBars::Awake() {}
+void CinematicBlackBars::Awake() { animator_ = GetGameObject().GetComponent<engine::Animator>(); }
 
 void CinematicBlackBars::Close() {
     Play(closeAnimation);
@@ -16,6 +19,10 @@ void CinematicBlackBars::Open() {
     Play(openAnimation);
 }
 
-void CinematicBlackBars::Play(const char* /*state*/) {}
+void CinematicBlackBars::Play(const char* state) {
+    if (animator_) {
+        animator_->Play(state);
+    }
+}
 
 }  // namespace Assets::Scripts::Level

@@ -43,6 +43,8 @@ private:
     std::string phoneMessageIntro_;
     std::string phoneMessageGoToCheckout_;
     engine::Subscription allItemsCollected_;
+    engine::Subscription introRequest_;
+    engine::Subscription goToCheckoutRequest_;
 };
 
 }  // namespace Assets::Scripts::Phone

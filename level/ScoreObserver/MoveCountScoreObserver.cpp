@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "level/ScoreObserver/MoveCountScoreObserver.h"
 
 #include <string>

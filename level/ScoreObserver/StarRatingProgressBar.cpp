@@ -1,10 +1,12 @@
 #include "level/ScoreObserver/StarRatingProgressBar.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 
 namespace Assets::Scripts::ScoreObserver {
 
-void StarRatingProgressBar::Awake() {}
+void StarRatingProgressBar::Awake() { animator_ = GetGameObject().GetComponent<engine::Animator>(); }
 
 void StarRatingProgressBar::Start() {
     SetFill(0.0f);

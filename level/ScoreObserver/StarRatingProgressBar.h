@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "level/ScoreObserver/StarRatingEnum.h"
@@ -26,8 +28,8 @@ public:
     engine::Ref<engine::Image> star1;
     engine::Ref<engine::Image> star2;
     engine::Ref<engine::Image> star3;
-    const engine::Sprite* starAchievedIcon = nullptr;
-    const engine::Sprite* starNotAchievedIcon = nullptr;
+    std::shared_ptr<const engine::Sprite> starAchievedIcon;
+    std::shared_ptr<const engine::Sprite> starNotAchievedIcon;
 
     // Thresholds in the mode's own unit (seconds or moves).
     void Initialise(float threeStarThreshold, float twoStarThreshold, float oneStarThreshold);

@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "level/Timer/CountdownTimer.h"
 
 #include <cmath>
