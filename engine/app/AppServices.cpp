@@ -1,0 +1,7 @@
+#include "engine/app/AppServices.h"
+
+namespace engine {
+
+AppServices::AppServices() : platform_(RuntimePlatform::LinuxPlayer) {}
+
+}  // namespace engine

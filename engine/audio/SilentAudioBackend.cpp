@@ -1,0 +1,3 @@
+#include "engine/audio/SilentAudioBackend.h"
+
+namespace engine {}  // namespace engine
