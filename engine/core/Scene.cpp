@@ -58,8 +58,12 @@ Scene::~Scene() {
     objects_.clear();
 }
 
-Time& Scene::GetTime() const { return context_.time; }
-Random& Scene::GetRandom() const { return context_.random; }
+Time& Scene::GetTime() const {
+    return context_.time;
+}
+Random& Scene::GetRandom() const {
+    return context_.random;
+}
 
 GameObject& Scene::CreateGameObject(std::string name, GameObject* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
@@ -141,8 +145,9 @@ void Scene::RunFrame(const std::function<void(Scene&)>& render) {
 }
 
 size_t Scene::RunningRoutineCount() const {
-    return static_cast<size_t>(std::count_if(runners_.begin(), runners_.end(),
-                                             [](const auto& runner) { return !runner->IsFinished(); }));
+    return static_cast<size_t>(
+        std::count_if(runners_.begin(), runners_.end(),
+                      [](const auto& runner) { return !runner->IsFinished(); }));
 }
 
 GameObject* Scene::FindByName(const std::string& name) const {
@@ -201,7 +206,9 @@ void Scene::RefreshSelf(GameObject& object) {
     }
 }
 
-void Scene::Register(Component& component) { components_.push_back(&component); }
+void Scene::Register(Component& component) {
+    components_.push_back(&component);
+}
 
 void Scene::Reparent(GameObject& object, GameObject* parent) {
     auto& oldSiblings = object.parent_ != nullptr ? object.parent_->children_ : roots_;
@@ -284,7 +291,8 @@ void Scene::ProcessDestroyed() {
                 Call(*component, &Component::OnDestroy, "OnDestroy");
             }
         }
-        std::erase_if(components_, [](const Component* component) { return component->destroyed_; });
+        std::erase_if(components_,
+                      [](const Component* component) { return component->destroyed_; });
         for (Component* single : singles) {
             auto& list = single->gameObject_->components_;
             std::erase_if(list, [single](const auto& owned) { return owned.get() == single; });
