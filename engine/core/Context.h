@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/app/AppServices.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/localization/LocalizationService.h"
+#include "engine/scenes/SceneManager.h"
 
 namespace engine {
 
@@ -11,6 +15,10 @@ class Context {
 public:
     Time time;
     Random random;
+    AppServices app;
+    AudioSystem audio;
+    LocalizationService localization{time};
+    SceneManager scenes{*this};
 };
 
 }  // namespace engine
