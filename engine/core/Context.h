@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/analytics/AnalyticsService.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
 
 namespace engine {
 
@@ -11,6 +13,9 @@ class Context {
 public:
     Time time;
     Random random;
+    // In memory until the application opens them on the data folder.
+    Preferences preferences;
+    AnalyticsService analytics;
 };
 
 }  // namespace engine
