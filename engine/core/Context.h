@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/localization/LocalizationService.h"
 #include "engine/scenes/SceneManager.h"
 
@@ -19,6 +20,7 @@ public:
     AudioSystem audio;
     LocalizationService localization{time};
     SceneManager scenes{*this};
+    Input input;
 };
 
 }  // namespace engine
