@@ -1,0 +1,86 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace engine::sdl {
+
+class MixerDevice;
+
+// The audio model over SDL_mixer: every voice (one per AudioSource) owns one
+// mixer channel for its life, so a source's volume, loop and pause map onto
+// its channel; the master volume is the mixer's; the global pause pauses
+// every channel and, when lifted, resumes only the voices that were not
+// paused on their own. Install it before any AudioSource exists:
+//     context.audio.SetBackend(std::make_unique<MixerAudioBackend>(device));
+class MixerAudioBackend : public AudioBackend {
+public:
+    // The device must be open and outlive the back end.
+    explicit MixerAudioBackend(const MixerDevice& device);
+    ~MixerAudioBackend() override;
+
+    std::optional<LoadedClip> LoadClip(const std::string& path) override;
+    void UnloadClip(ClipHandle clip) override;
+    VoiceHandle CreateVoice() override;
+    void DestroyVoice(VoiceHandle voice) override;
+    void Play(VoiceHandle voice, ClipHandle clip, float volume, bool loop) override;
+    void Stop(VoiceHandle voice) override;
+    void Pause(VoiceHandle voice) override;
+    void Resume(VoiceHandle voice) override;
+    void SetVolume(VoiceHandle voice, float volume) override;
+    void SetLoop(VoiceHandle voice, bool loop) override;
+    bool IsPlaying(VoiceHandle voice) const override;
+    float PlaybackTime(VoiceHandle voice) const override;
+    void SetMasterVolume(float volume) override;
+    void SetPaused(bool paused) override;
+    void Update(float realSeconds) override;
+
+    // What the mixer itself reports, for tests: the voice's channel (-1 when
+    // unknown), whether that channel is busy, whether it is paused, its volume 0..128.
+    int ChannelOf(VoiceHandle voice) const;
+    bool ChannelPlaying(VoiceHandle voice) const;
+    bool ChannelPaused(VoiceHandle voice) const;
+    int ChannelVolume(VoiceHandle voice) const;
+    int MasterVolume128() const;
+
+private:
+    struct Clip {
+        Mix_Chunk* chunk = nullptr;
+        float duration = 0.0f;
+    };
+    struct Voice {
+        int channel = -1;
+        ClipHandle clip = 0;
+        float volume = 1.0f;
+        bool loop = false;
+        bool playing = false;
+        bool paused = false;
+        float time = 0.0f;
+    };
+
+    Voice* Find(VoiceHandle voice);
+    const Voice* Find(VoiceHandle voice) const;
+    const Clip* FindClip(ClipHandle clip) const;
+    int TakeChannel();
+    bool ChannelHolds(const Voice& voice) const;
+    void Halt(Voice& voice);
+    float ChunkSeconds(const Mix_Chunk& chunk) const;
+
+    bool open_;
+    std::map<ClipHandle, Clip> clips_;
+    std::map<VoiceHandle, Voice> voices_;
+    std::vector<int> freeChannels_;
+    int channelCount_ = 0;
+    ClipHandle nextClip_ = 1;
+    VoiceHandle nextVoice_ = 1;
+    bool globalPause_ = false;
+};
+
+}  // namespace engine::sdl

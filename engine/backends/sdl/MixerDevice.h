@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace engine::sdl {
+
+// The opened sound device for the run. When the machine has no usable sound
+// card it falls back to SDL's silent driver, so the game goes on without
+// sound instead of failing.
+class MixerDevice {
+public:
+    // Opens the device with this many mixing channels to start with.
+    explicit MixerDevice(int channels = 32);
+    ~MixerDevice();
+    MixerDevice(const MixerDevice&) = delete;
+    MixerDevice& operator=(const MixerDevice&) = delete;
+
+    bool IsOpen() const { return open_; }
+    bool IsSilentFallback() const { return silent_; }
+    std::string Driver() const;
+
+private:
+    bool TryOpen();
+
+    bool open_ = false;
+    bool silent_ = false;
+};
+
+}  // namespace engine::sdl

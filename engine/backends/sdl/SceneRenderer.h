@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/backends/sdl/SdlWindow.h"
+#include "engine/backends/sdl/TextRenderer.h"
+#include "engine/backends/sdl/TextureCache.h"
+#include "engine/backends/sdl/UiPainter.h"
+#include "engine/backends/sdl/WorldPainter.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::sdl {
+
+// Paints a whole frame of a scene into an SDL renderer: the screen is cleared
+// to black, every enabled camera (rising depth) paints its viewport (its
+// background colour, then the world in isometric depth order), and the
+// interfaces go on top. Pictures are read from the content folder.
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& contentFolder);
+
+    // Paints the frame; output is the renderer's size in pixels.
+    void Render(Scene& scene, PixelSize output);
+    // Paints an empty frame (no scene yet).
+    void Clear();
+    // Lets the caches drop what was not drawn lately. Once per presented frame.
+    void EndFrame();
+
+    TextureCache& Textures() { return textures_; }
+    TextRenderer& Texts() { return texts_; }
+    // Pictures painted in the last frame, world and interface.
+    size_t LastWorldCount() const { return worldCount_; }
+    size_t LastUiCount() const { return ui_.LastPaintedCount(); }
+
+private:
+    SDL_Renderer* renderer_;
+    TextureCache textures_;
+    TextRenderer texts_;
+    WorldPainter world_;
+    UiPainter ui_;
+    size_t worldCount_ = 0;
+};
+
+}  // namespace engine::sdl

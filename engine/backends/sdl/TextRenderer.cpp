@@ -1,0 +1,133 @@
+#include "engine/backends/sdl/TextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/backends/sdl/FontLocator.h"
+#include "engine/core/Log.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int64_t kIdleFramesBeforeFree = 90;
+constexpr int kLargestPixelSize = 512;
+
+std::string FontKey(const std::string& path, int pixelSize) {
+    return path + '#' + std::to_string(pixelSize);
+}
+
+std::string TextKey(const std::string& text, const TextStyle& style) {
+    return style.fontPath + '\x1f' + std::to_string(style.pixelSize) + '\x1f' +
+           std::to_string(style.wrapWidth) + '\x1f' +
+           std::to_string(static_cast<int>(style.align)) + '\x1f' + style.script + '\x1f' +
+           (style.rightToLeft ? "r" : "l") + '\x1f' + text;
+}
+
+int WrappedAlign(TextAlign align) {
+    switch (align) {
+        case TextAlign::Center:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case TextAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case TextAlign::Left:
+            break;
+    }
+    return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+TextRenderer::~TextRenderer() {
+    for (auto& [key, entry] : rasters_) {
+        SDL_DestroyTexture(entry.raster.texture);
+    }
+    for (auto& [key, font] : fonts_) {
+        TTF_CloseFont(font);
+    }
+}
+
+const Raster* TextRenderer::Get(const std::string& text, const TextStyle& style) {
+    if (text.empty()) {
+        return nullptr;
+    }
+    const std::string key = TextKey(text, style);
+    if (auto found = rasters_.find(key); found != rasters_.end()) {
+        found->second.lastUsed = frame_;
+        return &found->second.raster;
+    }
+    TTF_Font* font = FontFor(style);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    TTF_SetFontWrappedAlign(font, WrappedAlign(style.align));
+    if (!style.script.empty()) {
+        TTF_SetFontScriptName(font, style.script.c_str());
+    }
+    TTF_SetFontDirection(font, style.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+        font, text.c_str(), white, static_cast<Uint32>(std::max(style.wrapWidth, 0)));
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    Raster raster;
+    raster.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    raster.width = surface->w;
+    raster.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (raster.texture == nullptr) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_BLEND);
+    auto& entry = rasters_[key];
+    entry = Entry{raster, frame_};
+    return &entry.raster;
+}
+
+TTF_Font* TextRenderer::FontFor(const TextStyle& style) {
+    const int pixelSize = std::clamp(style.pixelSize, 1, kLargestPixelSize);
+    if (!style.fontPath.empty()) {
+        if (TTF_Font* own = Open(style.fontPath, pixelSize)) {
+            return own;
+        }
+    }
+    return Open(FontLocator::FallbackFont(), pixelSize);
+}
+
+TTF_Font* TextRenderer::Open(const std::string& path, int pixelSize) {
+    const std::string key = FontKey(path, pixelSize);
+    if (auto found = fonts_.find(key); found != fonts_.end()) {
+        return found->second;
+    }
+    if (failedFonts_.contains(path)) {
+        return nullptr;
+    }
+    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+    if (font == nullptr) {
+        failedFonts_.insert(path);
+        Log::Warning("Font not loaded: " + (path.empty() ? std::string("(no fallback font found)")
+                                                         : path + " (" + TTF_GetError() + ")"));
+        return nullptr;
+    }
+    fonts_.emplace(key, font);
+    return font;
+}
+
+void TextRenderer::EndFrame() {
+    ++frame_;
+    for (auto it = rasters_.begin(); it != rasters_.end();) {
+        if (frame_ - it->second.lastUsed > kIdleFramesBeforeFree) {
+            SDL_DestroyTexture(it->second.raster.texture);
+            it = rasters_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/backends/sdl/TextureCache.h"
+
+struct SDL_Renderer;
+struct _TTF_Font;  // SDL_ttf's font type
+
+namespace engine::sdl {
+
+enum class TextAlign : int32_t { Left = 0, Center = 1, Right = 2 };
+
+// What a piece of text looks like, apart from its colour (colour is applied
+// when it is drawn, so one raster serves every colour).
+struct TextStyle {
+    std::string fontPath;  // empty: the fallback font
+    int pixelSize = 24;
+    int wrapWidth = 0;  // pixels; 0: one line per line break
+    TextAlign align = TextAlign::Left;
+    std::string script;  // ISO 15924 code for shaping ("Latn", "Cyrl"); empty: guessed
+    bool rightToLeft = false;
+};
+
+// Lays out and rasterises UTF-8 text through SDL_ttf (shaped by HarfBuzz) in
+// white, cached by text and style. A font file that cannot be opened is logged
+// once by name and the fallback font is used in its place.
+class TextRenderer {
+public:
+    explicit TextRenderer(SDL_Renderer* renderer);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // nullptr for empty text or when no font at all can be opened.
+    const Raster* Get(const std::string& text, const TextStyle& style);
+    void EndFrame();
+
+private:
+    struct Entry {
+        Raster raster;
+        int64_t lastUsed = 0;
+    };
+
+    _TTF_Font* FontFor(const TextStyle& style);
+    _TTF_Font* Open(const std::string& path, int pixelSize);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, _TTF_Font*> fonts_;  // by path and size
+    std::unordered_set<std::string> failedFonts_;
+    std::unordered_map<std::string, Entry> rasters_;
+    int64_t frame_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine::sdl {
+
+// One raster of an image file, ready to draw.
+struct Raster {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+// Image files as textures of one renderer, rasterised at the width they are
+// drawn at: vector files (SVG) are rendered at that size, bitmaps are scaled
+// once. A raster drawn at its own size is copied several times faster by the
+// software renderer than a scaled one, and a vector stays sharp at any zoom.
+// While the wanted width changes every frame (a zoom, a resize) the closest
+// raster at hand is drawn scaled; the exact one is made once the width has
+// held still for a frame. A file that cannot be read is logged once by name
+// and draws as nothing.
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // Relative paths are read from this folder.
+    void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+    const std::filesystem::path& Root() const { return root_; }
+
+    // A raster of `path` for drawing `width` pixels wide (its own width when
+    // width <= 0); nullptr when the file is missing or unreadable.
+    const Raster* Get(const std::string& path, int width);
+    // The picture's own size in pixels (as written in the file), {0, 0} if unreadable.
+    std::pair<int, int> NaturalSize(const std::string& path);
+
+    // Frees rasters that were not drawn for a while. Call once per frame.
+    void EndFrame();
+    void Clear();
+    size_t RasterCount() const;
+
+private:
+    struct Entry {
+        Raster raster;
+        int64_t lastUsed = 0;
+    };
+    struct Source {
+        bool vector = false;
+        bool failed = false;
+        std::vector<unsigned char> bytes;  // the SVG text, kept to rasterise again
+        SDL_Surface* bitmap = nullptr;     // the decoded bitmap, kept to scale again
+        int naturalWidth = 0;
+        int naturalHeight = 0;
+        std::map<int, Entry> rasters;  // by width
+        std::vector<int> wantedThisFrame;
+        std::vector<int> wantedLastFrame;
+    };
+
+    Source& SourceFor(const std::string& path);
+    void Open(Source& source, const std::string& path);
+    Raster Rasterise(Source& source, int width);
+    Entry* Closest(Source& source, int width);
+    void Fail(Source& source, const std::string& path, const std::string& why);
+    static void Release(Source& source);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path root_;
+    std::unordered_map<std::string, Source> sources_;
+    int64_t frame_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,313 @@
+#include "engine/backends/sdl/UiPainter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "engine/backends/sdl/FontLocator.h"
+#include "engine/backends/sdl/ScreenMapping.h"
+#include "engine/backends/sdl/TextRenderer.h"
+#include "engine/backends/sdl/TextureCache.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace engine::sdl {
+
+namespace {
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdlColor(Color color) {
+    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+float CanvasScale(const UiDrawItem& item, Vector2 screenSize) {
+    return item.canvas != nullptr ? item.canvas->RootCanvas().ScaleFactor(screenSize) : 1.0f;
+}
+
+// The largest rectangle of the picture's shape centred in dest.
+SDL_Rect Fitted(const SDL_Rect& dest, float pictureWidth, float pictureHeight) {
+    if (pictureWidth <= 0.0f || pictureHeight <= 0.0f || dest.w <= 0 || dest.h <= 0) {
+        return dest;
+    }
+    const float scale = std::min(dest.w / pictureWidth, dest.h / pictureHeight);
+    const int width = static_cast<int>(std::lround(pictureWidth * scale));
+    const int height = static_cast<int>(std::lround(pictureHeight * scale));
+    return {dest.x + (dest.w - width) / 2, dest.y + (dest.h - height) / 2, width, height};
+}
+
+TextAlign HorizontalOf(Text::Alignment alignment) {
+    switch (static_cast<int>(alignment) % 3) {
+        case 1:
+            return TextAlign::Center;
+        case 2:
+            return TextAlign::Right;
+        default:
+            return TextAlign::Left;
+    }
+}
+
+}  // namespace
+
+void UiPainter::Paint(const Scene& scene, Vector2 screenSize) {
+    const ScreenMapping mapping(static_cast<int>(screenSize.y));
+    painted_ = 0;
+    for (const UiDrawItem& item : UiDrawList::Build(scene, screenSize)) {
+        if (item.graphic == nullptr || item.color.a <= 0.0f) {
+            continue;
+        }
+        if (item.clip) {
+            const SDL_Rect clip = mapping.ToSdl(*item.clip);
+            if (clip.w <= 0 || clip.h <= 0) {
+                continue;
+            }
+            SDL_RenderSetClipRect(renderer_, &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+            PaintImage(*image, item, mapping, screenSize);
+        } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+            PaintText(*text, item, mapping, screenSize);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const ScreenMapping& mapping,
+                           Vector2 screenSize) {
+    SDL_Rect dest = mapping.ToSdl(item.screenRect);
+    if (dest.w <= 0 || dest.h <= 0) {
+        return;
+    }
+    const Sprite* sprite = image.GetSprite().get();
+    const Raster* raster = nullptr;
+    if (sprite != nullptr && !sprite->image.empty()) {
+        if (image.PreserveAspect() && image.GetType() != Image::Type::Sliced) {
+            dest = Fitted(dest, sprite->width, sprite->height);
+        }
+        const bool sliced = image.GetType() == Image::Type::Sliced && sprite->border.IsSliced();
+        // A sliced picture is rasterised so that one of its pixels is one
+        // canvas unit on screen: the corners are then copied unscaled.
+        const float canvasScale = CanvasScale(item, screenSize);
+        const int width =
+            sliced ? static_cast<int>(std::lround(sprite->width * canvasScale)) : dest.w;
+        raster = textures_.Get(sprite->image, width);
+        if (raster == nullptr) {
+            return;  // a missing picture draws as nothing, not as a plain box
+        }
+        Tint(*raster, item.color);
+        if (sliced) {
+            PaintSliced(image, *raster, dest, canvasScale);
+            ++painted_;
+            return;
+        }
+    }
+    if (image.GetType() == Image::Type::Filled) {
+        PaintFilled(image, raster, dest, item.color);
+    } else if (raster != nullptr) {
+        SDL_RenderCopy(renderer_, raster->texture, nullptr, &dest);
+    } else {
+        const SDL_Color color = ToSdlColor(item.color);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer_, &dest);
+    }
+    ++painted_;
+}
+
+void UiPainter::PaintSliced(const Image& image, const Raster& raster, const SDL_Rect& dest,
+                            float scale) {
+    const Sprite& sprite = *image.GetSprite();
+    const Sprite::Border& border = sprite.border;
+    // Border widths in raster pixels and on screen (one source pixel is one
+    // canvas pixel), shrunk together when the rectangle is too small for them.
+    const float toRaster = raster.width / std::max(1.0f, sprite.width);
+    const std::array<float, 4> source{border.left * toRaster, border.right * toRaster,
+                                      border.top * toRaster, border.bottom * toRaster};
+    float fit = 1.0f;
+    if (border.left + border.right > 0.0f) {
+        fit = std::min(fit, dest.w / ((border.left + border.right) * scale));
+    }
+    if (border.top + border.bottom > 0.0f) {
+        fit = std::min(fit, dest.h / ((border.top + border.bottom) * scale));
+    }
+    const auto screen = [&](float pixels) {
+        return static_cast<int>(std::lround(pixels * scale * fit));
+    };
+    const std::array<int, 4> srcX{0, static_cast<int>(std::lround(source[0])),
+                                  raster.width - static_cast<int>(std::lround(source[1])),
+                                  raster.width};
+    const std::array<int, 4> srcY{0, static_cast<int>(std::lround(source[2])),
+                                  raster.height - static_cast<int>(std::lround(source[3])),
+                                  raster.height};
+    const std::array<int, 4> dstX{dest.x, dest.x + screen(border.left),
+                                  dest.x + dest.w - screen(border.right), dest.x + dest.w};
+    const std::array<int, 4> dstY{dest.y, dest.y + screen(border.top),
+                                  dest.y + dest.h - screen(border.bottom), dest.y + dest.h};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const SDL_Rect from{srcX[column], srcY[row], srcX[column + 1] - srcX[column],
+                                srcY[row + 1] - srcY[row]};
+            const SDL_Rect to{dstX[column], dstY[row], dstX[column + 1] - dstX[column],
+                              dstY[row + 1] - dstY[row]};
+            if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) {
+                SDL_RenderCopy(renderer_, raster.texture, &from, &to);
+            }
+        }
+    }
+}
+
+void UiPainter::PaintFilled(const Image& image, const Raster* raster, const SDL_Rect& dest,
+                            Color color) {
+    const float amount = std::clamp(image.FillAmount(), 0.0f, 1.0f);
+    if (amount <= 0.0f) {
+        return;
+    }
+    if (image.GetFillMethod() == Image::FillMethod::Radial360) {
+        PaintRadial(image, raster, dest, color);
+        return;
+    }
+    const bool horizontal = image.GetFillMethod() == Image::FillMethod::Horizontal;
+    // Origin 0 is the left (horizontal) or bottom (vertical) edge.
+    const bool fromStart = image.GetFillOrigin() == 0;
+    SDL_Rect to = dest;
+    SDL_Rect from{0, 0, raster != nullptr ? raster->width : 0,
+                  raster != nullptr ? raster->height : 0};
+    if (horizontal) {
+        to.w = static_cast<int>(std::lround(dest.w * amount));
+        const int cut = static_cast<int>(std::lround(from.w * amount));
+        if (!fromStart) {
+            to.x = dest.x + dest.w - to.w;
+            from.x = from.w - cut;
+        }
+        from.w = cut;
+    } else {
+        to.h = static_cast<int>(std::lround(dest.h * amount));
+        const int cut = static_cast<int>(std::lround(from.h * amount));
+        if (fromStart) {
+            to.y = dest.y + dest.h - to.h;
+            from.y = from.h - cut;
+        }
+        from.h = cut;
+    }
+    if (to.w <= 0 || to.h <= 0) {
+        return;
+    }
+    if (raster != nullptr) {
+        if (from.w > 0 && from.h > 0) {
+            SDL_RenderCopy(renderer_, raster->texture, &from, &to);
+        }
+        return;
+    }
+    const SDL_Color plain = ToSdlColor(color);
+    SDL_SetRenderDrawColor(renderer_, plain.r, plain.g, plain.b, plain.a);
+    SDL_RenderFillRect(renderer_, &to);
+}
+
+void UiPainter::PaintRadial(const Image& image, const Raster* raster, const SDL_Rect& dest,
+                            Color color) {
+    constexpr float kPi = std::numbers::pi_v<float>;
+    // Angles in the usual sense (anticlockwise from the right, y up); the
+    // sweep starts at the origin edge: 0 bottom, 1 right, 2 top, 3 left.
+    constexpr std::array<float, 4> kStart{-kPi / 2, 0.0f, kPi / 2, kPi};
+    const float start = kStart[static_cast<size_t>(std::clamp(image.GetFillOrigin(), 0, 3))];
+    const float sweep = 2.0f * kPi * std::clamp(image.FillAmount(), 0.0f, 1.0f);
+    const float direction = image.FillClockwise() ? -1.0f : 1.0f;
+    const float halfW = dest.w * 0.5f;
+    const float halfH = dest.h * 0.5f;
+    // The fill covers the rectangle, not a disc: rays end on its edges, and
+    // the corners it passes are added so the outline stays straight.
+    std::vector<float> steps{0.0f, sweep};
+    for (const float corner : {std::atan2(halfH, halfW), std::atan2(halfH, -halfW),
+                               std::atan2(-halfH, -halfW), std::atan2(-halfH, halfW)}) {
+        float along = std::fmod((corner - start) * direction + 4.0f * kPi, 2.0f * kPi);
+        if (along > 0.0f && along < sweep) {
+            steps.push_back(along);
+        }
+    }
+    std::sort(steps.begin(), steps.end());
+    const SDL_Color tint = ToSdlColor(color);
+    const float centreX = dest.x + halfW;
+    const float centreY = dest.y + halfH;
+    const auto vertex = [&](float x, float y) {
+        SDL_Vertex v{};
+        v.position = {x, y};
+        v.color = tint;
+        v.tex_coord = {(x - dest.x) / dest.w, (y - dest.y) / dest.h};
+        return v;
+    };
+    std::vector<SDL_Vertex> vertices{vertex(centreX, centreY)};
+    for (const float along : steps) {
+        const float angle = start + direction * along;
+        const float dx = std::cos(angle);
+        const float dy = std::sin(angle);
+        const float reach = std::min(std::fabs(dx) > 1e-6f ? halfW / std::fabs(dx) : 1e9f,
+                                     std::fabs(dy) > 1e-6f ? halfH / std::fabs(dy) : 1e9f);
+        vertices.push_back(vertex(centreX + dx * reach, centreY - dy * reach));
+    }
+    std::vector<int> indices;
+    for (size_t i = 1; i + 1 < vertices.size(); ++i) {
+        indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    }
+    if (raster != nullptr) {
+        SDL_SetTextureColorMod(raster->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(raster->texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, raster != nullptr ? raster->texture : nullptr, vertices.data(),
+                       static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void UiPainter::PaintText(const Text& text, const UiDrawItem& item, const ScreenMapping& mapping,
+                          Vector2 screenSize) {
+    if (text.GetText().empty()) {
+        return;
+    }
+    const SDL_Rect rect = mapping.ToSdl(item.screenRect);
+    TextStyle style;
+    style.fontPath = FontPath(text.Font().file);
+    style.pixelSize =
+        static_cast<int>(std::lround(text.FontSize() * CanvasScale(item, screenSize)));
+    style.wrapWidth = text.Wrap() ? std::max(rect.w, 1) : 0;
+    style.align = HorizontalOf(text.GetAlignment());
+    const Raster* raster = texts_.Get(text.GetText(), style);
+    if (raster == nullptr) {
+        return;
+    }
+    const int column = static_cast<int>(text.GetAlignment()) % 3;
+    const int row = static_cast<int>(text.GetAlignment()) / 3;
+    SDL_Rect dest{rect.x, rect.y, raster->width, raster->height};
+    dest.x +=
+        column == 0 ? 0 : (column == 1 ? (rect.w - raster->width) / 2 : rect.w - raster->width);
+    dest.y += row == 0 ? 0 : (row == 1 ? (rect.h - raster->height) / 2 : rect.h - raster->height);
+    Tint(*raster, item.color);
+    SDL_RenderCopy(renderer_, raster->texture, nullptr, &dest);
+    ++painted_;
+}
+
+const std::string& UiPainter::FontPath(const std::string& file) {
+    auto found = fontPaths_.find(file);
+    if (found == fontPaths_.end()) {
+        found = fontPaths_.emplace(file, FontLocator::Find(file, contentFolder_)).first;
+        if (!file.empty() && found->second.empty()) {
+            Log::Warning("Font not found: " + file + " (the fallback font is used)");
+        }
+    }
+    return found->second;
+}
+
+void UiPainter::Tint(const Raster& raster, Color color) const {
+    SDL_SetTextureColorMod(raster.texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(raster.texture, Channel(color.a));
+}
+
+}  // namespace engine::sdl

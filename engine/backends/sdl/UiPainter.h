@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
+
+struct SDL_Renderer;
+struct SDL_Rect;
+
+namespace engine {
+class Image;
+class Scene;
+class Text;
+struct Sprite;
+struct UiDrawItem;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class ScreenMapping;
+class TextRenderer;
+class TextureCache;
+struct Raster;
+
+// Draws a scene's interfaces over the world: images (whole, nine-sliced, or
+// filled by their fill amount), plain rectangles and text, in the draw
+// list's order, with the colours it gives (canvas-group alpha included) and
+// clipped by masks.
+class UiPainter {
+public:
+    UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts)
+        : renderer_(renderer), textures_(textures), texts_(texts) {}
+
+    void SetContentFolder(std::string folder) { contentFolder_ = std::move(folder); }
+    void Paint(const Scene& scene, Vector2 screenSize);
+    size_t LastPaintedCount() const { return painted_; }
+
+private:
+    void PaintImage(const Image& image, const UiDrawItem& item, const ScreenMapping& mapping,
+                    Vector2 screenSize);
+    void PaintSliced(const Image& image, const Raster& raster, const SDL_Rect& dest, float scale);
+    void PaintFilled(const Image& image, const Raster* raster, const SDL_Rect& dest, Color color);
+    void PaintRadial(const Image& image, const Raster* raster, const SDL_Rect& dest, Color color);
+    void PaintText(const Text& text, const UiDrawItem& item, const ScreenMapping& mapping,
+                   Vector2 screenSize);
+    const std::string& FontPath(const std::string& file);
+    void Tint(const Raster& raster, Color color) const;
+
+    SDL_Renderer* renderer_;
+    TextureCache& textures_;
+    TextRenderer& texts_;
+    std::string contentFolder_;
+    std::unordered_map<std::string, std::string> fontPaths_;
+    size_t painted_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,109 @@
+#include "engine/backends/sdl/WorldPainter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backends/sdl/ScreenMapping.h"
+#include "engine/backends/sdl/TextureCache.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine::sdl {
+
+namespace {
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+void WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 screenSize) {
+    const ScreenMapping mapping(static_cast<int>(screenSize.y));
+    const SDL_Rect viewport = mapping.ToSdl(camera.PixelRect(screenSize));
+    painted_ = 0;
+    if (viewport.w <= 0 || viewport.h <= 0) {
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, &viewport);
+    const Color background = camera.BackgroundColor();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g),
+                           Channel(background.b), 255);
+    SDL_RenderFillRect(renderer_, &viewport);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    const Rect world = camera.WorldRect(screenSize);
+    scene.System<RenderList>().Collect(items_, RenderList::View{world.Min(), world.Max()});
+    Projection projection;
+    projection.pixelsPerUnit = camera.PixelsPerUnit(screenSize);
+    projection.origin = camera.WorldToScreenPoint(Vector3{0.0f, 0.0f, 0.0f}, screenSize);
+    projection.screenHeight = screenSize.y;
+    for (const DrawItem& item : items_) {
+        PaintItem(item, projection);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void WorldPainter::PaintItem(const DrawItem& item, const Projection& projection) {
+    if (item.sprite == nullptr || item.sprite->image.empty() || item.color.a <= 0.0f) {
+        return;
+    }
+    const Sprite& sprite = *item.sprite;
+    Vector2 scale{1.0f, 1.0f};
+    float rotation = 0.0f;
+    if (item.spriteRenderer != nullptr) {
+        const Transform& transform = item.spriteRenderer->GetTransform();
+        scale = transform.LossyScale().XY();
+        rotation = transform.Rotation();
+    }
+    const bool flipX = item.flipX != (scale.x < 0.0f);
+    const bool flipY = item.flipY != (scale.y < 0.0f);
+    const Vector2 size{sprite.WorldSize().x * std::fabs(scale.x),
+                       sprite.WorldSize().y * std::fabs(scale.y)};
+    // A mirrored picture turns about its pivot.
+    const Vector2 pivot{flipX ? 1.0f - sprite.pivot.x : sprite.pivot.x,
+                        flipY ? 1.0f - sprite.pivot.y : sprite.pivot.y};
+    const float ppu = projection.pixelsPerUnit;
+    const float left = projection.origin.x + (item.position.x - pivot.x * size.x) * ppu;
+    const float bottom = projection.origin.y + (item.position.y - pivot.y * size.y) * ppu;
+    const float width = size.x * ppu;
+    const float height = size.y * ppu;
+    const int wantedWidth = static_cast<int>(std::lround(width));
+    if (wantedWidth <= 0 || height < 0.5f) {
+        return;
+    }
+    const Raster* raster = textures_.Get(sprite.image, wantedWidth);
+    if (raster == nullptr) {
+        return;
+    }
+    // Drawn at the raster's own size whenever it fits: the unscaled copy is the fast one.
+    const bool exact = raster->width == wantedWidth && std::fabs(raster->height - height) <= 1.0f;
+    SDL_Rect dest;
+    dest.w = exact ? raster->width : wantedWidth;
+    dest.h = exact ? raster->height : static_cast<int>(std::lround(height));
+    dest.x = static_cast<int>(std::lround(left));
+    dest.y = static_cast<int>(std::lround(projection.screenHeight - bottom)) - dest.h;
+
+    SDL_SetTextureColorMod(raster->texture, Channel(item.color.r), Channel(item.color.g),
+                           Channel(item.color.b));
+    SDL_SetTextureAlphaMod(raster->texture, Channel(item.color.a));
+    if (!flipX && !flipY && rotation == 0.0f) {
+        SDL_RenderCopy(renderer_, raster->texture, nullptr, &dest);
+    } else {
+        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        const SDL_Point centre{static_cast<int>(std::lround(pivot.x * dest.w)),
+                               static_cast<int>(std::lround((1.0f - pivot.y) * dest.h))};
+        // World rotation turns anticlockwise; SDL turns clockwise.
+        SDL_RenderCopyEx(renderer_, raster->texture, nullptr, &dest, -rotation, &centre,
+                         static_cast<SDL_RendererFlip>(flip));
+    }
+    ++painted_;
+}
+
+}  // namespace engine::sdl
