@@ -171,8 +171,9 @@ private:
         const auto levelName = p.TryGetString("levelId");
         const auto levelId = levelName ? LevelIdFromName(*levelName) : std::nullopt;
         if (!levelId) {
-            faults_.Add(levelName ? "map property \"levelId\" names no level: \"" + *levelName + "\""
-                                  : "no map property \"levelId\" (for example TimerLevel1)");
+            faults_.Add(levelName
+                            ? "map property \"levelId\" names no level: \"" + *levelName + "\""
+                            : "no map property \"levelId\" (for example TimerLevel1)");
         } else {
             level_.levelId = *levelId;
         }
@@ -207,7 +208,8 @@ private:
         if (level_.gameMode == GameMode::MoveCount &&
             !(0 < level_.threeStarCount && level_.threeStarCount <= level_.twoStarCount &&
               level_.twoStarCount <= level_.oneStarCount)) {
-            faults_.Add("move counts must rise: 0 < threeStarCount <= twoStarCount <= oneStarCount");
+            faults_.Add(
+                "move counts must rise: 0 < threeStarCount <= twoStarCount <= oneStarCount");
         }
         if (level_.introSpeed < 1) {
             faults_.Add("map property \"introSpeed\" must be at least 1");
@@ -289,8 +291,8 @@ private:
             const Tile tile = TileOf(Map(), object);
             LevelTillPlacement till;
             till.position = StandingPoint(tile);
-            till.first = OptionalBool(object.properties, "first", false, Describe(object) + " ",
-                                      faults_);
+            till.first =
+                OptionalBool(object.properties, "first", false, Describe(object) + " ", faults_);
             till.signPosition = StandingPoint(CounterNextTo(tile).value_or(tile));
             firstTills += till.first ? 1 : 0;
             if (walkable_ != nullptr && !IsWalkable(tile)) {
@@ -336,8 +338,9 @@ private:
         }
         for (const engine::TiledObject& object : layer->objects) {
             if (object.shape != engine::TiledObject::Shape::Polyline || object.points.size() < 2) {
-                faults_.Add(Describe(object) + " in \"CameraTracks\" must be a polyline of two "
-                                               "points");
+                faults_.Add(Describe(object) +
+                            " in \"CameraTracks\" must be a polyline of two "
+                            "points");
                 continue;
             }
             const engine::Vector2 origin = object.Position();

@@ -39,8 +39,8 @@ struct LevelCameraTrackPlacement {
 struct LevelMap {
     std::string sceneName;
     engine::TiledMap map;
-    size_t walkableLayer = 0;             // index into map.layers
-    std::vector<size_t> sceneryLayers;    // tile layers drawn, in drawing order
+    size_t walkableLayer = 0;           // index into map.layers
+    std::vector<size_t> sceneryLayers;  // tile layers drawn, in drawing order
 
     Assets::Scripts::SavedData::LevelId levelId{};
     Assets::Scripts::GameModes::GameMode gameMode = Assets::Scripts::GameModes::GameMode::Timer;

@@ -1,5 +1,17 @@
-#include <cstdio>
+#include <iostream>
 
-int main() {
-    return 0;
+#include "scenes/CommandLine.h"
+#include "scenes/GameLauncher.h"
+
+int main(int argc, char** argv) {
+    const scenes::CommandLineResult command = scenes::ParseCommandLine(argc, argv);
+    if (!command.Ok()) {
+        std::cerr << "plenkor: " << command.error << "\n";
+        return scenes::GameLauncher::kUsageError;
+    }
+    if (command.options.help) {
+        std::cout << scenes::CommandLineUsage();
+        return 0;
+    }
+    return scenes::GameLauncher(command.options).Run();
 }

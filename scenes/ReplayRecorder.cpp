@@ -2,9 +2,9 @@
 
 namespace scenes {
 
-ReplayRecorder::ReplayRecorder(
-    Assets::Scripts::InputDetection::InputDetectedEvent& onInputDetected, std::string scene,
-    float fixedStep, uint32_t seed, int screenWidth, int screenHeight) {
+ReplayRecorder::ReplayRecorder(Assets::Scripts::InputDetection::InputDetectedEvent& onInputDetected,
+                               std::string scene, float fixedStep, uint32_t seed, int screenWidth,
+                               int screenHeight) {
     replay_.scene = std::move(scene);
     replay_.fixedStep = fixedStep;
     replay_.seed = seed;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+
+#include "scenes/CommandLine.h"
+#include "scenes/GameRuntime.h"
+
+namespace scenes {
+
+// Turns a command line into one run of the game: a window, a headless run of
+// some frames (with a screenshot or scripted swipes), a replay, or a support
+// command. Returns the process exit code.
+class GameLauncher {
+public:
+    static constexpr int kUsageError = 2;
+    static constexpr int kCannotStart = 3;
+
+    explicit GameLauncher(CommandLineOptions options);
+    int Run();
+
+private:
+    RuntimeSettings SettingsFor(const std::string& scene) const;
+    bool CheckScene(const std::string& scene) const;
+    int RunReplay();
+    int RunHeadless();
+    int RunScreenshot();
+    int RunWindow();
+
+    CommandLineOptions options_;
+    std::filesystem::path contentDir_;
+    std::filesystem::path dataDir_;
+};
+
+}  // namespace scenes
