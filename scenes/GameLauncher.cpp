@@ -4,6 +4,7 @@
 
 #include "engine/storage/DataFolder.h"
 #include "progress/SavedData/PrintProgress.h"
+#include "scenes/HeadlessSession.h"
 #include "scenes/LevelMap.h"
 #include "scenes/SceneNames.h"
 
@@ -65,16 +66,73 @@ bool GameLauncher::CheckScene(const std::string& scene) const {
 }
 
 int GameLauncher::RunReplay() {
-    std::cerr << "plenkor: replays are not built yet\n";
-    return kCannotStart;
+    const ReplayReadResult read = ReadReplayFile(options_.replay);
+    if (!read.replay) {
+        std::cerr << "plenkor: " << read.error << "\n";
+        return kCannotStart;
+    }
+    const Replay& replay = *read.replay;
+    if (!CheckScene(replay.scene)) {
+        return kCannotStart;
+    }
+    RuntimeSettings settings = SettingsFor(replay.scene);
+    settings.seed = replay.seed;
+    GameRuntime runtime(settings);
+    runtime.StartUp();
+    HeadlessSession session(runtime, replay.scene, replay.fixedStep);
+    if (!session.Loaded()) {
+        std::cerr << "plenkor: the scene " << replay.scene << " could not be built\n";
+        return kCannotStart;
+    }
+    session.PlayReplay(replay);
+    session.RunToEnd(static_cast<int64_t>(kSecondsAfterReplay / replay.fixedStep));
+    return Finish(session.Result());
 }
 
 int GameLauncher::RunHeadless() {
     if (!CheckScene(options_.scene)) {
         return kCannotStart;
     }
-    std::cerr << "plenkor: headless runs are not built yet\n";
-    return kCannotStart;
+    GameRuntime runtime(SettingsFor(options_.scene));
+    runtime.StartUp();
+    HeadlessSession session(runtime, options_.scene, kFixedStep);
+    if (!session.Loaded()) {
+        std::cerr << "plenkor: the scene " << options_.scene << " could not be built\n";
+        return kCannotStart;
+    }
+    if (!options_.record.empty()) {
+        session.Record(runtime.Settings().seed);
+    }
+    if (options_.frames) {
+        session.RunFrames(*options_.frames);
+    } else {
+        std::vector<Assets::Scripts::InputDetection::InputDirection> moves;
+        for (const std::string& name : options_.playMoves) {
+            moves.push_back(static_cast<Assets::Scripts::InputDetection::InputDirection>(
+                *ReplayDirectionFromName(name)));
+        }
+        session.PlayMoves(std::move(moves));
+        session.RunToEnd(static_cast<int64_t>(kSecondsAfterReplay / kFixedStep));
+    }
+    if (!options_.record.empty() && !WriteRecording(session.Recording())) {
+        return kCannotStart;
+    }
+    return Finish(session.Result());
+}
+
+bool GameLauncher::WriteRecording(const Replay& replay) const {
+    std::string error;
+    if (!WriteReplayFile(options_.record, replay, error)) {
+        std::cerr << "plenkor: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
+// The result line is the last thing printed, for scripts that read it.
+int GameLauncher::Finish(const LevelResult& result) const {
+    std::cout << result.Line() << std::endl;
+    return result.Ended() ? 0 : kNotEnded;
 }
 
 int GameLauncher::RunScreenshot() {

@@ -4,6 +4,8 @@
 
 #include "scenes/CommandLine.h"
 #include "scenes/GameRuntime.h"
+#include "scenes/LevelWatcher.h"
+#include "scenes/Replay.h"
 
 namespace scenes {
 
@@ -13,7 +15,11 @@ namespace scenes {
 class GameLauncher {
 public:
     static constexpr int kUsageError = 2;
+    static constexpr int kNotEnded = 1;
     static constexpr int kCannotStart = 3;
+    static constexpr float kFixedStep = 1.0f / 60.0f;
+    // How long a replay or scripted play may run on after its last input.
+    static constexpr float kSecondsAfterReplay = 120.0f;
 
     explicit GameLauncher(CommandLineOptions options);
     int Run();
@@ -25,6 +31,8 @@ private:
     int RunHeadless();
     int RunScreenshot();
     int RunWindow();
+    bool WriteRecording(const Replay& replay) const;
+    int Finish(const LevelResult& result) const;
 
     CommandLineOptions options_;
     std::filesystem::path contentDir_;
