@@ -180,6 +180,11 @@ TEST_F(LocalizationTest, StartupSelectorsAreAskedInOrder) {
     ASSERT_TRUE(Service().InitializeNow());
     EXPECT_EQ(asked, (std::vector<std::string>{"stored", "system"}));
     EXPECT_EQ(Service().SelectedLocale()->code, "pt-BR");  // same language
+    const auto& locales = Service().AvailableLocales();
+    EXPECT_EQ(SystemLocaleSelector::Match(locales, "de-AT")->code, "de");
+    EXPECT_EQ(SystemLocaleSelector::Match(locales, "pt-BR")->code, "pt-BR");
+    EXPECT_FALSE(SystemLocaleSelector::Match(locales, "ja-JP"));
+    EXPECT_FALSE(SystemLocaleSelector::Match(locales, ""));
 }
 
 TEST_F(LocalizationTest, ChangingTheLocaleNotifiesOnceAndUnknownCodesAreRefused) {
