@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ class Context {
 public:
     Time time;
     Random random;
+    Input input;
 };
 
 }  // namespace engine
