@@ -129,14 +129,15 @@ void Scene::Activate() {
 void Scene::RunFrame(const std::function<void(Scene&)>& render) {
     Activate();
     RunStarts();
-    for (auto& system : systems_) {
-        system->OnPhysics();
+    // Indexed: a step may make the first instance of another system.
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i]->OnPhysics();
     }
     RunUpdates(&Component::Update, "Update");
     RunRoutines();
     RunUpdates(&Component::LateUpdate, "LateUpdate");
-    for (auto& system : systems_) {
-        system->OnAnimate();
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i]->OnAnimate();
     }
     if (render) {
         render(*this);
@@ -236,7 +237,7 @@ void Scene::RunStarts() {
     // Indexed: components made by a start step are started in the same pass.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];
-        if (component.live_ && !component.started_) {
+        if (component.live_ && !component.started_ && !component.destroyed_) {
             component.started_ = true;
             Call(component, &Component::Start, "Start");
         }
@@ -247,7 +248,7 @@ void Scene::RunUpdates(void (Component::*step)(), const char* stepName) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component& component = *components_[i];
-        if (component.live_ && component.started_) {
+        if (component.live_ && component.started_ && !component.destroyed_) {
             Call(component, step, stepName);
         }
     }
