@@ -18,14 +18,14 @@ class Context {
 public:
     Time time;
     Random random;
+    Input input;
     AppServices app;
     AudioSystem audio;
-    LocalizationService localization{time};
-    SceneManager scenes{*this};
-    Input input;
     // In memory until the application opens them on the data folder.
     Preferences preferences;
     AnalyticsService analytics;
+    LocalizationService localization{time};
+    SceneManager scenes{*this};
 };
 
 }  // namespace engine
