@@ -139,8 +139,8 @@ def item_shadow():
 
 # -- the till sign ---------------------------------------------------------------------------------
 
-TILL_W, TILL_H = 40, 88
-TILL_BASE_Y = 83.0  # the foot of the pole, the sprite's pivot
+TILL_W, TILL_H = 40, 72
+TILL_BASE_Y = 67.0  # the foot of the pole, the sprite's pivot
 
 
 def till_sign(state):
