@@ -42,10 +42,13 @@ class Character:
     shoes: str
     strap: str
     bun: bool
+    hat: str = ""  # a beanie in this colour, or none
 
 
 CHARACTERS = [
     Character("VuzizCharacter", "#f2c6a0", "#7a4a32", "#ff7a5c", "#3d5a9e", "#4b4a63", "#ffd45c", True),
+    Character("ZerovuCharacter", "#b97c56", "#2f2a3a", "#3bb3b0", "#4b4a63", "#e8554e", "#f18fb5", False),
+    Character("VazadoCharacter", "#f7d9bd", "#f2c14e", "#8a6bd1", "#4fb477", "#4b4a63", "#ff8a65", False, "#e8554e"),
 ]
 
 CHAR_W, CHAR_H = 64, 96
@@ -165,6 +168,12 @@ def draw_character(ch, direction, stride=0.0, bob=0.0):
         svg.circle(*P(_add(head, (0.3, -0.3))), 7.5, ch.hair, edge(ch.hair), 0.9)
         if ch.bun:
             svg.circle(*P(_add(head, (2.2, -2.8))), 3.4, light(ch.hair, 0.12), edge(ch.hair), 0.9)
+    if ch.hat:
+        cap = [_add(head, (7.9 * math.cos(math.radians(a)), 7.9 * math.sin(math.radians(a)))) for a in range(180, 361, 15)]
+        cap += [_add(head, (7.9, -0.5)), _add(head, (-7.9, -0.5))]
+        svg.poly(X(cap), ch.hat, edge(ch.hat), 0.9)
+        svg.poly(X([_add(head, (-8.2, -2.4)), _add(head, (8.2, -2.4)), _add(head, (8.2, 0.2)), _add(head, (-8.2, 0.2))]), light(ch.hat, 0.3), edge(ch.hat), 0.8)
+        svg.circle(*P(_add(head, (0.5, -8.6))), 2.6, "#ffffff", edge("#ffffff"), 0.8)
     if view == "front":
         arm(shoulder_near, near_hand)
     return svg
@@ -186,7 +195,12 @@ class Cart:
     metal: str
 
 
-CARTS = [Cart("VuzizShoppingCart", "#e8554e", "#ffd45c", "#5fb8e8", "#8d93a8")]
+CARTS = [
+    Cart("VuzizShoppingCart", "#e8554e", "#ffd45c", "#5fb8e8", "#8d93a8"),
+    Cart("ZerovuShoppingCart", "#4a7fd4", "#ff7a5c", "#ffd45c", "#8d93a8"),
+    Cart("VazadoShoppingCart", "#4fb477", "#ffd45c", "#f18fb5", "#8d93a8"),
+    Cart("HueShoppingCart", "#b05fd8", "#5fe0c8", "#ffd45c", "#c9a8e8"),
+]
 
 CART_W, CART_H = 96, 72
 CART_PIVOT = (48.0, 52.0)

@@ -106,12 +106,103 @@ def soap(svg, halo):
         svg.circle(cx, cy, r, light(p, 0.2))
 
 
+def donut(svg, halo):
+    dough = "#e0a35a"
+    ring = ngon(24, 27, 17, 15, 24)
+    _p(svg, halo, ring, dough)
+    if halo:
+        return
+    icing = [(24 + 14.5 * math.cos(a) + (1.2 if k % 3 == 0 else 0) * math.cos(a), 26 + 12.5 * math.sin(a) + (1.5 if k % 3 == 0 else 0)) for k, a in enumerate(2 * math.pi * i / 24 for i in range(24))]
+    svg.poly(icing, "#f18fb5", edge("#f18fb5"), 1.4)
+    svg.ellipse(24, 26, 5.5, 4.5, "#fff8ea", edge(dough), 1.6)
+    for k, (x, y) in enumerate(((14, 22), (31, 19), (34, 30), (18, 33), (26, 35), (22, 17))):
+        svg.polyline([(x, y), (x + 2.4, y - 1.2 + k % 2 * 2.4)], ("#ffffff", "#ffd45c", "#5fb8e8")[k % 3], 1.6)
+
+
+def banana(svg, halo):
+    y = "#ffd45c"
+    body = [(8, 22), (12, 30), (20, 36), (30, 37), (38, 33), (42, 27), (40, 26), (33, 30), (24, 30), (16, 26), (11, 18)]
+    _p(svg, halo, body, y)
+    if halo:
+        svg.poly([(8, 22), (8, 15), (12, 16), (11, 20)], "#ffffff", "#ffffff", 6.0)
+        return
+    svg.poly([(9, 16), (12, 16), (11, 21), (9, 21)], "#7a4a32", edge("#7a4a32"), 1.0)
+    svg.polyline([(14, 28), (22, 33), (32, 34)], dark(y, 0.2), 1.6)
+    svg.circle(41, 27, 1.4, "#7a4a32")
+
+
+def juice(svg, halo):
+    o = "#f6a33c"
+    box = [(14, 14), (34, 14), (34, 42), (14, 42)]
+    _p(svg, halo, box, o)
+    if halo:
+        svg.poly([(27, 14), (30, 4), (33, 5), (30, 14)], "#ffffff", "#ffffff", 6.0)
+        return
+    svg.polyline([(29, 14), (31, 5), (35, 5)], "#ffffff", 2.2)
+    svg.poly([(14, 14), (34, 14), (34, 19), (14, 19)], light(o, 0.4))
+    svg.circle(24, 30, 7, "#ffe27a", edge("#ffe27a"), 1.4)
+    for k in range(6):
+        a = k * math.pi / 3
+        svg.line((24, 30), (24 + 6 * math.cos(a), 30 + 6 * math.sin(a)), o, 1.0)
+    svg.poly([(28, 37), (34, 37)], None, "#ffffff", 1.4)
+
+
+def tomato(svg, halo):
+    r = "#e8554e"
+    body = ngon(24, 28, 15, 13, 24)
+    _p(svg, halo, body, r)
+    if halo:
+        return
+    for k in range(5):
+        a = -math.pi / 2 + (k - 2) * 0.6
+        svg.poly([(24, 16), (24 + 8 * math.cos(a) + (k - 2) * 1.5, 16 + 5 * math.sin(a) + 4), (24 + (k - 2) * 1.2, 18.5)], "#4fb477", edge("#4fb477"), 1.0)
+    svg.polyline([(24, 16), (25, 10)], "#4fb477", 2.2)
+    svg.ellipse(17, 24, 3, 4, "#ffffff", opacity=0.5)
+
+
+def toilet_roll(svg, halo):
+    w = "#ffffff"
+    body = [(10, 16), (38, 16), (38, 38), (10, 38)]
+    if halo:
+        svg.poly(body, w, w, 6.0)
+        svg.ellipse(24, 16, 14, 6, w, w, 6.0)
+        svg.ellipse(24, 38, 14, 6, w, w, 6.0)
+        return
+    line = "#8d93a8"
+    svg.ellipse(24, 38, 14, 6, "#e6e8f0", edge("#e6e8f0"), 1.8)
+    svg.poly(body, "#f4f5fa")
+    svg.line((10, 16), (10, 38), edge("#e6e8f0"), 1.8)
+    svg.line((38, 16), (38, 38), edge("#e6e8f0"), 1.8)
+    svg.ellipse(24, 16, 14, 6, "#ffffff", edge("#e6e8f0"), 1.8)
+    svg.ellipse(24, 16, 5, 2.2, "#c9a36b", edge("#c9a36b"), 1.2)
+    for x in (16, 24, 32):
+        svg.line((x, 22), (x, 42 - abs(24 - x) * 0.25), "#5fb8e8", 1.2)
+    svg.line((10, 30), (38, 30), line, 0.8)
+
+
+def toothpaste(svg, halo):
+    b = "#5fb8e8"
+    tube = [(8, 20), (32, 16), (36, 20), (36, 28), (32, 32), (8, 30)]
+    _p(svg, halo, tube, "#ffffff")
+    if halo:
+        svg.poly([(36, 19), (42, 19), (42, 29), (36, 29)], "#ffffff", "#ffffff", 6.0)
+        return
+    svg.poly([(36, 19), (42, 19), (42, 29), (36, 29)], b, edge(b), 1.4)
+    svg.poly([(8, 20), (32, 16), (32, 32), (8, 30)], "#ffffff")
+    svg.poly([(14, 21), (28, 19), (28, 29), (14, 28)], b)
+    svg.polyline([(17, 24), (20, 22), (23, 24), (26, 22)], "#ffffff", 1.6)
+    svg.poly(tube, None, edge("#d9e6ef"), 1.8)
+    svg.line((8, 20), (8, 30), dark(b, 0.3), 2.4)
+    svg.path("M38,14 q4,-6 9,-3", None, "#ffffff", 3.0)
+    svg.path("M38,14 q4,-6 9,-3", None, light(b, 0.5), 1.6)
+
+
 ITEM_PACKS = {
     "VuzizItems": {"A": milk, "B": apple, "C": bread},
+    "ZerovuItems": {"A": cheese, "B": carrot, "C": donut},
+    "VazadoItems": {"A": banana, "B": juice, "C": tomato},
+    "EssentialItems": {"A": soap, "B": toilet_roll, "C": toothpaste},
 }
-
-# Packs that are drawn when there is time for them; listed so a name can be checked quickly.
-EXTRA_ITEM_DRAWINGS = {"cheese": cheese, "carrot": carrot, "soap": soap}
 
 
 def item_icon(draw, scale=1.0, glow=0.0):
