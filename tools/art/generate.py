@@ -20,7 +20,10 @@ import shutil
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import figures  # noqa: E402
+import hud  # noqa: E402
 import looks  # noqa: E402
+import props  # noqa: E402
 import tiles  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -109,10 +112,146 @@ def write_looks():
     write_json(os.path.join(CONTENT, "tilesets", "looks.json"), data)
 
 
+# -- sprite sets ----------------------------------------------------------------------------------
+
+
+class SpriteSet:
+    """One folder under content/sprites with its SVGs and its table."""
+
+    def __init__(self, name):
+        self.name = name
+        self.sprites = []
+        self.animations = []
+        self.files = {}
+
+    def add(self, name, svg, pivot, border=None, sort_offset=None):
+        entry = {
+            "name": name,
+            "image": name + ".svg",
+            "width": svg.width,
+            "height": svg.height,
+            "pivot": [round(pivot[0], 4), round(pivot[1], 4)],
+        }
+        if border is not None:
+            entry["border"] = border
+        if sort_offset is not None:
+            entry["sortOffset"] = sort_offset
+        self.sprites.append(entry)
+        self.files[name + ".svg"] = svg.text()
+
+    def animate(self, name, frames, frame_time, loop):
+        self.animations.append({"name": name, "frames": frames, "frameTime": frame_time, "loop": loop})
+
+    def write(self):
+        folder = os.path.join(CONTENT, "sprites", self.name)
+        fresh_dir(folder)
+        for file, text in self.files.items():
+            write_text(os.path.join(folder, file), text)
+        table = {"pixelsPerUnit": 64, "sprites": self.sprites, "animations": self.animations}
+        write_json(os.path.join(folder, self.name + ".sprites.json"), table)
+
+
+def pivot_from_bottom(x_px, y_px, w, h):
+    """Sprite tables give pivots from the bottom-left corner, 0..1."""
+    return (x_px / w, (h - y_px) / h)
+
+
+# Standing is one frame: the animator keeps the last step's playback speed (7x after a walk), so
+# an idle cycle would flicker. One walk cycle spans two steps at speed 1; at the walking speed of
+# 7 it runs at about 25 frames per second.
+WALK_FRAME_TIME = 0.28
+
+
+def character_set(ch):
+    s = SpriteSet(ch.name)
+    pivot = pivot_from_bottom(*figures.CHAR_PIVOT, figures.CHAR_W, figures.CHAR_H)
+    for d in figures.DIRECTIONS:
+        stand = "%s_S_%s" % (ch.name, d)
+        s.add(stand, figures.draw_character(ch, d), pivot)
+        s.animate("S_" + d, [stand], 0.1, True)
+    for d in figures.DIRECTIONS:
+        frames = []
+        for n, (stride, bob) in enumerate(figures.WALK, start=1):
+            name = "%s_W_%s_%d" % (ch.name, d, n)
+            s.add(name, figures.draw_character(ch, d, stride, bob), pivot)
+            frames.append(name)
+        s.animate("W_" + d, frames, WALK_FRAME_TIME, True)
+    return s
+
+
+# The trolley shares the shopper's position: when pushed away from the viewer it is drawn behind
+# the figure, otherwise in front of it. sortOffset shifts the position used for depth ordering.
+CART_SORT = {"NE": [0.0, 0.05], "NW": [0.0, 0.05], "SE": [0.0, -0.05], "SW": [0.0, -0.05]}
+
+
+def cart_set(cart):
+    s = SpriteSet(cart.name)
+    pivot = pivot_from_bottom(*figures.CART_PIVOT, figures.CART_W, figures.CART_H)
+    for d in figures.DIRECTIONS:
+        name = "%s_%s" % (cart.name, d)
+        s.add(name, figures.draw_cart(cart, d), pivot, sort_offset=CART_SORT[d])
+        s.animate(d, [name], 0.1, True)
+    return s
+
+
+def item_sets():
+    out = []
+    for pack, kinds in props.ITEM_PACKS.items():
+        for kind, draw in kinds.items():
+            s = SpriteSet("%s_%s" % (pack, kind))
+            base = s.name
+            s.add(base, props.item_icon(draw), (0.5, 0.1))
+            frames = []
+            for n, (scale, glow) in enumerate(((1.06, 0.5), (1.14, 1.0), (1.2, 0.8)), start=1):
+                name = "%s_Animate%d" % (base, n)
+                s.add(name, props.item_icon(draw, scale, glow), (0.5, 0.1))
+                frames.append(name)
+            s.add(base + "_Shadow", props.item_shadow(), (0.5, 0.5))
+            s.animate("Idle", [base], 0.1, True)
+            s.animate("Animate", frames + [frames[1]], 0.1, True)
+            out.append(s)
+    return out
+
+
+def till_set():
+    s = SpriteSet("Till")
+    pivot = pivot_from_bottom(props.TILL_W / 2, props.TILL_BASE_Y, props.TILL_W, props.TILL_H)
+    for state, name in (("closed", "Till_Closed"), ("switch", "Till_Switch"), ("open", "Till_Open")):
+        s.add(name, props.till_sign(state), pivot)
+    # "Close" comes first: a till that was never opened shows the closed lamp.
+    s.animate("Close", ["Till_Switch", "Till_Closed"], 0.15, False)
+    s.animate("Open", ["Till_Switch", "Till_Open"], 0.15, False)
+    return s
+
+
+def hud_set():
+    s = SpriteSet("Hud")
+    for sp in hud.all_sprites():
+        s.add(sp.name, sp.svg, sp.pivot, sp.border)
+    for a in hud.ANIMATIONS:
+        s.animate(a["name"], a["frames"], a["frameTime"], a["loop"])
+    return s
+
+
+def write_sprites():
+    sets = [character_set(c) for c in figures.CHARACTERS]
+    sets += [cart_set(c) for c in figures.CARTS]
+    sets += item_sets() + [till_set(), hud_set()]
+    names = {s.name for s in sets}
+    root = os.path.join(CONTENT, "sprites")
+    os.makedirs(root, exist_ok=True)
+    for old in os.listdir(root):  # drop sets that are no longer made
+        if os.path.isdir(os.path.join(root, old)) and old not in names:
+            shutil.rmtree(os.path.join(root, old))
+    for s in sets:
+        s.write()
+
+
 def generate_art():
     for look in looks.LOOKS:
         write_tileset(look)
     write_looks()
+    write_sprites()
 
 
 def main(argv):

@@ -10,7 +10,9 @@ together. Nothing in the game reads this file.
 import re
 import sys
 
+import figures
 import looks
+import props
 import tiles
 
 SAMPLE = {
@@ -49,6 +51,36 @@ def sample_cells():
     return cells
 
 
+def sample_objects():
+    """(col, row, kind, direction or item) for the figures of the sample."""
+    return [
+        (3, 4, "shopper", "SW"),
+        (6, 1, "shopper", "NE"),
+        (5, 6, "shopper", "SE"),
+        (1, 5, "shopper", "NW"),
+        (4, 4, "item", "A"),
+        (6, 4, "item", "B"),
+        (1, 2, "item", "C"),
+        (4, 6, "till", "open"),
+        (6, 6, "till", "closed"),
+    ]
+
+
+def object_svgs(kind, arg):
+    """(svg, pivot x, pivot y in image pixels, depth bias) for one sample object."""
+    if kind == "shopper":
+        ch, cart = figures.CHARACTERS[0], figures.CARTS[0]
+        fig = (figures.draw_character(ch, arg, 1.0, 0.0), figures.CHAR_PIVOT[0], figures.CHAR_PIVOT[1], 0.0)
+        crt = (figures.draw_cart(cart, arg), figures.CART_PIVOT[0], figures.CART_PIVOT[1], 0.05 if arg in ("SE", "SW") else -0.05)
+        return [fig, crt]
+    if kind == "item":
+        draw = props.ITEM_PACKS["VuzizItems"][arg]
+        sh = props.item_shadow()
+        return [(sh, sh.width / 2, sh.height / 2, -0.001), (props.item_icon(draw), 18, 36 * 0.9 - 10, 0.0)]
+    s = props.till_sign(arg)
+    return [(s, props.TILL_W / 2, props.TILL_BASE_Y, 0.0)]
+
+
 def body_of(svg_text, prefix):
     inner = svg_text.split(">", 1)[1].rsplit("</svg>", 1)[0]
     return re.sub(r'(id="|url\(#)g(\d+)', lambda m: m.group(1) + prefix + m.group(2), inner)
@@ -61,13 +93,19 @@ def main():
     width, height = (w + h) * 32 + 64, (w + h) * 16 + 160
     ox, oy = h * 32 + 32, 130
     parts = []
-    cells = sample_cells()
-    # Tiled draws layer by layer; within one layer cells go row by row.
-    for n, (layer, c, r, slot) in enumerate(sorted(cells, key=lambda q: (q[0], q[2], q[1]))):
+    drawn = []  # (layer group, depth, order, svg, x, y)
+    for n, (layer, c, r, slot) in enumerate(sample_cells()):
         svg = tiles.draw(look, slot)
         bx = ox + (c - r) * 32 - 32
         by = oy + (c + r) * 16 + 32 - svg.height
-        parts.append('<g transform="translate(%d,%d)">%s</g>' % (bx, by, body_of(svg.text(), "t%d_" % n)))
+        # the floor first; walls, shelves and figures together in depth order
+        drawn.append((0 if layer == 0 else 1, c + r if layer < 2 else c + r + 0.5, n, svg, bx, by))
+    for n, (c, r, kind, arg) in enumerate(sample_objects()):
+        cx, cy = ox + (c - r) * 32, oy + (c + r) * 16 + 16
+        for svg, px, py, bias in object_svgs(kind, arg):
+            drawn.append((1, c + r + 0.1 + bias, 1000 + n, svg, cx - px, cy - py))
+    for n, (_, _, _, svg, x, y) in enumerate(sorted(drawn, key=lambda q: q[:3])):
+        parts.append('<g transform="translate(%s,%s)">%s</g>' % (round(x, 2), round(y, 2), body_of(svg.text(), "t%d_" % n)))
     doc = '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d"><rect width="100%%" height="100%%" fill="%s"/>%s</svg>' % (
         width, height, look.background, "".join(parts))
     with open(out, "w") as f:
