@@ -7,10 +7,11 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "progress/SavedData/PrizeId.h"
 
 namespace engine {
 class Camera;
-class Transform;
+class GameObject;
 class VirtualCamera;
 }  // namespace engine
 
@@ -37,13 +38,17 @@ public:
     engine::VirtualCamera* VirtualCamera() const { return virtualCamera_.Get(); }
     float DefaultFieldOfView() const { return defaultFieldOfView_; }
 
-    void Follow(engine::Transform* target);
+    // Follows the object through the framing body and its current damping.
+    void Follow(engine::GameObject* target);
     engine::Vector2 GetMainCameraPosition() const;
     void MoveMainCameraTo(float x, float y);
     void ImmediatelyZoom(float fieldOfView);
     void ResetZoomToDefault();
     void SetDampingOn(bool value);
     void TurnOnVirtualCamera(bool value);
+    // The background of the current UI theme; the look passed in does not
+    // change the colour (the UI theme already follows the selected look).
+    void SetMainCameraBackgroundColour(SavedData::PrizeId newTheme);
     void UpdateCameraDistance();
 
     // Routines: the caller starts them (on this manager, so that they stop
