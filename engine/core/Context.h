@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/localization/LocalizationService.h"
 #include "engine/scenes/SceneManager.h"
 
@@ -15,6 +16,7 @@ class Context {
 public:
     Time time;
     Random random;
+    Input input;
     AppServices app;
     AudioSystem audio;
     LocalizationService localization{time};
