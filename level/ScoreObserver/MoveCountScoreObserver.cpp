@@ -1,5 +1,5 @@
-#include "engine/ui/Text.h"
 #include "level/ScoreObserver/MoveCountScoreObserver.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 

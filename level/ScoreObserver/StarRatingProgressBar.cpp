@@ -6,7 +6,9 @@
 
 namespace Assets::Scripts::ScoreObserver {
 
-void StarRatingProgressBar::Awake() { animator_ = GetGameObject().GetComponent<engine::Animator>(); }
+void StarRatingProgressBar::Awake() {
+    animator_ = GetGameObject().GetComponent<engine::Animator>();
+}
 
 void StarRatingProgressBar::Start() {
     SetFill(0.0f);

@@ -1,5 +1,5 @@
-#include "engine/ui/Text.h"
 #include "level/Timer/CountdownTimer.h"
+#include "engine/ui/Text.h"
 
 #include <cmath>
 #include <cstdint>
