@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/Audio/Sound.h"
@@ -8,6 +9,7 @@
 #include "app/Audio/SoundId.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineRunner.h"
 
 namespace Assets::Scripts::Audio {
 
@@ -42,10 +44,12 @@ protected:
 private:
     engine::Routine FadeInRoutine(SoundId soundId, float delay);
     engine::Routine FadeOutRoutine(SoundId soundId, bool unloadOnComplete, float delay);
+    void StartFade(SoundId soundId, engine::Routine fade);
 
     SoundDataFactory soundFactory_;
     float preferredVolume_ = 1.0f;
     std::vector<std::unique_ptr<Sound>> loadedSounds_;
+    std::vector<std::pair<SoundId, engine::RoutineHandle>> fades_;
 };
 
 }  // namespace Assets::Scripts::Audio

@@ -17,9 +17,12 @@ public:
 
     SoundId Id() const { return id_; }
     engine::AudioSource* AudioSource() const { return audioSource_.Get(); }
+    // The authored volume: what fades rise to and return to.
+    float Volume() const { return volume_; }
 
 private:
     SoundId id_;
+    float volume_;
     engine::Ref<engine::AudioSource> audioSource_;
 };
 

@@ -13,7 +13,7 @@ namespace Assets::Scripts::Audio {
 // One authored sound: its clip, volume and looping flag.
 struct SoundData {
     SoundId Id = SoundId::ThemeSong;
-    std::shared_ptr<const engine::AudioClip> AudioClip;
+    std::shared_ptr<engine::AudioClip> AudioClip;
     float Volume = 1.0f;
     bool Loop = false;
 };

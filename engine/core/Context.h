@@ -22,10 +22,10 @@ public:
     AppServices app;
     AudioSystem audio;
     LocalizationService localization{time};
+    SceneManager scenes{*this};
     // In memory until the application opens them on the data folder.
     Preferences preferences;
     AnalyticsService analytics;
-    SceneManager scenes{*this};
 };
 
 }  // namespace engine
