@@ -10,7 +10,7 @@
 
 namespace engine {
 class Camera;
-class Transform;
+class GameObject;
 class VirtualCamera;
 }  // namespace engine
 
@@ -37,7 +37,8 @@ public:
     engine::VirtualCamera* VirtualCamera() const { return virtualCamera_.Get(); }
     float DefaultFieldOfView() const { return defaultFieldOfView_; }
 
-    void Follow(engine::Transform* target);
+    // Follows the object through the framing body and its current damping.
+    void Follow(engine::GameObject* target);
     engine::Vector2 GetMainCameraPosition() const;
     void MoveMainCameraTo(float x, float y);
     void ImmediatelyZoom(float fieldOfView);

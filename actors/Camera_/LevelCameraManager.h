@@ -4,6 +4,7 @@
 
 #include "actors/Camera_/CameraManager.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
 
 namespace Assets::Scripts::Character {
 class CharacterManager;
