@@ -12,9 +12,15 @@
 namespace engine {
 namespace {
 
+// Frame times add up with rounding errors; a mark counts as reached when the
+// time is this close to it, so fixed steps that land on it exactly do.
+constexpr float kTimeTolerance = 1e-5f;
+
 // Does the walk from `from` to `to` (normalised times) pass `mark`? In a
 // looping state every pass has its own mark; a non-looping state has one.
 bool PassesMark(float from, float to, float mark, bool loop) {
+    from += kTimeTolerance;
+    to += kTimeTolerance;
     if (!loop) {
         return from < mark && mark <= to;
     }
@@ -172,7 +178,7 @@ const AnimatorTransition* Animator::FindTransition(
             transition.to == currentName_) {
             continue;
         }
-        if (transition.exitAtEnd && NormalizedTime() < 1.0f) {
+        if (transition.exitAtEnd && NormalizedTime() < 1.0f - kTimeTolerance) {
             continue;
         }
         const bool met = std::all_of(
