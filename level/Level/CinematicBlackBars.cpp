@@ -5,7 +5,9 @@
 
 namespace Assets::Scripts::Level {
 
-void CinematicBlackBars::Awake() { animator_ = GetGameObject().GetComponent<engine::Animator>(); }
+void CinematicBlackBars::Awake() {
+    animator_ = GetGameObject().GetComponent<engine::Animator>();
+}
 
 void CinematicBlackBars::Close() {
     Play(closeAnimation);

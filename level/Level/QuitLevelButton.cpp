@@ -11,7 +11,9 @@ void QuitLevelButton::OnEnable() {
     }
 }
 
-void QuitLevelButton::OnDisable() { click_.Reset(); }
+void QuitLevelButton::OnDisable() {
+    click_.Reset();
+}
 
 void QuitLevelButton::Pause() {
     SetIsInteractable(false);
@@ -24,6 +26,8 @@ void QuitLevelButton::SetIsInteractable(bool value) {
     }
 }
 
-bool QuitLevelButton::IsInteractable() const { return button && button->Interactable(); }
+bool QuitLevelButton::IsInteractable() const {
+    return button && button->Interactable();
+}
 
 }  // namespace Assets::Scripts::Level

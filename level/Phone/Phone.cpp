@@ -6,9 +6,13 @@
 
 namespace Assets::Scripts::Phone {
 
-void Phone::Awake() { audioManager->LoadSound(Audio::SoundId::TextMessage); }
+void Phone::Awake() {
+    audioManager->LoadSound(Audio::SoundId::TextMessage);
+}
 
-void Phone::OnDisable() { newMessageCoroutine_.Stop(); }
+void Phone::OnDisable() {
+    newMessageCoroutine_.Stop();
+}
 
 void Phone::NewMessage(const std::string& text) {
     if (!allowNewMessages_) {

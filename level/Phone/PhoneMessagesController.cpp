@@ -5,11 +5,12 @@
 #include "engine/core/Scene.h"
 #include "level/Items/ItemManager.h"
 #include "level/Phone/Phone.h"
+#include "progress/SavedData/PlayerPrefsWrapper.h"
 
 namespace Assets::Scripts::Phone {
 
 void PhoneMessagesController::Awake() {
-    if (isHelpMessagesOff) {
+    if (SavedData::PlayerPrefsWrapper(GetContext().preferences).IsHelpMessagesOff()) {
         // The states find no controller and skip every phone step.
         GetScene().Destroy(GetGameObject());
         return;
@@ -17,10 +18,11 @@ void PhoneMessagesController::Awake() {
     phone->GetGameObject().SetActive(true);
     auto& localization = GetContext().localization;
     auto intro = localization.GetLocalizedStringAsync(introKey);
-    introRequest_ = intro.OnCompleted([this](const std::string& text) { phoneMessageIntro_ = text; });
+    introRequest_ =
+        intro.OnCompleted([this](const std::string& text) { phoneMessageIntro_ = text; });
     auto checkout = localization.GetLocalizedStringAsync(goToCheckoutKey);
-    goToCheckoutRequest_ = checkout.OnCompleted(
-        [this](const std::string& text) { phoneMessageGoToCheckout_ = text; });
+    goToCheckoutRequest_ =
+        checkout.OnCompleted([this](const std::string& text) { phoneMessageGoToCheckout_ = text; });
 }
 
 void PhoneMessagesController::OnEnable() {
@@ -28,7 +30,9 @@ void PhoneMessagesController::OnEnable() {
         itemManager->AllItemsCollectedEvent.Subscribe([this] { ShowAreYouAtTheTillYetMessage(); });
 }
 
-void PhoneMessagesController::OnDisable() { allItemsCollected_.Reset(); }
+void PhoneMessagesController::OnDisable() {
+    allItemsCollected_.Reset();
+}
 
 void PhoneMessagesController::OnDestroy() {
     introRequest_.Reset();
@@ -43,8 +47,12 @@ void PhoneMessagesController::ShowAreYouAtTheTillYetMessage() {
     phone->NewMessage(phoneMessageGoToCheckout_);
 }
 
-void PhoneMessagesController::SetAllowNewMessages(bool value) { phone->SetAllowNewMessages(value); }
+void PhoneMessagesController::SetAllowNewMessages(bool value) {
+    phone->SetAllowNewMessages(value);
+}
 
-void PhoneMessagesController::ClearMessages() { phone->ClearMessages(); }
+void PhoneMessagesController::ClearMessages() {
+    phone->ClearMessages();
+}
 
 }  // namespace Assets::Scripts::Phone

@@ -25,8 +25,6 @@ public:
     // Set in the scene.
     engine::Ref<Phone> phone;
     engine::Ref<Items::ItemManager> itemManager;
-    // Set in the scene from the player's preferences.
-    bool isHelpMessagesOff = false;
 
     void ShowHeyCanYouPickMeUpSomeThingsFromTheStoreMessage();
     void ShowAreYouAtTheTillYetMessage();

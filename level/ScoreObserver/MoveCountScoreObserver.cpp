@@ -1,8 +1,8 @@
-#include "engine/ui/Text.h"
 #include "level/ScoreObserver/MoveCountScoreObserver.h"
 
 #include <string>
 
+#include "engine/ui/Text.h"
 #include "level/Character/Character.h"
 #include "level/Character/CharacterManager.h"
 #include "level/GameModes/MoveCountData.h"
@@ -66,6 +66,9 @@ engine::Routine MoveCountScoreObserver::NoMovesLeft() {
 
 void MoveCountScoreObserver::SetText(const std::string& text) {
     text_ = text;
+    if (moveCountText) {
+        moveCountText->SetText(text);
+    }
 }
 
 }  // namespace Assets::Scripts::ScoreObserver

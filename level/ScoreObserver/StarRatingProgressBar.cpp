@@ -6,7 +6,9 @@
 
 namespace Assets::Scripts::ScoreObserver {
 
-void StarRatingProgressBar::Awake() { animator_ = GetGameObject().GetComponent<engine::Animator>(); }
+void StarRatingProgressBar::Awake() {
+    animator_ = GetGameObject().GetComponent<engine::Animator>();
+}
 
 void StarRatingProgressBar::Start() {
     SetFill(0.0f);
@@ -78,11 +80,21 @@ void StarRatingProgressBar::PlayLevelFailedAnimation() {
 
 void StarRatingProgressBar::SetFill(float fill) {
     fill_ = fill;
+    if (progressBar) {
+        progressBar->SetFillAmount(fill);
+    }
 }
 
-void StarRatingProgressBar::ShowStar(const engine::Ref<engine::Image>& /*star*/,
-                                     bool /*achieved*/) {}
+void StarRatingProgressBar::ShowStar(const engine::Ref<engine::Image>& star, bool achieved) {
+    if (star) {
+        star->SetSprite(achieved ? starAchievedIcon : starNotAchievedIcon);
+    }
+}
 
-void StarRatingProgressBar::Play(const char* /*animation*/) {}
+void StarRatingProgressBar::Play(const char* animation) {
+    if (animator_) {
+        animator_->Play(animation);
+    }
+}
 
 }  // namespace Assets::Scripts::ScoreObserver

@@ -1,4 +1,3 @@
-#include "engine/ui/Text.h"
 #include "level/Timer/CountdownTimer.h"
 
 #include <cmath>
@@ -6,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "level/GameState/GameStateMachine.h"
 #include "level/ScoreObserver/StarRatingProgressBar.h"
 
@@ -65,6 +65,9 @@ void CountdownTimer::OnTimesUp() {
 
 void CountdownTimer::SetText(const std::string& text) {
     text_ = text;
+    if (timerText) {
+        timerText->SetText(text);
+    }
 }
 
 }  // namespace Assets::Scripts::Timer
