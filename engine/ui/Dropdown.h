@@ -16,7 +16,8 @@ class Text;
 
 // A choice among options. The caption text shows the chosen option; a click
 // opens a list below the drop-down (one button per option, built on the
-// fly), and a click on an option chooses it and closes the list.
+// fly, over a full-canvas blocker that closes it on a click elsewhere), and
+// a click on an option chooses it and closes the list.
 class Dropdown : public Selectable, public PointerClickHandler {
 public:
     struct OptionData {
@@ -55,12 +56,14 @@ protected:
 private:
     int Clamp(int value) const;
     void Set(int value, bool notify);
+    void AddItem(GameObject& list, int index);
 
     std::vector<OptionData> options_;
     int value_ = 0;
     Ref<Text> captionText_;
     float itemHeight_ = 40.0f;
     Ref<GameObject> list_;
+    Ref<GameObject> blocker_;
     std::vector<Subscription> itemClicks_;
     Event<int> onValueChanged_;
 };

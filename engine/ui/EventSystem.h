@@ -63,6 +63,7 @@ private:
         Ref<GameObject> drag;   // object of the drag handler
         Ref<GameObject> hover;
         bool eligibleForClick = false;
+        bool down = false;
     };
 
     void UpdateHover(Pointer& pointer, GameObject* hit);
