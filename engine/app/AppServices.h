@@ -37,6 +37,18 @@ public:
     bool QuitRequested() const { return quitRequested_; }
     void ClearQuitRequest() { quitRequested_ = false; }
 
+    // Whether the window has the player's attention. The back end reports
+    // losing it (hidden, minimised or unfocused) and getting it back, so that
+    // a level can pause as its pause button does.
+    bool HasFocus() const { return focused_; }
+    void SetFocused(bool focused) {
+        if (focused != focused_) {
+            focused_ = focused;
+            FocusChanged.Invoke(focused);
+        }
+    }
+    Event<bool> FocusChanged;
+
     RuntimePlatform Platform() const { return platform_; }
     void SetPlatform(RuntimePlatform platform) { platform_ = platform; }
     // The game never runs inside an authoring environment.
@@ -84,6 +96,7 @@ private:
     std::vector<std::string> openedUrls_;
     UrlMode urlMode_ = UrlMode::Record;
     bool quitRequested_ = false;
+    bool focused_ = true;
     RuntimePlatform platform_;
     std::string systemLanguage_;
     std::vector<Resolution> resolutions_;

@@ -28,12 +28,22 @@ MixerAudioBackend::MixerAudioBackend(const MixerDevice& device) : open_(device.I
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+    Detach();
+}
+
+void MixerAudioBackend::Detach() {
     if (open_) {
         Mix_HaltChannel(-1);
     }
     for (auto& [handle, clip] : clips_) {
         Mix_FreeChunk(clip.chunk);
     }
+    clips_.clear();
+    for (auto& [handle, voice] : voices_) {
+        voice = Voice{};
+    }
+    freeChannels_.clear();
+    open_ = false;
 }
 
 std::optional<AudioBackend::LoadedClip> MixerAudioBackend::LoadClip(const std::string& path) {

@@ -42,6 +42,10 @@ public:
     void SetPaused(bool paused) override;
     void Update(float realSeconds) override;
 
+    // Stops every channel and frees every clip before the device closes;
+    // afterwards the back end accepts every call and does nothing.
+    void Detach();
+
     // What the mixer itself reports, for tests: the voice's channel (-1 when
     // unknown), whether that channel is busy, whether it is paused, its volume 0..128.
     int ChannelOf(VoiceHandle voice) const;

@@ -3,6 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
 #include "engine/core/Log.h"
 
 namespace engine::sdl {
@@ -11,16 +18,67 @@ namespace {
 
 constexpr int kFrequency = 44100;
 constexpr int kChunkSize = 1024;
+// The silent driver sleeps one chunk per mix and is only closed after its
+// current sleep: small chunks keep the game's exit quick.
+constexpr int kSilentChunkSize = 256;
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+bool KernelListsSoundCards() {
+    std::ifstream cards("/proc/asound/cards");
+    std::string line;
+    while (std::getline(cards, line)) {
+        if (line.find("no soundcards") != std::string::npos) {
+            return false;
+        }
+        if (line.find_first_not_of(' ') != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SoundServerReachable() {
+    if (std::getenv("PULSE_SERVER") != nullptr) {
+        return true;
+    }
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::filesystem::path folder =
+        runtime != nullptr && runtime[0] != '\0'
+            ? std::filesystem::path(runtime)
+            : std::filesystem::path("/run/user") / std::to_string(getuid());
+    return Exists(folder / "pulse" / "native") || Exists(folder / "pipewire-0") ||
+           Exists("/run/pulse/native") || Exists("/var/run/pulse/native");
+}
+
+void UseSilentDriver() {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+}
 
 }  // namespace
 
+bool MixerDevice::MachineHasSound() {
+    return KernelListsSoundCards() || SoundServerReachable();
+}
+
 MixerDevice::MixerDevice(int channels) {
     Mix_Init(MIX_INIT_OGG);
+    const std::string chosen =
+        std::getenv("SDL_AUDIODRIVER") != nullptr ? std::getenv("SDL_AUDIODRIVER") : std::string();
+    silent_ = chosen == "dummy";
+    if (chosen.empty() && !MachineHasSound()) {
+        Log::Info("No sound card or sound server found; the game plays silently.");
+        UseSilentDriver();
+        silent_ = true;
+    }
     if (!TryOpen()) {
         Log::Warning(std::string("No sound device (") + Mix_GetError() +
                      "); the game goes on without sound.");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        UseSilentDriver();
         silent_ = true;
         if (!TryOpen()) {
             Log::Error(std::string("Even the silent sound device failed: ") + Mix_GetError());
@@ -43,7 +101,8 @@ bool MixerDevice::TryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
-    open_ = Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSize) == 0;
+    open_ = Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2,
+                          silent_ ? kSilentChunkSize : kChunkSize) == 0;
     return open_;
 }
 

@@ -19,6 +19,12 @@ public:
     bool IsSilentFallback() const { return silent_; }
     std::string Driver() const;
 
+    // False when the machine plainly has no way to make a sound: no sound card
+    // listed by the kernel and no sound server to talk to. Then the device
+    // opens the silent driver at once instead of probing every real one (which
+    // takes about a tenth of a second to fail).
+    static bool MachineHasSound();
+
 private:
     bool TryOpen();
 

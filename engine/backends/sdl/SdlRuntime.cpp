@@ -20,6 +20,20 @@ bool IsInvisibleDriver(const char* name) {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
+// The drivers that can show a window here: a desktop session names its
+// display in the environment; the console needs no name.
+std::string DisplayDrivers() {
+    std::string drivers;
+    if (const char* x11 = std::getenv("DISPLAY"); x11 != nullptr && x11[0] != '\0') {
+        drivers += "x11,";
+    }
+    if (const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        wayland != nullptr && wayland[0] != '\0') {
+        drivers += "wayland,";
+    }
+    return drivers + "KMSDRM";
+}
+
 }  // namespace
 
 SdlRuntime::SdlRuntime(Video video) : video_(video) {
@@ -66,7 +80,7 @@ void SdlRuntime::StartVideo() {
     } else if (video_ == Video::Display && !chosenByUser) {
         // Left alone, SDL settles on an offscreen driver when there is no
         // display, and the game would run where nobody can see it.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str());
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw SdlError(std::string("No display available (") + SDL_GetError() +

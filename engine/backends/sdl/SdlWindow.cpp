@@ -2,9 +2,53 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
 #include "engine/backends/sdl/SdlRuntime.h"
 
 namespace engine::sdl {
+
+namespace {
+
+bool WantsAcceleration(SdlWindow::Options::Renderer choice) {
+    if (const char* forced = std::getenv("PLENKOR_RENDERER"); forced != nullptr) {
+        const std::string_view name(forced);
+        if (name == "software") {
+            return false;
+        }
+        if (name == "accelerated") {
+            return true;
+        }
+    }
+    switch (choice) {
+        case SdlWindow::Options::Renderer::Accelerated:
+            return true;
+        case SdlWindow::Options::Renderer::Software:
+            return false;
+        case SdlWindow::Options::Renderer::Auto:
+            break;
+    }
+    return SdlWindow::HasGraphicsDevice();
+}
+
+}  // namespace
+
+bool SdlWindow::HasGraphicsDevice() {
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidia0", error)) {
+        return true;
+    }
+    std::filesystem::directory_iterator it("/dev/dri", error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        if (it->path().filename().string().starts_with("renderD")) {
+            return true;
+        }
+    }
+    return false;
+}
 
 SdlWindow::SdlWindow(const Options& options) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -16,10 +60,12 @@ SdlWindow::SdlWindow(const Options& options) {
     if (window_ == nullptr) {
         throw SdlError(std::string("The window could not be opened: ") + SDL_GetError());
     }
-    if (options.accelerated) {
+    if (WantsAcceleration(options.renderer)) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     }
     if (renderer_ == nullptr) {
+        // Straight to the window's pixels, not through an emulated GL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (renderer_ == nullptr) {

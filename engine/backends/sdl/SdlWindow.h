@@ -24,9 +24,12 @@ public:
         int width = 1280;
         int height = 720;
         bool fullScreen = false;
-        // Prefer an accelerated renderer; the software one is used when it is
-        // missing or when this is false (benchmarks, byte-stable screenshots).
-        bool accelerated = true;
+        enum class Renderer : int32_t { Auto = 0, Accelerated = 1, Software = 2 };
+        // Auto: accelerated when the machine has a graphics device, software
+        // otherwise (without one, "accelerated" is GL emulated on the CPU: a
+        // hundred megabytes and a slower start for no faster frames). The
+        // environment variable PLENKOR_RENDERER=software|accelerated overrides it.
+        Renderer renderer = Renderer::Auto;
     };
 
     // Throws SdlError when no window or renderer can be made.
@@ -48,6 +51,8 @@ public:
     void SetFullScreen(bool fullScreen);
     void ToggleFullScreen() { SetFullScreen(!IsFullScreen()); }
     bool IsSoftware() const { return software_; }
+    // Whether Auto picks the accelerated renderer on this machine.
+    static bool HasGraphicsDevice();
 
 private:
     SDL_Window* window_ = nullptr;

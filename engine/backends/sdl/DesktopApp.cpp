@@ -1,0 +1,244 @@
+#include "engine/backends/sdl/DesktopApp.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
+#include <system_error>
+
+#include "engine/backends/sdl/FramePacer.h"
+#include "engine/backends/sdl/Image.h"
+#include "engine/backends/sdl/MixerAudioBackend.h"
+#include "engine/backends/sdl/MixerDevice.h"
+#include "engine/backends/sdl/SceneRenderer.h"
+#include "engine/backends/sdl/SdlEventPump.h"
+#include "engine/backends/sdl/SdlRuntime.h"
+#include "engine/core/Context.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kFallbackFrameRate = 60;
+
+std::vector<Resolution> DisplayModes(SDL_Window* window) {
+    std::vector<Resolution> modes;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    const int count = SDL_GetNumDisplayModes(display);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(display, i, &mode) != 0) {
+            continue;
+        }
+        const Resolution resolution{mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : 60};
+        if (std::find(modes.begin(), modes.end(), resolution) == modes.end()) {
+            modes.push_back(resolution);
+        }
+    }
+    // Smallest first, as settings menus list them.
+    std::sort(modes.begin(), modes.end(), [](const Resolution& a, const Resolution& b) {
+        return std::tie(a.width, a.height, a.refreshRate) <
+               std::tie(b.width, b.height, b.refreshRate);
+    });
+    return modes;
+}
+
+int DisplayRefreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+        return mode.refresh_rate;
+    }
+    return kFallbackFrameRate;
+}
+
+}  // namespace
+
+DesktopApp::DesktopApp(Context& context, Options options)
+    : context_(context), options_(std::move(options)) {
+    runtime_ = std::make_unique<SdlRuntime>(SdlRuntime::Video::Display);
+    window_ = std::make_unique<SdlWindow>(options_.window);
+    if (options_.sound) {
+        mixer_ = std::make_unique<MixerDevice>();
+        if (mixer_->IsOpen()) {
+            auto backend = std::make_unique<MixerAudioBackend>(*mixer_);
+            audio_ = backend.get();
+            context_.audio.SetBackend(std::move(backend));
+            context_.audio.Backend().SetMasterVolume(context_.audio.MasterVolume());
+            context_.audio.Backend().SetPaused(context_.audio.Paused());
+        }
+    }
+    renderer_ = std::make_unique<SceneRenderer>(window_->Renderer(), options_.contentFolder);
+    SdlEventPump::Callbacks callbacks;
+    callbacks.quit = [this] { quit_ = true; };
+    callbacks.resized = [this](int, int) { SyncScreen(); };
+    callbacks.toggleFullScreen = [this] { ToggleFullScreen(); };
+    callbacks.screenshot = [this] { context_.app.CaptureScreenshot(NextScreenshotPath()); };
+    callbacks.escape = [this] {
+        if (options_.escapeQuitsWithoutScene &&
+            (loop_ == nullptr || loop_->CurrentScene() == nullptr)) {
+            quit_ = true;
+        }
+    };
+    callbacks.focusChanged = [this](bool focused) {
+        Log::Info(focused ? "Window focused" : "Window lost focus");
+        context_.app.SetFocused(focused);
+    };
+    pump_ = std::make_unique<SdlEventPump>(context_.input, window_.get(), std::move(callbacks));
+    pacer_ = std::make_unique<FramePacer>();
+
+    context_.app.SetResolutions(DisplayModes(window_->Window()));
+    context_.time.SetRefreshRate(DisplayRefreshRate(window_->Window()));
+    resolutionRequests_ = context_.app.ResolutionRequested.Subscribe(
+        [this](const Resolution& resolution, bool fullScreen) {
+            if (!applyingOwnChange_) {
+                ApplyResolution(resolution.width, resolution.height, fullScreen);
+            }
+        });
+    SyncScreen();
+}
+
+DesktopApp::~DesktopApp() {
+    resolutionRequests_.Reset();
+    if (loop_ != nullptr) {
+        loop_->SetInputStep({});
+        loop_->SetRenderStep({});
+    }
+    if (audio_ != nullptr) {
+        // The context and its sources may outlive the sound device: from here
+        // on the back end it still holds does nothing.
+        audio_->Detach();
+        audio_ = nullptr;
+    }
+    pump_.reset();
+    renderer_.reset();
+    mixer_.reset();
+    window_.reset();
+    runtime_.reset();
+}
+
+void DesktopApp::Attach(FrameLoop& loop) {
+    loop_ = &loop;
+    loop.SetInputStep([this] { InputStep(); });
+    loop.SetRenderStep([this](Scene& scene) { RenderStep(scene); });
+}
+
+int DesktopApp::Run(FrameLoop& loop) {
+    Attach(loop);
+    float elapsed = 0.0f;
+    while (Step(loop, elapsed)) {
+        elapsed = pacer_->Wait(FrameRate());
+    }
+    return 0;
+}
+
+bool DesktopApp::Step(FrameLoop& loop, float realSeconds) {
+    if (loop_ != &loop) {
+        Attach(loop);
+    }
+    rendered_ = false;
+    loop.Frame(realSeconds);
+    Present();
+    ++framesShown_;
+    if (context_.app.QuitRequested() ||
+        (options_.quitAfterFrames > 0 && framesShown_ >= options_.quitAfterFrames)) {
+        quit_ = true;
+    }
+    return !quit_;
+}
+
+void DesktopApp::InputStep() {
+    pump_->Pump();
+    context_.input.Step();
+}
+
+void DesktopApp::RenderStep(Scene& scene) {
+    renderer_->Render(scene, window_->DrawableSize());
+    rendered_ = true;
+}
+
+void DesktopApp::Present() {
+    if (!rendered_) {
+        // No scene yet: the window still shows a frame.
+        renderer_->Clear();
+    }
+    for (const std::string& path : context_.app.TakeScreenshotRequests()) {
+        SaveScreenshot(path);
+    }
+    SDL_RenderPresent(window_->Renderer());
+    renderer_->EndFrame();
+}
+
+bool DesktopApp::SaveScreenshot(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, error);
+    }
+    const bool saved = Image::ReadFrom(window_->Renderer()).SavePng(path);
+    if (saved) {
+        Log::Info("Screenshot saved: " + path);
+    }
+    return saved;
+}
+
+std::string DesktopApp::NextScreenshotPath() const {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
+    const PixelSize size = window_->DrawableSize();
+    std::ostringstream name;
+    name << "Screenshot " << std::put_time(&local, "%Y-%m-%d %H-%M-%S") << '.' << std::setw(3)
+         << std::setfill('0') << millis << ' ' << size.width << 'x' << size.height << ".png";
+    return (options_.dataFolder / name.str()).string();
+}
+
+void DesktopApp::SyncScreen() {
+    const PixelSize size = window_->DrawableSize();
+    context_.input.SetScreenSize(size.width, size.height);
+    context_.app.SetScreenSize(size.width, size.height);
+}
+
+void DesktopApp::ApplyResolution(int width, int height, bool fullScreen) {
+    if (fullScreen != window_->IsFullScreen()) {
+        window_->SetFullScreen(fullScreen);
+    }
+    if (!fullScreen && width > 0 && height > 0) {
+        // The request is in drawing pixels; the window is sized in its own units.
+        const PixelSize drawable = window_->DrawableSize();
+        const PixelSize windowSize = window_->WindowSize();
+        const float scale = windowSize.width > 0 && drawable.width > 0
+                                ? static_cast<float>(drawable.width) / windowSize.width
+                                : 1.0f;
+        SDL_SetWindowSize(window_->Window(), static_cast<int>(width / scale),
+                          static_cast<int>(height / scale));
+    }
+    SyncScreen();
+}
+
+void DesktopApp::ToggleFullScreen() {
+    window_->ToggleFullScreen();
+    SyncScreen();
+    // Tell the model too, without sending the request back to the window.
+    applyingOwnChange_ = true;
+    const PixelSize size = window_->DrawableSize();
+    context_.app.SetResolution(size.width, size.height, window_->IsFullScreen(),
+                               context_.app.CurrentResolution().refreshRate);
+    applyingOwnChange_ = false;
+}
+
+int DesktopApp::FrameRate() const {
+    const int target = context_.time.TargetFrameRate();
+    return target > 0 ? target : context_.time.RefreshRate();
+}
+
+}  // namespace engine::sdl

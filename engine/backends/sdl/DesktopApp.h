@@ -1,0 +1,99 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/backends/sdl/SdlWindow.h"
+#include "engine/core/Subscription.h"
+
+namespace engine {
+class Context;
+class FrameLoop;
+class Scene;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class FramePacer;
+class MixerAudioBackend;
+class MixerDevice;
+class SceneRenderer;
+class SdlEventPump;
+class SdlRuntime;
+
+// The game on a desktop: owns SDL, the window and its renderer, the sound
+// device, and runs the frame loop until the window is closed or the game
+// quits. Installs the SDL sound back end into the context's audio system (so
+// make it before any scene exists) and keeps the context's screen size, input
+// and app services in step with the window.
+//
+//     engine::sdl::DesktopApp app(context, options);   // throws SdlError
+//     app.Run(loop);
+class DesktopApp {
+public:
+    struct Options {
+        SdlWindow::Options window;
+        std::filesystem::path contentFolder;  // pictures and fonts
+        std::filesystem::path dataFolder;     // where F12 saves screenshots
+        bool sound = true;
+        // Escape closes the window while no scene is loaded (the game's scenes
+        // handle Escape themselves).
+        bool escapeQuitsWithoutScene = true;
+        // Stop after this many shown frames (0: run until closed); for
+        // measurements and smoke tests of whole runs.
+        int64_t quitAfterFrames = 0;
+    };
+
+    // Throws SdlError when there is no display or no renderer; the message
+    // says so in words a player understands.
+    DesktopApp(Context& context, Options options);
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    // Sets the loop's input and render steps to this window.
+    void Attach(FrameLoop& loop);
+    // Attaches, then runs frames at the target frame rate until the window
+    // closes or the game asks to quit. Returns the process exit code.
+    int Run(FrameLoop& loop);
+    // One frame of Run: events and the scene's frame, drawn and shown. False
+    // once the app should stop.
+    bool Step(FrameLoop& loop, float realSeconds);
+    void RequestQuit() { quit_ = true; }
+
+    SdlWindow& Window() { return *window_; }
+    SceneRenderer& Renderer() { return *renderer_; }
+    MixerAudioBackend* Audio() const { return audio_; }
+    // Saves what the window shows now as a PNG; false (logged) on failure.
+    bool SaveScreenshot(const std::string& path);
+    // A new file name in the data folder for an F12 screenshot.
+    std::string NextScreenshotPath() const;
+
+private:
+    void InputStep();
+    void RenderStep(Scene& scene);
+    void Present();
+    void SyncScreen();
+    void ApplyResolution(int width, int height, bool fullScreen);
+    void ToggleFullScreen();
+    int FrameRate() const;
+
+    Context& context_;
+    Options options_;
+    std::unique_ptr<SdlRuntime> runtime_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<MixerDevice> mixer_;
+    MixerAudioBackend* audio_ = nullptr;  // owned by the context's audio system
+    std::unique_ptr<SceneRenderer> renderer_;
+    std::unique_ptr<SdlEventPump> pump_;
+    std::unique_ptr<FramePacer> pacer_;
+    Subscription resolutionRequests_;
+    FrameLoop* loop_ = nullptr;
+    int64_t framesShown_ = 0;
+    bool rendered_ = false;
+    bool quit_ = false;
+    bool applyingOwnChange_ = false;
+};
+
+}  // namespace engine::sdl

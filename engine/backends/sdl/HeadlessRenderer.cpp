@@ -1,0 +1,68 @@
+#include "engine/backends/sdl/HeadlessRenderer.h"
+
+#include <system_error>
+
+#include "engine/backends/sdl/OffscreenTarget.h"
+#include "engine/backends/sdl/SceneRenderer.h"
+#include "engine/backends/sdl/SdlRuntime.h"
+#include "engine/core/Context.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/headless/HeadlessDriver.h"
+
+namespace engine::sdl {
+
+HeadlessRenderer::HeadlessRenderer(Context& context, int width, int height,
+                                   const std::filesystem::path& contentFolder)
+    : size_{width, height} {
+    runtime_ = std::make_unique<SdlRuntime>(SdlRuntime::Video::None);
+    target_ = std::make_unique<OffscreenTarget>(width, height);
+    renderer_ = std::make_unique<SceneRenderer>(target_->Renderer(), contentFolder);
+    context.app.SetScreenSize(width, height);
+    context.input.SetScreenSize(width, height);
+    renderer_->Clear();
+}
+
+HeadlessRenderer::~HeadlessRenderer() {
+    renderer_.reset();
+    target_.reset();
+    runtime_.reset();
+}
+
+void HeadlessRenderer::Attach(FrameLoop& loop) {
+    loop.SetRenderStep([this](Scene& scene) { Render(scene); });
+}
+
+void HeadlessRenderer::Render(Scene& scene) {
+    renderer_->Render(scene, size_);
+    renderer_->EndFrame();
+}
+
+Image HeadlessRenderer::ReadPixels() const {
+    return target_->ReadPixels();
+}
+
+bool HeadlessRenderer::SavePng(const std::string& path) const {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, error);
+    }
+    return ReadPixels().SavePng(path);
+}
+
+bool RenderScreenshot(FrameLoop& loop, int frames, const std::string& file,
+                      const std::filesystem::path& contentFolder, int width, int height) {
+    HeadlessRenderer renderer(loop.GetContext(), width, height, contentFolder);
+    HeadlessDriver(loop).RunFrames(frames);
+    Scene* scene = loop.CurrentScene();
+    if (scene == nullptr) {
+        Log::Error("No scene to take a screenshot of");
+        return false;
+    }
+    renderer.Render(*scene);
+    return renderer.SavePng(file);
+}
+
+}  // namespace engine::sdl
