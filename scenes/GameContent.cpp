@@ -83,6 +83,7 @@ GameContent::GameContent(std::filesystem::path contentDir) : dir_(std::move(cont
     ReadCharacters();
     ReadTrolleys();
     ReadItems();
+    ReadHud();
 }
 
 GameContent::~GameContent() = default;
@@ -171,6 +172,63 @@ void GameContent::ReadItems() {
     }
 }
 
+const RectLayout& HudConfig::Layout(const std::string& name) const {
+    const auto found = layout.find(name);
+    if (found == layout.end()) {
+        throw ContentError("config/hud.json: no layout entry \"" + name + "\"");
+    }
+    return found->second;
+}
+
+namespace {
+
+engine::Vector2 PairFrom(const json& object, const char* key, engine::Vector2 fallback,
+                         const std::filesystem::path& file) {
+    const auto values = Field<std::vector<float>>(object, key, {fallback.x, fallback.y}, file);
+    if (values.size() != 2) {
+        throw ContentError(file.string() + ": \"" + key + "\" must be [x, y]");
+    }
+    return {values[0], values[1]};
+}
+
+RectLayout RectLayoutFrom(const json& entry, const std::filesystem::path& file) {
+    RectLayout rect;
+    rect.anchor = PairFrom(entry, "anchor", rect.anchor, file);
+    rect.pivot = PairFrom(entry, "pivot", rect.pivot, file);
+    rect.position = PairFrom(entry, "position", rect.position, file);
+    rect.size = PairFrom(entry, "size", rect.size, file);
+    rect.sprite = Field<std::string>(entry, "sprite", "", file);
+    rect.spacing = Field<float>(entry, "spacing", 0.0f, file);
+    rect.stretchX = Field<bool>(entry, "stretchX", false, file);
+    rect.stretchY = Field<bool>(entry, "stretchY", false, file);
+    return rect;
+}
+
+}  // namespace
+
+void GameContent::ReadHud() {
+    const auto file = dir_ / kConfigFolder / "hud.json";
+    const json document = ReadJson(file);
+    hud_.referenceResolution =
+        PairFrom(document, "referenceResolution", hud_.referenceResolution, file);
+    hud_.sprites = Required<std::string>(document, "sprites", file);
+    hud_.fontSize = Field<float>(document, "fontSize", hud_.fontSize, file);
+    hud_.smallFontSize = Field<float>(document, "smallFontSize", hud_.smallFontSize, file);
+    hud_.titleFontSize = Field<float>(document, "titleFontSize", hud_.titleFontSize, file);
+    if (document.contains("textColor")) {
+        hud_.textColor = ColorFrom(document["textColor"], file);
+    }
+    if (document.contains("lightTextColor")) {
+        hud_.lightTextColor = ColorFrom(document["lightTextColor"], file);
+    }
+    hud_.shakeAmplitude = Field<float>(document, "shakeAmplitude", hud_.shakeAmplitude, file);
+    hud_.shakeSeconds = Field<float>(document, "shakeSeconds", hud_.shakeSeconds, file);
+    const json layout = Required<json>(document, "layout", file);
+    for (const auto& [name, entry] : layout.items()) {
+        hud_.layout.emplace(name, RectLayoutFrom(entry, file));
+    }
+}
+
 const LookConfig* GameContent::FindLook(PrizeId prize) const {
     for (const LookConfig& look : looks_) {
         if (look.prize == prize) {
@@ -231,30 +289,14 @@ std::shared_ptr<engine::AudioClip> GameContent::Clip(engine::AudioSystem& audio,
 
 const Assets::Scripts::Audio::SoundDataFactory& GameContent::SoundTable(
     engine::AudioSystem& audio) {
-    if (soundTable_) {
-        return *soundTable_;
-    }
-    const auto file = dir_ / soundsFile_;
-    const json document = ReadJson(file);
-    if (!document.is_array()) {
-        throw ContentError(file.string() + ": must be a list of sounds");
-    }
-    soundTable_ = std::make_unique<Assets::Scripts::Audio::SoundDataFactory>();
-    const auto folder = std::filesystem::path(soundsFile_).parent_path();
-    for (const json& entry : document) {
-        const auto name = Required<std::string>(entry, "id", file);
-        const auto id = Assets::Scripts::Audio::SoundIdFromName(name);
-        if (!id) {
-            engine::Log::Warning(file.string() + ": no sound is called \"" + name + "\"");
-            continue;
+    if (!soundTable_) {
+        std::string error;
+        auto table = Assets::Scripts::Audio::SoundDataFactory::FromTable(
+            audio, (dir_ / soundsFile_).string(), error);
+        if (!table) {
+            throw ContentError(error);
         }
-        Assets::Scripts::Audio::SoundData sound;
-        sound.Id = *id;
-        sound.AudioClip =
-            Clip(audio, (folder / Required<std::string>(entry, "file", file)).string());
-        sound.Volume = Field<float>(entry, "volume", 1.0f, file);
-        sound.Loop = Field<bool>(entry, "loop", false, file);
-        soundTable_->sounds.push_back(std::move(sound));
+        soundTable_ = std::make_unique<Assets::Scripts::Audio::SoundDataFactory>(std::move(*table));
     }
     return *soundTable_;
 }

@@ -50,6 +50,34 @@ struct ItemTemplateConfig {
     std::string shadow;
 };
 
+// Where one element of the heads-up display or the menus goes (see hud.json).
+struct RectLayout {
+    engine::Vector2 anchor{0.5f, 0.5f};
+    engine::Vector2 pivot{0.5f, 0.5f};
+    engine::Vector2 position;
+    engine::Vector2 size{100.0f, 100.0f};
+    std::string sprite;
+    float spacing = 0.0f;  // offset of the next element of a row
+    bool stretchX = false;
+    bool stretchY = false;
+};
+
+struct HudConfig {
+    engine::Vector2 referenceResolution{1280.0f, 720.0f};
+    std::string sprites;
+    float fontSize = 28.0f;
+    float smallFontSize = 22.0f;
+    float titleFontSize = 40.0f;
+    engine::Color textColor = engine::Color::Black();
+    engine::Color lightTextColor = engine::Color::White();
+    float shakeAmplitude = 8.0f;
+    float shakeSeconds = 0.4f;
+    std::map<std::string, RectLayout> layout;
+
+    // The entry of that name; a missing one is a content fault.
+    const RectLayout& Layout(const std::string& name) const;
+};
+
 // One supermarket look: its tileset and its interface colours.
 struct LookConfig {
     PrizeId prize{};
@@ -94,6 +122,7 @@ public:
     const std::vector<LookConfig>& Looks() const { return looks_; }
     PrizeId AuthoredLook() const { return authoredLook_; }
     const LookConfig* FindLook(PrizeId prize) const;
+    const HudConfig& Hud() const { return hud_; }
 
     // A sprite table by its path relative to the content folder (read once).
     const engine::SpriteTable& SpriteTableAt(const std::string& path);
@@ -112,6 +141,7 @@ private:
     void ReadTrolleys();
     void ReadItems();
     void ReadLooks(const std::string& looksFile);
+    void ReadHud();
 
     std::filesystem::path dir_;
     float shopperRadius_ = 0.12f;
@@ -131,6 +161,7 @@ private:
     float cameraDistance_ = 10.0f;
     std::vector<LookConfig> looks_;
     PrizeId authoredLook_ = PrizeId::VuzizSupermarket;
+    HudConfig hud_;
     std::string soundsFile_;
     std::map<std::string, std::unique_ptr<engine::SpriteTable>> spriteTables_;
     std::map<std::string, std::unique_ptr<LookTiles>> tilesets_;

@@ -43,6 +43,13 @@ GameContent& GameRuntime::Content() {
     return *content_;
 }
 
+std::unique_ptr<Assets::Scripts::SavedData::ISaveDataWriter> GameRuntime::MakeSaveWriter() {
+    if (saveWriterFactory_) {
+        return saveWriterFactory_();
+    }
+    return std::make_unique<Assets::Scripts::SavedData::SavedDataWriter>(*savedData_);
+}
+
 void GameRuntime::StartUp() {
     if (!settings_.dataDir.empty()) {
         context_.preferences.Open(settings_.dataDir / engine::Preferences::kFileName);

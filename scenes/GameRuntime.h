@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "level/InputDetection/InputDetectedEvent.h"
 #include "progress/Data/GameSessionSO.h"
 #include "progress/Data/LevelDataSO.h"
+#include "progress/Prizes/PrizeDataModelScriptableObject.h"
+#include "progress/SavedData/ISaveDataWriter.h"
 #include "progress/SavedData/SavedDataScriptableObject.h"
 
 namespace scenes {
@@ -45,6 +48,16 @@ public:
     Assets::Scripts::SavedData::SavedDataScriptableObject& SavedData() { return *savedData_; }
     Assets::Scripts::Data::GameSessionSO& Session() { return session_; }
     const Assets::Scripts::Data::LevelDataSO& LevelData() const { return levelData_; }
+    const Assets::Scripts::Prizes::PrizeDataModelScriptableObject& PrizeData() const {
+        return prizeData_;
+    }
+    // The writer each save point uses (tests count the saves through it).
+    using SaveWriterFactory =
+        std::function<std::unique_ptr<Assets::Scripts::SavedData::ISaveDataWriter>()>;
+    void SetSaveWriterFactory(SaveWriterFactory factory) {
+        saveWriterFactory_ = std::move(factory);
+    }
+    std::unique_ptr<Assets::Scripts::SavedData::ISaveDataWriter> MakeSaveWriter();
     // The configuration assets and templates, read from the content folder on first use.
     GameContent& Content();
 
@@ -62,6 +75,8 @@ private:
     std::unique_ptr<Assets::Scripts::SavedData::SavedDataScriptableObject> savedData_;
     Assets::Scripts::Data::GameSessionSO session_;
     Assets::Scripts::Data::LevelDataSO levelData_;
+    Assets::Scripts::Prizes::PrizeDataModelScriptableObject prizeData_;
+    SaveWriterFactory saveWriterFactory_;
     std::unique_ptr<GameContent> content_;
 };
 

@@ -28,6 +28,7 @@ public:
 private:
     struct Parts;
 
+    void RunCheckedStep(int index, engine::Scene& scene);
     void ReadMap();
 
     GameRuntime& runtime_;
