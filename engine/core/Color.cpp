@@ -1,7 +1,7 @@
 #include "engine/core/Color.h"
 
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 namespace engine {
 

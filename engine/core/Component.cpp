@@ -9,11 +9,21 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
-Scene& Component::GetScene() const { return gameObject_->GetScene(); }
-Context& Component::GetContext() const { return GetScene().GetContext(); }
-Time& Component::GetTime() const { return GetContext().time; }
-Random& Component::GetRandom() const { return GetContext().random; }
+Transform& Component::GetTransform() const {
+    return gameObject_->GetTransform();
+}
+Scene& Component::GetScene() const {
+    return gameObject_->GetScene();
+}
+Context& Component::GetContext() const {
+    return GetScene().GetContext();
+}
+Time& Component::GetTime() const {
+    return GetContext().time;
+}
+Random& Component::GetRandom() const {
+    return GetContext().random;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -32,7 +42,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return GetScene().StartRoutine(std::move(routine), *this);
 }
 
-void Component::StopRoutine(RoutineHandle& handle) { handle.Stop(); }
+void Component::StopRoutine(RoutineHandle& handle) {
+    handle.Stop();
+}
 
 void Component::StopAllRoutines() {
     std::vector<RoutineHandle> mine;
@@ -52,7 +64,8 @@ void Component::SendTriggerEnter2D(Collider2D& other) {
     try {
         OnTriggerEnter2D(other);
     } catch (const std::exception& error) {
-        Log::Error("Exception in OnTriggerEnter2D of '" + gameObject_->Name() + "': " + error.what());
+        Log::Error("Exception in OnTriggerEnter2D of '" + gameObject_->Name() +
+                   "': " + error.what());
     }
 }
 

@@ -29,7 +29,8 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
-    if (parent == parent_ || parent == this || (parent != nullptr && parent->IsDescendantOf(*this))) {
+    if (parent == parent_ || parent == this ||
+        (parent != nullptr && parent->IsDescendantOf(*this))) {
         return;
     }
     const Vector3 world = transform_.Position();

@@ -9,6 +9,8 @@ std::atomic<int64_t> nextInstanceId{1};
 
 Object::Object() : token_(std::make_shared<bool>(true)), instanceId_(nextInstanceId++) {}
 
-Object::~Object() { *token_ = false; }
+Object::~Object() {
+    *token_ = false;
+}
 
 }  // namespace engine

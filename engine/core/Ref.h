@@ -13,8 +13,8 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: an empty reference reads naturally as nullptr
-    Ref(T* target) { Reset(target); }  // NOLINT
+    Ref(std::nullptr_t) {}              // NOLINT: an empty reference reads naturally as nullptr
+    Ref(T* target) { Reset(target); }   // NOLINT
     Ref(T& target) { Reset(&target); }  // NOLINT
 
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>

@@ -22,7 +22,9 @@ RoutineRunner::RoutineRunner(Routine routine, const Time& time, Component* owner
     }
 }
 
-RoutineRunner::~RoutineRunner() { DestroyFrames(); }
+RoutineRunner::~RoutineRunner() {
+    DestroyFrames();
+}
 
 bool RoutineRunner::Step() {
     if (finished_) {
@@ -61,7 +63,9 @@ void RoutineRunner::Stop() {
     DestroyFrames();
 }
 
-void RoutineRunner::WaitFrame() { waitKind_ = WaitKind::Frame; }
+void RoutineRunner::WaitFrame() {
+    waitKind_ = WaitKind::Frame;
+}
 
 void RoutineRunner::WaitGameTime(float seconds) {
     waitKind_ = WaitKind::GameTime;
@@ -78,9 +82,13 @@ void RoutineRunner::WaitCondition(std::function<bool()> keepWaiting) {
     keepWaiting_ = std::move(keepWaiting);
 }
 
-void RoutineRunner::EnterChild(Routine::Handle child) { leaf_ = child; }
+void RoutineRunner::EnterChild(Routine::Handle child) {
+    leaf_ = child;
+}
 
-void RoutineRunner::LeaveFrame(Routine::Handle finished) { leaf_ = finished.promise().parent; }
+void RoutineRunner::LeaveFrame(Routine::Handle finished) {
+    leaf_ = finished.promise().parent;
+}
 
 bool RoutineRunner::WaitIsOver() const {
     // A tolerance of a microsecond keeps float game time from costing an extra

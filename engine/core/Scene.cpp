@@ -58,8 +58,12 @@ Scene::~Scene() {
     objects_.clear();
 }
 
-Time& Scene::GetTime() const { return context_.time; }
-Random& Scene::GetRandom() const { return context_.random; }
+Time& Scene::GetTime() const {
+    return context_.time;
+}
+Random& Scene::GetRandom() const {
+    return context_.random;
+}
 
 GameObject& Scene::CreateGameObject(std::string name, GameObject* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
@@ -142,8 +146,9 @@ void Scene::RunFrame(const std::function<void(Scene&)>& render) {
 }
 
 size_t Scene::RunningRoutineCount() const {
-    return static_cast<size_t>(std::count_if(runners_.begin(), runners_.end(),
-                                             [](const auto& runner) { return !runner->IsFinished(); }));
+    return static_cast<size_t>(
+        std::count_if(runners_.begin(), runners_.end(),
+                      [](const auto& runner) { return !runner->IsFinished(); }));
 }
 
 GameObject* Scene::FindByName(const std::string& name) const {
@@ -202,7 +207,9 @@ void Scene::RefreshSelf(GameObject& object) {
     }
 }
 
-void Scene::Register(Component& component) { components_.push_back(&component); }
+void Scene::Register(Component& component) {
+    components_.push_back(&component);
+}
 
 void Scene::Reparent(GameObject& object, GameObject* parent) {
     auto& oldSiblings = object.parent_ != nullptr ? object.parent_->children_ : roots_;
@@ -230,7 +237,7 @@ void Scene::RunStarts() {
     // Indexed: components made by a start step are started in the same pass.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];
-        if (component.live_ && !component.started_) {
+        if (component.live_ && !component.started_ && !component.destroyed_) {
             component.started_ = true;
             Call(component, &Component::Start, "Start");
         }
@@ -241,7 +248,7 @@ void Scene::RunUpdates(void (Component::*step)(), const char* stepName) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component& component = *components_[i];
-        if (component.live_ && component.started_) {
+        if (component.live_ && component.started_ && !component.destroyed_) {
             Call(component, step, stepName);
         }
     }
@@ -285,7 +292,8 @@ void Scene::ProcessDestroyed() {
                 Call(*component, &Component::OnDestroy, "OnDestroy");
             }
         }
-        std::erase_if(components_, [](const Component* component) { return component->destroyed_; });
+        std::erase_if(components_,
+                      [](const Component* component) { return component->destroyed_; });
         for (Component* single : singles) {
             auto& list = single->gameObject_->components_;
             std::erase_if(list, [single](const auto& owned) { return owned.get() == single; });

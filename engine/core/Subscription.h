@@ -10,7 +10,8 @@ namespace engine {
 class Subscription {
 public:
     Subscription() = default;
-    explicit Subscription(std::function<void()> unsubscribe) : unsubscribe_(std::move(unsubscribe)) {}
+    explicit Subscription(std::function<void()> unsubscribe)
+        : unsubscribe_(std::move(unsubscribe)) {}
     ~Subscription() { Reset(); }
     Subscription(Subscription&& other) noexcept : unsubscribe_(std::move(other.unsubscribe_)) {
         other.unsubscribe_ = nullptr;

@@ -11,7 +11,8 @@ class FrameLoop;
 // replays and benchmarks.
 class HeadlessDriver {
 public:
-    explicit HeadlessDriver(FrameLoop& loop, float step = 1.0f / 60.0f) : loop_(loop), step_(step) {}
+    explicit HeadlessDriver(FrameLoop& loop, float step = 1.0f / 60.0f)
+        : loop_(loop), step_(step) {}
 
     float Step() const { return step_; }
     // Calls beforeFrame(index) before each frame, so scripted input can be fed.
