@@ -21,11 +21,11 @@ public:
     Input input;
     AppServices app;
     AudioSystem audio;
-    LocalizationService localization{time};
-    SceneManager scenes{*this};
     // In memory until the application opens them on the data folder.
     Preferences preferences;
     AnalyticsService analytics;
+    LocalizationService localization{time};
+    SceneManager scenes{*this};
 };
 
 }  // namespace engine
