@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "progress/SavedData/PrizeId.h"
 
 namespace engine {
 class Camera;
@@ -45,6 +46,9 @@ public:
     void ResetZoomToDefault();
     void SetDampingOn(bool value);
     void TurnOnVirtualCamera(bool value);
+    // The background of the current UI theme; the look passed in does not
+    // change the colour (the UI theme already follows the selected look).
+    void SetMainCameraBackgroundColour(SavedData::PrizeId newTheme);
     void UpdateCameraDistance();
 
     // Routines: the caller starts them (on this manager, so that they stop

@@ -134,7 +134,6 @@ private:
     bool isMoving_ = false;
     bool isUserInputEnabled_ = true;
     engine::RoutineHandle moveCoroutine_;
-    engine::RoutineHandle moveTowardsCorutine_;
 };
 
 }  // namespace Assets::Scripts::Character

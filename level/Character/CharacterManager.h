@@ -4,9 +4,13 @@
 #include "engine/core/Ref.h"
 #include "level/InputDetection/InputDetectedEvent.h"
 #include "level/InputDetection/InputDirection.h"
+#include "progress/Prizes/PrizePrefabConfig.h"
 
 namespace Assets::Scripts::Items {
 class ItemManager;
+}
+namespace Assets::Scripts::SavedData {
+class SavedDataScriptableObject;
 }
 namespace Assets::Scripts::Tilemaps {
 class TilemapManager;
@@ -44,6 +48,8 @@ private:
     engine::Ref<Items::ItemManager> itemManager_;
     engine::Ref<Tilemaps::TilemapManager> tilemapManager_;
     InputDetection::InputDetectedEvent* onInputDetected_ = nullptr;
+    Prizes::PrizePrefabConfig characterPrefabsConfig_;
+    SavedData::SavedDataScriptableObject* savedDataScriptableObject_ = nullptr;
     engine::Ref<class Character> character_;
 };
 

@@ -2,13 +2,14 @@
 
 #include "engine/core/Prefab.h"
 #include "level/Items/ItemId.h"
+#include "progress/SavedData/PrizeId.h"
 
 namespace Assets::Scripts::Items {
 
-// One entry of the item factory: the template of one kind in one item pack.
-// The pack is a prize id (VuzizItems 3 ... EssentialItems 6) kept as its value.
+// One entry of the item factory: the template of one kind in one item pack
+// (a prize of type Items).
 struct ItemData {
-    int32_t ItemPackId = 0;
+    SavedData::PrizeId ItemPackId = SavedData::PrizeId::VuzizItems;
     Items::ItemId ItemId = Items::ItemId::A;
     engine::Prefab Prefab;
 };

@@ -20,7 +20,7 @@ public:
 
     // A new copy, under parent, of the first entry matching both ids; none
     // when no entry matches (or the template carries no Item).
-    Item* Get(engine::Scene& scene, engine::GameObject* parent, int32_t itemPackId,
+    Item* Get(engine::Scene& scene, engine::GameObject* parent, SavedData::PrizeId itemPackId,
               ItemId itemId) const;
 };
 

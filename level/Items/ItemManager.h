@@ -14,6 +14,9 @@ class GameObject;
 namespace Assets::Scripts::Audio {
 class AudioManager;
 }
+namespace Assets::Scripts::SavedData {
+class SavedDataScriptableObject;
+}
 
 namespace Assets::Scripts::Items {
 
@@ -34,6 +37,10 @@ public:
     void SetAudioManager(Audio::AudioManager* audioManager);
     void SetItemsManagerUI(ItemsManagerUI* itemsManagerUI);
     void SetItemFactory(ItemFactory itemFactory) { itemFactory_ = std::move(itemFactory); }
+    // The run-long saved data: gives the item pack in use.
+    void SetSavedDataScriptableObject(SavedData::SavedDataScriptableObject& savedData) {
+        savedDataScriptableObject_ = &savedData;
+    }
 
     // Called by the shopper when its trigger meets an object tagged "I".
     void OnItemCollected(engine::GameObject& itemGameObject);
@@ -57,6 +64,7 @@ private:
     engine::Ref<Audio::AudioManager> audioManager_;
     engine::Ref<ItemsManagerUI> itemsManagerUI_;
     ItemFactory itemFactory_;
+    SavedData::SavedDataScriptableObject* savedDataScriptableObject_ = nullptr;
     int32_t totalItems_ = 0;
     int32_t totalItemsCollected_ = 0;
     std::vector<engine::Ref<Item>> itemsSpawned_;
