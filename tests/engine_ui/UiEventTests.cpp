@@ -6,6 +6,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessDriver.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -263,6 +264,38 @@ TEST_F(UiEventTest, ADropdownOpensAListAndAClickOnAnOptionChoosesIt) {
     dropdown.SetValueWithoutNotify(0);
     EXPECT_EQ(captionText.GetText(), "Low");
     EXPECT_EQ(chosen.size(), 1u);
+}
+
+TEST_F(UiEventTest, TouchesAndTheMouseFromTheRunsInputClickButtons) {
+    int clicks = 0;
+    ButtonAt("Button", 0, 0, clicks);
+    loop.SetInputStep([this] { context.input.Step(); });
+    Start();
+    Input& input = context.input;
+    input.BeginTouch(3, {10, 10});
+    input.EndTouch(3, {12, 10});
+    driver.RunFrames(2);
+    EXPECT_EQ(clicks, 1);
+
+    input.MoveMouse({20, 20});
+    input.PressMouseButton(0);
+    input.ReleaseMouseButton(0);
+    driver.RunFrames(2);
+    EXPECT_EQ(clicks, 2);
+
+    // A mouse press that also arrives as a finger counts once.
+    input.BeginTouch(0, {20, 20});
+    input.PressMouseButton(0);
+    input.EndTouch(0, {20, 20});
+    input.ReleaseMouseButton(0);
+    driver.RunFrames(2);
+    EXPECT_EQ(clicks, 3);
+
+    input.BeginTouch(1, {10, 10});
+    input.CancelTouch(1);
+    driver.RunFrames(2);
+    EXPECT_EQ(clicks, 3);
+    EXPECT_FALSE(Events().IsPointerDown(1));
 }
 
 }  // namespace
