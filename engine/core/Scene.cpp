@@ -129,14 +129,15 @@ void Scene::Activate() {
 void Scene::RunFrame(const std::function<void(Scene&)>& render) {
     Activate();
     RunStarts();
-    for (auto& system : systems_) {
-        system->OnPhysics();
+    // Indexed: a step may make the first instance of another system.
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i]->OnPhysics();
     }
     RunUpdates(&Component::Update, "Update");
     RunRoutines();
     RunUpdates(&Component::LateUpdate, "LateUpdate");
-    for (auto& system : systems_) {
-        system->OnAnimate();
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i]->OnAnimate();
     }
     if (render) {
         render(*this);

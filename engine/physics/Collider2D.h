@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+#include "engine/physics/WorldShape2D.h"
+
+namespace engine {
+
+// Base of the 2D trigger colliders. A collider takes part in the scene's
+// Physics2D while it is enabled and its object is active: it registers in
+// OnEnable and leaves (ending all its overlaps) in OnDisable. Its tag is its
+// object's tag. The shape follows the object's world position, rotation and
+// scale, shifted by the offset (in the object's local space).
+//
+// Trigger entries are reported for a pair when at least one of the two is a
+// trigger (the default): there is no solid collision response.
+class Collider2D : public Component {
+public:
+    Vector2 Offset() const { return offset_; }
+    void SetOffset(Vector2 offset) { offset_ = offset; }
+    bool IsTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+    // 0..31. Probes skip layers outside their mask; the default mask leaves
+    // out Physics2D::kIgnoreProbesLayer (for a collider that must not be
+    // found by probes made from its own position). Trigger entries ignore layers.
+    int32_t Layer() const { return layer_; }
+    void SetLayer(int32_t layer);
+
+    const std::string& Tag() const;
+    bool CompareTag(const std::string& tag) const;
+
+    // The shape now, in world space (recomputed from the transform).
+    const WorldShape2D& WorldShape() const;
+    bool OverlapPoint(Vector2 worldPoint) const { return WorldShape().ContainsPoint(worldPoint); }
+
+    // Order in which colliders became enabled in their scene (probe order).
+    uint64_t ActivationSerial() const { return activationSerial_; }
+    bool IsRegistered() const { return registered_; }
+
+protected:
+    Collider2D() = default;
+    void OnEnable() final;
+    void OnDisable() final;
+    // Writes the shape in world space into shape (bounds are updated after).
+    virtual void BuildWorldShape(WorldShape2D& shape) const = 0;
+    Vector2 ToWorld(Vector2 local) const;
+    float WorldScale() const;
+
+private:
+    friend class Physics2D;
+
+    Vector2 offset_;
+    bool isTrigger_ = true;
+    int32_t layer_ = 0;
+    bool registered_ = false;
+    uint64_t activationSerial_ = 0;
+    mutable WorldShape2D shape_;
+};
+
+}  // namespace engine

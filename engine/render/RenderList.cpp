@@ -1,0 +1,109 @@
+#include "engine/render/RenderList.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/grid/Tilemap.h"
+#include "engine/grid/TilemapRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+namespace {
+
+bool Outside(const Sprite& sprite, Vector3 position, const RenderList::View& view) {
+    const Vector2 size = sprite.WorldSize();
+    const Vector2 low = Vector2(position.x, position.y) + sprite.WorldOffsetOfBottomLeft();
+    return low.x > view.max.x || low.y > view.max.y || low.x + size.x < view.min.x ||
+           low.y + size.y < view.min.y;
+}
+
+void AddTiles(const TilemapRenderer& renderer, const RenderList::View* view,
+              std::vector<DrawItem>& out) {
+    const Tilemap* tilemap = renderer.GetTilemap();
+    if (tilemap == nullptr) {
+        return;
+    }
+    const float halfCell = tilemap->Grid().CellSize().y * 0.5f;
+    uint64_t index = 0;
+    for (const auto& [cell, tile] : tilemap->Tiles()) {
+        ++index;
+        const Sprite* sprite = tile->GetSprite().get();
+        if (sprite == nullptr) {
+            continue;
+        }
+        const Vector3 corner = tilemap->CellToWorld(cell);
+        if (view != nullptr && Outside(*sprite, corner, *view)) {
+            continue;
+        }
+        DrawItem item;
+        item.key = {renderer.SortingLayer(), renderer.SortingOrder(), corner.y + halfCell,
+                    DepthKey::Kind::Tile,    renderer.Sequence(),     index};
+        item.sprite = sprite;
+        item.position = corner;
+        item.color = renderer.GetColor();
+        item.tilemapRenderer = &renderer;
+        out.push_back(item);
+    }
+}
+
+}  // namespace
+
+void RenderList::Collect(std::vector<DrawItem>& out) const {
+    CollectInto(out, nullptr);
+}
+
+void RenderList::Collect(std::vector<DrawItem>& out, const View& view) const {
+    CollectInto(out, &view);
+}
+
+void RenderList::CollectInto(std::vector<DrawItem>& out, const View* view) const {
+    out.clear();
+    for (const TilemapRenderer* renderer : tilemaps_) {
+        if (renderer->IsActiveAndEnabled()) {
+            AddTiles(*renderer, view, out);
+        }
+    }
+    for (const SpriteRenderer* renderer : sprites_) {
+        const Sprite* sprite = renderer->GetSprite().get();
+        if (sprite == nullptr || !renderer->IsActiveAndEnabled()) {
+            continue;
+        }
+        const Vector3 position = renderer->GetTransform().Position();
+        if (view != nullptr && Outside(*sprite, position, *view)) {
+            continue;
+        }
+        DrawItem item;
+        item.key = {renderer->SortingLayer(), renderer->SortingOrder(), position.y,
+                    DepthKey::Kind::Sprite,   renderer->Sequence(),     0};
+        item.sprite = sprite;
+        item.position = position;
+        item.color = renderer->GetColor();
+        item.flipX = renderer->FlipX();
+        item.flipY = renderer->FlipY();
+        item.spriteRenderer = renderer;
+        out.push_back(item);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+}
+
+void RenderList::Register(SpriteRenderer& renderer) {
+    renderer.sequence_ = nextSequence_++;
+    sprites_.push_back(&renderer);
+}
+
+void RenderList::Unregister(SpriteRenderer& renderer) {
+    std::erase(sprites_, &renderer);
+}
+
+void RenderList::Register(TilemapRenderer& renderer) {
+    renderer.sequence_ = nextSequence_++;
+    tilemaps_.push_back(&renderer);
+}
+
+void RenderList::Unregister(TilemapRenderer& renderer) {
+    std::erase(tilemaps_, &renderer);
+}
+
+}  // namespace engine
