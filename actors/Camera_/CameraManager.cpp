@@ -90,6 +90,12 @@ void CameraManager::TurnOnVirtualCamera(bool value) {
     virtualCamera_->SetEnabled(value);
 }
 
+void CameraManager::SetMainCameraBackgroundColour(SavedData::PrizeId /*newTheme*/) {
+    if (themeBackgroundColour_) {
+        mainCamera_->SetBackgroundColor(themeBackgroundColour_());
+    }
+}
+
 void CameraManager::UpdateCameraDistance() {
     virtualCamera_->SetCameraDistance(CameraDistanceForAspect(mainCamera_->Aspect()));
 }

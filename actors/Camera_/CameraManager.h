@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -33,6 +35,11 @@ public:
     // Set in the scene.
     void SetMainCamera(engine::Camera* camera);
     void SetVirtualCamera(engine::VirtualCamera* virtualCamera);
+    // Reads the background colour of the UI theme currently held by the
+    // run-long theme holder.
+    void SetThemeBackgroundColour(std::function<engine::Color()> backgroundColour) {
+        themeBackgroundColour_ = std::move(backgroundColour);
+    }
 
     engine::Camera* MainCamera() const { return mainCamera_.Get(); }
     engine::VirtualCamera* VirtualCamera() const { return virtualCamera_.Get(); }
@@ -68,6 +75,7 @@ private:
     engine::Ref<engine::VirtualCamera> virtualCamera_;
     engine::Vector3 damping_;
     float defaultFieldOfView_ = 25.0f;
+    std::function<engine::Color()> themeBackgroundColour_;
 };
 
 }  // namespace Assets::Scripts::Camera_

@@ -125,23 +125,37 @@ bool Animator::Evaluate(float deltaSeconds) {
 }
 
 void Animator::RaiseMarks(float from, float to) {
+    // Most frames pass no mark: look before copying anything.
+    const bool loop = clip_->loop;
+    const auto passed = [&](float mark) { return PassesMark(from, to, mark, loop); };
+    const bool anyEvent =
+        std::any_of(clip_->events.begin(), clip_->events.end(),
+                    [&](const AnimationEvent& e) { return passed(e.normalizedTime); });
+    const bool anyCallback =
+        std::any_of(callbacks_.begin(), callbacks_.end(), [&](const StateCallback& c) {
+            return passed(c.normalizedTime) && c.state == currentName_;
+        });
+    if (!anyEvent && !anyCallback) {
+        return;
+    }
+    // Handlers may switch state, replace the controller or remove callbacks:
+    // keep what is walked alive, and stop once the state has changed.
+    const AnimatorControllerPtr keep = controller_;
+    const AnimationClip& clip = *clip_;
     const uint64_t serial = stateSerial_;
     const std::string state = currentName_;
-    const bool loop = clip_->loop;
-    // Authored events first, then code callbacks; a handler that switches
-    // state ends the old state's marks.
-    const std::vector<AnimationEvent> events = clip_->events;
-    for (const AnimationEvent& event : events) {
-        if (PassesMark(from, to, event.normalizedTime, loop)) {
+    const auto stillHere = [&] { return serial == stateSerial_ && IsAlive(); };
+    for (const AnimationEvent& event : clip.events) {
+        if (passed(event.normalizedTime)) {
             AnimationEventRaised.Invoke(state, event.name);
-            if (serial != stateSerial_ || !IsAlive()) {
+            if (!stillHere()) {
                 return;
             }
         }
     }
     std::vector<int> due;
     for (const StateCallback& callback : callbacks_) {
-        if (callback.state == state && PassesMark(from, to, callback.normalizedTime, loop)) {
+        if (callback.state == state && passed(callback.normalizedTime)) {
             due.push_back(callback.id);
         }
     }
@@ -153,7 +167,7 @@ void Animator::RaiseMarks(float from, float to) {
         }
         const Callback callback = found->callback;
         callback();
-        if (serial != stateSerial_ || !IsAlive()) {
+        if (!stillHere()) {
             return;
         }
     }
@@ -205,6 +219,9 @@ void Animator::ShowFrame() {
 void Animator::RunBehaviours(const std::string& state,
                              void (StateMachineBehaviour::*step)(Animator&,
                                                                  const AnimatorStateInfo&)) {
+    if (behaviours_.empty()) {
+        return;
+    }
     const auto found = behaviours_.find(state);
     if (found == behaviours_.end() || found->second.empty()) {
         return;

@@ -121,8 +121,12 @@ TEST_F(LocalizationTest, InitialisationTakesSeveralFramesAndReportsProgress) {
     EXPECT_EQ(Service().AvailableLocales()[2], (Locale{"pt-BR", "pt-BR"}));
     // No selector answered: the configured default.
     EXPECT_EQ(Service().SelectedLocale()->code, "de");
+    // locales.json names a font for "en"; "pt-BR" takes its language's from
+    // the font table, "de" the table's default; unknown codes the fallback.
     EXPECT_EQ(Service().FontFor("en").file, "Latin.ttf");
-    EXPECT_EQ(Service().FontFor("de").file, "Sans.ttf");
+    EXPECT_EQ(Service().FontFor("pt-BR").file, "Wide.ttf");
+    EXPECT_EQ(Service().FontFor("de").file, "truetype/dejavu/DejaVuSans.ttf");
+    EXPECT_EQ(Service().FontFor("xx").file, "Sans.ttf");
 }
 
 TEST_F(LocalizationTest, LookUpsCompleteOnALaterFrameInTheSelectedLocale) {
