@@ -350,10 +350,10 @@ void LevelFlowScene::BuildIntro(engine::GameObject& root) {
     intro->cinematicBlackBars = &Add<Level::CinematicBlackBars>(*scene, "bars", introObject);
 
     title = &scene->CreateGameObject("title", &introObject);
-    auto& titleText = Add<engine::Text>(*scene, "title line", *title);
-    auto& line = titleText.GetGameObject().AddComponent<engine::LocalizeStringEvent>();
+    titleText = &Add<engine::Text>(*scene, "title line", *title);
+    auto& line = titleText->GetGameObject().AddComponent<engine::LocalizeStringEvent>();
     line.SetKey("LevelTitle");
-    line.SetTarget(&titleText);
+    line.SetTarget(titleText);
     auto& levelTitle = title->AddComponent<Level::LevelTitle>();
     levelTitle.selectedLevelInfoLocalizedStringEvent = &line;
     levelTitle.levelDataSO = &levelTable;
@@ -392,18 +392,21 @@ void LevelFlowScene::BuildMenus(engine::GameObject& root) {
 
     winMenu = &Add<Menus::WinMenu>(*scene, "win menu", menuRoot);
     engine::GameObject& options = winMenu->GetGameObject();
-    options.AddComponent<engine::CanvasGroup>();
+    winOptions = &options.AddComponent<engine::CanvasGroup>();
     winMenu->optionButtons = &options.AddComponent<Canvas::OnClickDisableCanvasGroup>();
     nextLevelButton = &Add<Buttons::OnClickDisableButton>(*scene, "next level", options);
     winMenu->playNextLevelButton = nextLevelButton;
-    winMenu->prizeUnlockedButton = &Add<Buttons::OnClickDisableButton>(*scene, "prize", options);
-    winMenu->theEndSceneButton = &Add<Buttons::OnClickDisableButton>(*scene, "the end", options);
+    prizeButton = &Add<Buttons::OnClickDisableButton>(*scene, "prize", options);
+    winMenu->prizeUnlockedButton = prizeButton;
+    theEndButton = &Add<Buttons::OnClickDisableButton>(*scene, "the end", options);
+    winMenu->theEndSceneButton = theEndButton;
     winMenu->levelCompleteTasksManager = tasks;
     winMenu->inGameMenusManager = menus;
     winMenu->levelDataSO = &levelTable;
     winMenu->savedDataScriptableObject = &savedData;
     winMenu->gameModeManager = modes;
-    winMenu->titleText = &Add<engine::Text>(*scene, "win title", options);
+    winTitle = &Add<engine::Text>(*scene, "win title", options);
+    winMenu->titleText = winTitle;
     winMenu->infoText = &Add<engine::Text>(*scene, "win info", options);
 
     loseMenu = &Add<Menus::LoseMenu>(*scene, "lose menu", menuRoot);

@@ -22,6 +22,7 @@
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class GameObject;
 class Image;
 class Text;
@@ -185,6 +186,11 @@ public:
     engine::Text* loseTitle = nullptr;
     engine::Text* loseInfo = nullptr;
     Assets::Scripts::Buttons::OnClickDisableButton* nextLevelButton = nullptr;
+    Assets::Scripts::Buttons::OnClickDisableButton* prizeButton = nullptr;
+    Assets::Scripts::Buttons::OnClickDisableButton* theEndButton = nullptr;
+    engine::CanvasGroup* winOptions = nullptr;
+    engine::Text* winTitle = nullptr;
+    engine::Text* titleText = nullptr;
     Assets::Scripts::LevelCompleteTasks::LevelCompleteTasksManager* tasks = nullptr;
     Assets::Scripts::Phone::Phone* phone = nullptr;
     engine::Text* phoneText = nullptr;

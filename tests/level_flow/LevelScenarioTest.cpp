@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/ui/CanvasGroup.h"
 #include "level/Character/Character.h"
 #include "level/GameState/GameStateMachine.h"
 #include "level/Level/LevelIntro.h"
@@ -49,6 +50,7 @@ TEST(LevelIntro, LettingItRunLocksTheControlsThenReachesReadyToStart) {
     EXPECT_FALSE(level.TitleShown()) << "the title waits for the loading screen";
     level.Frames(30);
     EXPECT_TRUE(level.TitleShown());
+    EXPECT_EQ(level.Text(level.titleText), "Level 1: First steps");
     EXPECT_EQ(Plays(level, "level_intro"), 1);
 
     // Two flights of two seconds, resting one and a half seconds: about 6.8 s.
@@ -310,4 +312,55 @@ TEST(PhoneMessages, TheIntroMessageGivesWayToTheCheckoutReminder) {
     EXPECT_EQ(level.Text(level.phoneText), "Are you at the till yet?");
     level.Frames(60 * 7);
     EXPECT_FALSE(level.phone->IsShowingMessage()) << "a message lasts about six seconds";
+}
+
+TEST(MoveCountLevel, LosingWithItemsMissingSaysSo) {
+    LevelOptions options = MoveCountLevel(1, 1, 1);
+    options.path.push_back({1, 1});
+    options.items = {{1, 1}};  // off the way to the till
+    LevelFlowScene level(options);
+    level.Start();
+    ASSERT_TRUE(level.RunIntro());
+    level.Move(InputDirection::NE);
+    ASSERT_TRUE(level.RunUntilState(GameStateEnum::Lose, 60));
+    level.Frames(3);
+    EXPECT_EQ(level.Text(level.loseTitle), "Out of moves!");
+    EXPECT_EQ(level.Text(level.loseInfo), "You did not collect every item.");
+}
+
+TEST(Win, TheMenuOffersOnlyWhatTheTasksDecided) {
+    struct Case {
+        SD::LevelId level;
+        bool nextLevel;
+        bool prize;
+        bool theEnd;
+        bool options;
+        const char* title;
+    };
+    const Case cases[] = {
+        {SD::LevelId::TimerLevel1, true, false, false, true, ""},
+        {SD::LevelId::TimerLevel7, false, true, false, false, "Prize unlocked!"},
+        {SD::LevelId::TimerLevel40, false, false, true, false, ""},
+    };
+    for (const Case& c : cases) {
+        LevelOptions options;
+        options.level = c.level;
+        LevelFlowScene level(options);
+        level.Start();
+        ASSERT_TRUE(level.RunIntro());
+        level.Move(InputDirection::NE);
+        level.Swipe(InputDirection::NW);
+        ASSERT_TRUE(level.RunUntilState(GameStateEnum::Win, 120));
+        level.Frames(3);
+        const auto shown = [](const Assets::Scripts::Buttons::OnClickDisableButton* button) {
+            return button->GetGameObject().ActiveSelf() && button->IsInteractable();
+        };
+        const std::string name = SD::ToString(c.level);
+        EXPECT_EQ(shown(level.nextLevelButton), c.nextLevel) << name;
+        EXPECT_EQ(level.prizeButton->GetGameObject().ActiveSelf(), c.prize) << name;
+        EXPECT_EQ(level.theEndButton->GetGameObject().ActiveSelf(), c.theEnd) << name;
+        EXPECT_EQ(level.winOptions->Interactable(), c.options) << name;
+        EXPECT_EQ(level.Text(level.winTitle), c.title) << name;
+        EXPECT_EQ(level.saves, 1) << name;
+    }
 }
