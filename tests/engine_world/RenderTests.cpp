@@ -114,6 +114,20 @@ TEST_F(RenderListTest, HiddenAndCulledPicturesAreLeftOut) {
     EXPECT_EQ(items[0].tilemapRenderer, floorRenderer);
 }
 
+// Tile places are kept between frames: changes and moves must still show.
+TEST_F(RenderListTest, TilemapChangesAndMovesShowAtTheNextCollect) {
+    floor->SetTile({0, 0}, floorTile);
+    world.scene->Activate();
+    EXPECT_EQ(Order(), std::vector<std::string>{"floor"});
+    floor->SwapTile(floorTile.get(), shelfTile);
+    EXPECT_EQ(Order(), std::vector<std::string>{"shelf"});
+    floor->GetTransform().SetPosition({3.0f, 1.0f, 0.0f});
+    std::vector<DrawItem> items;
+    world.scene->System<RenderList>().Collect(items);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].position, (Vector3{3.0f, 1.0f, 0.0f}));
+}
+
 TEST(SpriteTableLoader, ReadsSpritesAndAnimations) {
     const SpriteTable table = SpriteTableLoader::Load(kData, "sprites/figure/figure.sprites.json");
     EXPECT_EQ(table.PixelsPerUnit(), 64.0f);
