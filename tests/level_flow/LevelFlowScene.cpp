@@ -7,6 +7,7 @@
 #include "actors/Camera_/LevelCameraManager.h"
 #include "actors/Camera_/LevelIntroCameraTrack.h"
 #include "app/Audio/AudioManager.h"
+#include "app/SceneLoading/SceneLoader.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
@@ -381,6 +382,7 @@ void LevelFlowScene::BuildMenus(engine::GameObject& root) {
     menus->background = background;
     menus->audioManager = audioManager;
     menus->gameSessionData = &session;
+    menus->sceneLoader = &menuRoot.AddComponent<SceneLoading::SceneLoader>();
     auto* modes = levelSceneData->gameModeManager.Get();
 
     quitMenu = &Add<Menus::QuitInGameMenu>(*scene, "quit menu", menuRoot);
@@ -507,6 +509,14 @@ void LevelFlowScene::Start() {
 
 void LevelFlowScene::Frames(int count) {
     driver.RunFrames(count);
+}
+
+void LevelFlowScene::AddLoadableScene(SceneLoading::SceneId id, const std::string& name) {
+    context.scenes.Catalog().AddFunction(static_cast<int>(id), name, [](engine::Scene&) {});
+}
+
+std::string LevelFlowScene::CurrentSceneName() const {
+    return loop.CurrentScene() != nullptr ? loop.CurrentScene()->Name() : std::string();
 }
 
 bool LevelFlowScene::RunUntilState(GameStateEnum state, int maxFrames) {

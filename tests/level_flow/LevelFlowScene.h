@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneLoading/SceneId.h"
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
@@ -126,6 +127,10 @@ public:
     void Start();
     void Frames(int count);
     bool RunUntilState(GameStateEnum state, int maxFrames);
+    // Lists a scene that loading can build: an empty scene with that name.
+    void AddLoadableScene(Assets::Scripts::SceneLoading::SceneId id, const std::string& name);
+    // The name of the scene the frame loop runs now.
+    std::string CurrentSceneName() const;
     // Waits out the intro: the level is then ready to start.
     bool RunIntro();
     // A swipe, then frames until the shopper stands still again.

@@ -12,6 +12,8 @@
 #include "progress/SavedData/SavedDataLoader.h"
 #include "tests/level_flow/LevelFlowScene.h"
 #include "ui/Buttons/OnClickDisableButton.h"
+#include "ui/Menus/InGameMenusManager.h"
+#include "ui/Menus/WinMenu.h"
 
 using Assets::Scripts::Menus::InGameMenuId;
 using levelflow::GameMode;
@@ -363,4 +365,29 @@ TEST(Win, TheMenuOffersOnlyWhatTheTasksDecided) {
         EXPECT_EQ(level.Text(level.winTitle), c.title) << name;
         EXPECT_EQ(level.saves, 1) << name;
     }
+}
+
+TEST(InGameMenus, TheNextLevelButtonLoadsTheLevelTheTasksSelected) {
+    LevelFlowScene level;
+    level.AddLoadableScene(Assets::Scripts::SceneLoading::SceneId::TimerLevel2, "TimerLevel2");
+    level.Start();
+    ASSERT_TRUE(level.RunIntro());
+    level.Move(InputDirection::NE);
+    level.Swipe(InputDirection::NW);
+    ASSERT_TRUE(level.RunUntilState(GameStateEnum::Win, 120));
+    level.winMenu->GoToNextLevel();
+    ASSERT_TRUE(
+        level.driver.RunUntil([&] { return level.CurrentSceneName() == "TimerLevel2"; }, 600));
+}
+
+TEST(InGameMenus, GoingToTheMainMenuFromThePauseMenuTellsItWhichMenuToOpen) {
+    LevelFlowScene level;
+    level.AddLoadableScene(Assets::Scripts::SceneLoading::SceneId::MainMenu, "MainMenu");
+    level.Start();
+    ASSERT_TRUE(level.RunIntro());
+    level.PressPause();
+    level.menus->OpenSelectGameModeMenu();
+    EXPECT_EQ(level.session.MainMenuLaunchArgument(),
+              Assets::Scripts::Data::MainMenuLaunchArgumentEnum::OpenSelectGameModeMenu);
+    ASSERT_TRUE(level.driver.RunUntil([&] { return level.CurrentSceneName() == "MainMenu"; }, 600));
 }
