@@ -136,7 +136,7 @@ def star_bar_frame(kind):
         for x in (40, 160, 280):
             s.poly(star_points(x, 8, 6, 2.4, 4), "#ffffff")
     name = "Hud_StarBarFrame" + kind
-    return Sprite(name, s, border=[24, 24, 24, 24])
+    return Sprite(name, s, border=[24, 22, 24, 22])
 
 
 def star_bar_fill():
