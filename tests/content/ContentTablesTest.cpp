@@ -152,8 +152,9 @@ std::vector<SpriteSetCase> SpriteSetCases() {
         for (const char* kind : {"A", "B", "C"})
             cases.push_back({std::string(pack) + "_" + kind, {"Idle", "Animate"}});
     cases.push_back({"Till", {"Close", "Open"}});
-    cases.push_back(
-        {"Hud", {"Error", "Level Complete", "Level Failed", "NewMessage", "FadeOut", "Hide"}});
+    cases.push_back({"Hud",
+                     {"Error", "Level Complete", "Level Failed", "NewMessage", "FadeOut", "Hide",
+                      "Close", "Cinematic", "Open"}});
     return cases;
 }
 

@@ -202,7 +202,7 @@ def item_sets():
             base = s.name
             s.add(base, props.item_icon(draw), (0.5, 0.1))
             frames = []
-            for n, (scale, glow) in enumerate(((1.06, 0.5), (1.14, 1.0), (1.2, 0.8)), start=1):
+            for n, (scale, glow) in enumerate(((1.04, 0.5), (1.09, 1.0), (1.13, 0.8)), start=1):
                 name = "%s_Animate%d" % (base, n)
                 s.add(name, props.item_icon(draw, scale, glow), (0.5, 0.1))
                 frames.append(name)

@@ -235,6 +235,20 @@ def black_bar():
     return Sprite("Hud_BlackBar", s)
 
 
+# How far each cinematic bar reaches in from its screen edge, as a part of half the screen.
+BAR_STEPS = (0, 10, 20, 40, 60, 80, 100)
+
+
+def cinematic_bar(percent):
+    """The top cinematic bar: a half-screen picture, black from its top edge down to `percent`.
+    The bottom bar is the same picture turned upside down."""
+    s = Svg(16, 360)
+    h = 360 * percent / 100.0
+    if h > 0:
+        s.rect(0, 0, 16, h, "#0b0a12")
+    return Sprite("Hud_CinematicBar%03d" % percent, s, pivot=(0.5, 1.0))
+
+
 def dim():
     s = Svg(16, 16)
     s.rect(0, 0, 16, 16, "#0b0a12", opacity=0.6)
@@ -438,7 +452,7 @@ def all_sprites():
     out += [list_panel()] + list_slots() + [tick()]
     out += [pause_button(False), pause_button(True)]
     out += [swipe_hint(f) for f in range(4)] + [keys_hint()]
-    out += [black_bar(), dim(), ribbon()]
+    out += [black_bar(), dim(), ribbon()] + [cinematic_bar(p) for p in BAR_STEPS]
     out += [phone(st) for st in ("", "Lit", "BuzzLeft", "BuzzRight")] + [bubble()]
     out += [menu_panel()] + [button(k) for k in ("", "Pressed", "Disabled")]
     out += [round_button(False), round_button(True)] + [icon(n, d) for n, d in ICONS]
@@ -453,5 +467,9 @@ ANIMATIONS = [
     {"name": "NewMessage", "frames": ["Hud_PhoneBuzzLeft", "Hud_PhoneBuzzRight", "Hud_PhoneBuzzLeft", "Hud_PhoneBuzzRight", "Hud_PhoneLit"], "frameTime": 0.08, "loop": False},
     {"name": "FadeOut", "frames": ["Hud_PhoneLit", "Hud_Phone"], "frameTime": 0.5, "loop": False},
     {"name": "Hide", "frames": ["Hud_Phone"], "frameTime": 0.1, "loop": False},
+    # the bars close over the screen while the level loads, open to a letterbox, then go
+    {"name": "Close", "frames": ["Hud_CinematicBar040", "Hud_CinematicBar080", "Hud_CinematicBar100"], "frameTime": 0.06, "loop": False},
+    {"name": "Cinematic", "frames": ["Hud_CinematicBar080", "Hud_CinematicBar060", "Hud_CinematicBar040", "Hud_CinematicBar020"], "frameTime": 0.08, "loop": False},
+    {"name": "Open", "frames": ["Hud_CinematicBar010", "Hud_CinematicBar000"], "frameTime": 0.08, "loop": False},
     {"name": "Swipe", "frames": ["Hud_SwipeHint1", "Hud_SwipeHint2", "Hud_SwipeHint3", "Hud_SwipeHint4", "Hud_SwipeHint4"], "frameTime": 0.22, "loop": True},
 ]
