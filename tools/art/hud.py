@@ -255,10 +255,9 @@ def dim():
     return Sprite("Hud_Dim", s)
 
 
-def ribbon():
-    """A banner with folded tails, white for tinting; the middle stretches sideways."""
+def ribbon(name="Hud_Ribbon", face="#ffffff", under=LIP):
+    """A banner with folded tails; the middle stretches sideways. White for tinting by default."""
     s = Svg(480, 120)
-    under = LIP
     line = mix(under, INK, 0.35)
     for side in (-1, 1):
         outer = 240 + side * 238
@@ -267,10 +266,15 @@ def ribbon():
         notch = 240 + side * 212
         s.poly([(outer, 34), (inner, 34), (inner, 106), (outer, 106), (notch, 70)], under, line, 3)
         s.poly([(band, 92), (inner, 106), (inner, 92)], dark(under, 0.35), line, 2.5)
-    s.poly([(56, 12), (424, 12), (424, 92), (56, 92)], "#ffffff", line, 3)
-    s.rect(66, 18, 348, 10, "#ffffff", opacity=0.6)
-    s.line((58, 86), (422, 86), under, 4)
-    return Sprite("Hud_Ribbon", s, border=[96, 20, 96, 20])
+    s.poly([(56, 12), (424, 12), (424, 92), (56, 92)], face, line, 3)
+    s.rect(66, 18, 348, 10, "#ffffff", opacity=0.6 if face == "#ffffff" else 0.3)
+    s.line((58, 86), (422, 86), dark(face, 0.15) if face != "#ffffff" else under, 4)
+    return Sprite(name, s, border=[96, 20, 96, 20])
+
+
+def title_banner():
+    """The level title's banner, in its own colours (white text reads on it)."""
+    return ribbon("Hud_TitleBanner", "#ff7a5c", "#d9544a")
 
 
 def phone(state):
@@ -452,7 +456,7 @@ def all_sprites():
     out += [list_panel()] + list_slots() + [tick()]
     out += [pause_button(False), pause_button(True)]
     out += [swipe_hint(f) for f in range(4)] + [keys_hint()]
-    out += [black_bar(), dim(), ribbon()] + [cinematic_bar(p) for p in BAR_STEPS]
+    out += [black_bar(), dim(), ribbon(), title_banner()] + [cinematic_bar(p) for p in BAR_STEPS]
     out += [phone(st) for st in ("", "Lit", "BuzzLeft", "BuzzRight")] + [bubble()]
     out += [menu_panel()] + [button(k) for k in ("", "Pressed", "Disabled")]
     out += [round_button(False), round_button(True)] + [icon(n, d) for n, d in ICONS]
