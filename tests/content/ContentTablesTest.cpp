@@ -152,6 +152,10 @@ std::vector<SpriteSetCase> SpriteSetCases() {
         for (const char* kind : {"A", "B", "C"})
             cases.push_back({std::string(pack) + "_" + kind, {"Idle", "Animate"}});
     cases.push_back({"Till", {"Close", "Open"}});
+    cases.push_back({"Spillages", {}});
+    for (const char* pack : {"VuzizNPCs", "ZerovuNPCs", "VazadoNPCs"})
+        for (const char* who : {"Shopper", "Assistant", "Guard"})
+            cases.push_back({std::string(pack) + "_" + who, shopper});
     cases.push_back({"Hud",
                      {"Error", "Level Complete", "Level Failed", "NewMessage", "FadeOut", "Hide",
                       "Close", "Cinematic", "Open"}});

@@ -162,17 +162,19 @@ def pivot_from_bottom(x_px, y_px, w, h):
 WALK_FRAME_TIME = 0.28
 
 
-def character_set(ch):
-    s = SpriteSet(ch.name)
+def character_set(ch, name=None):
+    """A figure with the eight standing and walking states (shoppers and other people alike)."""
+    s = SpriteSet(name or ch.name)
+    prefix = s.name
     pivot = pivot_from_bottom(*figures.CHAR_PIVOT, figures.CHAR_W, figures.CHAR_H)
     for d in figures.DIRECTIONS:
-        stand = "%s_S_%s" % (ch.name, d)
+        stand = "%s_S_%s" % (prefix, d)
         s.add(stand, figures.draw_character(ch, d), pivot)
         s.animate("S_" + d, [stand], 0.1, True)
     for d in figures.DIRECTIONS:
         frames = []
         for n, (stride, bob) in enumerate(figures.WALK, start=1):
-            name = "%s_W_%s_%d" % (ch.name, d, n)
+            name = "%s_W_%s_%d" % (prefix, d, n)
             s.add(name, figures.draw_character(ch, d, stride, bob), pivot)
             frames.append(name)
         s.animate("W_" + d, frames, WALK_FRAME_TIME, True)
@@ -224,6 +226,15 @@ def till_set():
     return s
 
 
+def spillage_set():
+    """One puddle per look: the spillage template of each look shows its own."""
+    s = SpriteSet("Spillages")
+    pivot = pivot_from_bottom(*props.SPILL_PIVOT, props.SPILL_W, props.SPILL_H)
+    for look in looks.LOOKS:
+        s.add("Spillage_" + look.name, props.spillage(look.name), pivot)
+    return s
+
+
 def hud_set():
     s = SpriteSet("Hud")
     for sp in hud.all_sprites():
@@ -235,8 +246,9 @@ def hud_set():
 
 def write_sprites():
     sets = [character_set(c) for c in figures.CHARACTERS]
+    sets += [character_set(c, "%s_%s" % (pack, c.name)) for pack, people in figures.NPC_PACKS.items() for c in people]
     sets += [cart_set(c) for c in figures.CARTS]
-    sets += item_sets() + [till_set(), hud_set()]
+    sets += item_sets() + [till_set(), spillage_set(), hud_set()]
     names = {s.name for s in sets}
     root = os.path.join(CONTENT, "sprites")
     os.makedirs(root, exist_ok=True)

@@ -6,7 +6,7 @@ cell). A white halo keeps them readable on any floor and on the shopping list.
 
 import math
 
-from svgkit import INK, Svg, dark, edge, light, ngon, star_points
+from svgkit import INK, Iso, Svg, dark, edge, light, ngon, star_points
 
 ITEM_VIEW = 48
 ITEM_SIZE = 36
@@ -254,4 +254,34 @@ def till_sign(state):
         svg.rect(12.5, 19.5, 15, 4, "#ffffff", r=2)
     else:
         svg.circle(20, 21, 3.2, "#ffffff")
+    return svg
+
+
+# -- spillages -------------------------------------------------------------------------------------
+
+SPILL_W, SPILL_H = 64, 56
+SPILL_PIVOT = (32.0, 40.0)  # the cell's standing point: the centre of its diamond
+SPILL_LIQUID = {"VuzizSupermarket": "#7cc8f0", "ZerovuSupermarket": "#f6a33c", "VazadoSupermarket": "#9bd56a"}
+
+
+def spillage(look_name):
+    """A puddle on one cell, in the look's own liquid, with a small wet-floor sign behind it."""
+    svg = Svg(SPILL_W, SPILL_H)
+    iso = Iso(SPILL_PIVOT[0], SPILL_PIVOT[1] - 16)
+    liquid = SPILL_LIQUID[look_name]
+    blob = []
+    for k in range(20):
+        a = 2 * math.pi * k / 20
+        r = 0.3 + 0.05 * math.sin(3 * a) + 0.03 * math.cos(5 * a + 1)
+        blob.append(iso.p(0.5 + r * math.cos(a), 0.5 + r * math.sin(a)))
+    svg.poly(blob, liquid, edge(liquid), 1.0, opacity=0.85)
+    drop = [iso.p(0.5 + 0.09 * math.cos(2 * math.pi * k / 10), 0.86 + 0.06 * math.sin(2 * math.pi * k / 10)) for k in range(10)]
+    svg.poly(drop, liquid, edge(liquid), 0.8, opacity=0.85)
+    svg.poly([iso.p(0.36, 0.42), iso.p(0.46, 0.36), iso.p(0.5, 0.4), iso.p(0.4, 0.46)], "#ffffff", opacity=0.7)
+    # the sign: a yellow A-frame standing on the puddle's back edge
+    bx, by = iso.p(0.22, 0.22)
+    y = "#ffd45c"
+    svg.poly([(bx - 6, by + 2), (bx - 1.5, by - 19), (bx + 1.5, by - 19), (bx + 6, by + 2)], y, edge(y), 1.0)
+    svg.poly([(bx - 2.6, by - 8), (bx, by - 13), (bx + 2.6, by - 8)], INK)
+    svg.rect(bx - 3.5, by - 5.5, 7, 1.6, INK)
     return svg
