@@ -153,6 +153,8 @@ std::vector<SpriteSetCase> SpriteSetCases() {
             cases.push_back({std::string(pack) + "_" + kind, {"Idle", "Animate"}});
     cases.push_back({"Till", {"Close", "Open"}});
     cases.push_back({"Spillages", {}});
+    for (const auto& look : kLooks)
+        cases.push_back({"SwingingAisle_" + look, {"SA_L", "SA_R", "SB_L", "SB_R"}});
     for (const char* pack : {"VuzizNPCs", "ZerovuNPCs", "VazadoNPCs"})
         for (const char* who : {"Shopper", "Assistant", "Guard"})
             cases.push_back({std::string(pack) + "_" + who, shopper});

@@ -235,6 +235,28 @@ def spillage_set():
     return s
 
 
+def swinging_aisle_sets():
+    """Per look, the hinged shelf end in its swing poses. Each swing state runs from one side to
+    the other in half a second and holds there."""
+    out = []
+    pivot = pivot_from_bottom(*tiles.SWING_CENTRE, tiles.SWING_W, tiles.SWING_H)
+    steps = tiles.SWING_FRAMES
+    for look in looks.LOOKS:
+        s = SpriteSet("SwingingAisle_" + look.name)
+        for kind, below in (("SA", False), ("SB", True)):
+            names = []
+            for n in range(steps):
+                name = "%s_%s_%d" % (s.name, kind, n)
+                s.add(name, tiles.swinging_aisle(look, below, n / (steps - 1)), pivot)
+                names.append(name)
+            s.animate(kind + "_L", list(reversed(names)), 0.5 / steps, False)
+            s.animate(kind + "_R", names, 0.5 / steps, False)
+        s.animate("Swing Above", ["%s_SA_%d" % (s.name, steps - 1)], 0.1, False)
+        s.animate("Swing Below", ["%s_SB_0" % s.name], 0.1, False)
+        out.append(s)
+    return out
+
+
 def hud_set():
     s = SpriteSet("Hud")
     for sp in hud.all_sprites():
@@ -248,7 +270,7 @@ def write_sprites():
     sets = [character_set(c) for c in figures.CHARACTERS]
     sets += [character_set(c, "%s_%s" % (pack, c.name)) for pack, people in figures.NPC_PACKS.items() for c in people]
     sets += [cart_set(c) for c in figures.CARTS]
-    sets += item_sets() + [till_set(), spillage_set(), hud_set()]
+    sets += item_sets() + [till_set(), spillage_set()] + swinging_aisle_sets() + [hud_set()]
     names = {s.name for s in sets}
     root = os.path.join(CONTENT, "sprites")
     os.makedirs(root, exist_ok=True)
