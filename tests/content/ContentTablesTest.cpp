@@ -153,6 +153,9 @@ std::vector<SpriteSetCase> SpriteSetCases() {
             cases.push_back({std::string(pack) + "_" + kind, {"Idle", "Animate"}});
     cases.push_back({"Till", {"Close", "Open"}});
     cases.push_back({"Spillages", {}});
+    cases.push_back({"Seagull",
+                     {"Idle", "Steal From East", "Steal From West", "Fly SW To SE", "Fly SE To SW",
+                      "Hover", "Flap SE", "Flap SW"}});
     for (const auto& look : kLooks)
         cases.push_back({"SwingingAisle_" + look, {"SA_L", "SA_R", "SB_L", "SB_R"}});
     for (const char* pack : {"VuzizNPCs", "ZerovuNPCs", "VazadoNPCs"})

@@ -257,6 +257,35 @@ def swinging_aisle_sets():
     return out
 
 
+def thief_set():
+    """The seagull that steals and flies by. Each state gives the wing beat and the facing; the
+    flight across the screen is movement, not frames."""
+    s = SpriteSet("Seagull")
+    beat = {}
+    for facing in ("SW", "SE"):
+        names = []
+        for wings in props.GULL_WINGS:
+            name = "Seagull_%s_%s" % (facing, wings.capitalize())
+            s.add(name, props.seagull(facing, wings), (0.5, 0.5))
+            names.append(name)
+        grab = "Seagull_%s_Grab" % facing
+        s.add(grab, props.seagull(facing, "up", grab=True), (0.5, 0.5))
+        up, mid, down = names
+        beat[facing] = [up, mid, down, mid]
+        beat[facing + "grab"] = grab
+    flap = 0.07
+    s.animate("Idle", beat["SW"], 0.1, True)
+    # a thief from the east flies west (faces SW) to the shopper, snatches, and turns back
+    s.animate("Steal From East", beat["SW"] * 3 + [beat["SWgrab"]] * 4 + beat["SE"] * 3, flap, False)
+    s.animate("Steal From West", beat["SE"] * 3 + [beat["SEgrab"]] * 4 + beat["SW"] * 3, flap, False)
+    s.animate("Fly SW To SE", beat["SE"] * 5, flap, False)
+    s.animate("Fly SE To SW", beat["SW"] * 5, flap, False)
+    s.animate("Hover", beat["SW"], 0.12, True)
+    s.animate("Flap SE", beat["SE"], flap, True)
+    s.animate("Flap SW", beat["SW"], flap, True)
+    return s
+
+
 def hud_set():
     s = SpriteSet("Hud")
     for sp in hud.all_sprites():
@@ -270,7 +299,7 @@ def write_sprites():
     sets = [character_set(c) for c in figures.CHARACTERS]
     sets += [character_set(c, "%s_%s" % (pack, c.name)) for pack, people in figures.NPC_PACKS.items() for c in people]
     sets += [cart_set(c) for c in figures.CARTS]
-    sets += item_sets() + [till_set(), spillage_set()] + swinging_aisle_sets() + [hud_set()]
+    sets += item_sets() + [till_set(), spillage_set()] + swinging_aisle_sets() + [thief_set(), hud_set()]
     names = {s.name for s in sets}
     root = os.path.join(CONTENT, "sprites")
     os.makedirs(root, exist_ok=True)

@@ -285,3 +285,51 @@ def spillage(look_name):
     svg.poly([(bx - 2.6, by - 8), (bx, by - 13), (bx + 2.6, by - 8)], INK)
     svg.rect(bx - 3.5, by - 5.5, 7, 1.6, INK)
     return svg
+
+
+# -- the thief: a seagull in a bandit's mask --------------------------------------------------------
+
+GULL_W, GULL_H = 64, 56
+GULL_WINGS = ("up", "mid", "down")
+
+
+def seagull(facing, wings, grab=False):
+    """The bird facing SW (left) or SE (right, the mirror image), with its wings up, level or
+    down; `grab` lowers its feet for the snatch."""
+    svg = Svg(GULL_W, GULL_H)
+    m = facing == "SE"
+    X = (lambda x: GULL_W - x) if m else (lambda x: x)  # noqa: E731
+
+    def pts(seq):
+        return [(X(x), y) for x, y in seq]
+
+    white, grey, tip, beak = "#ffffff", "#b9bccb", "#4b4a63", "#ffc94a"
+    near = {"up": [(26, 22), (29, 5), (40, 1), (38, 22)], "mid": [(26, 22), (43, 11), (55, 12), (38, 24)], "down": [(26, 23), (33, 39), (43, 43), (38, 24)]}[wings]
+    far = {"up": [(29, 21), (21, 6), (30, 2), (35, 21)], "mid": [(29, 21), (15, 11), (23, 8), (35, 21)], "down": [(29, 24), (21, 37), (29, 40), (35, 24)]}[wings]
+
+    def wing(shape, colour):
+        svg.poly(pts(shape), colour, edge(grey), 1.2)
+        root_a, tip_a, tip_b, root_b = shape
+        k = 0.62  # how far along the wing the dark tip begins
+        svg.poly(pts([(root_a[0] + (tip_a[0] - root_a[0]) * k, root_a[1] + (tip_a[1] - root_a[1]) * k), tip_a, tip_b, (root_b[0] + (tip_b[0] - root_b[0]) * k, root_b[1] + (tip_b[1] - root_b[1]) * k)]), tip, edge(tip), 0.8)
+
+    wing(far, dark(grey, 0.15))
+    # tail, feet, body
+    svg.poly(pts([(41, 26), (51, 23), (50, 30)]), tip, edge(tip), 1.0)
+    foot = "#f6a33c"
+    if grab:
+        for x in (28, 34):
+            svg.polyline(pts([(x, 31), (x - 1, 41), (x - 4, 43)]), foot, 1.8)
+            svg.polyline(pts([(x - 1, 41), (x + 2, 43)]), foot, 1.8)
+    else:
+        svg.polyline(pts([(33, 31), (38, 33)]), foot, 1.8)
+    svg.poly(pts([(16, 24), (22, 19), (34, 19), (43, 23), (40, 30), (28, 33), (19, 30)]), white, edge(white), 1.4)
+    # head with a bandit's mask, eye and beak
+    svg.circle(X(19), 18, 6.5, white, edge(white), 1.4)
+    svg.poly(pts([(12.8, 15.5), (25.5, 15.5), (25.5, 19.5), (12.8, 19.5)]), tip)
+    svg.circle(X(17), 17.5, 1.5, white)
+    svg.circle(X(17.3), 17.6, 0.8, INK)
+    svg.poly(pts([(13.5, 20), (6, 21.5), (13.5, 23.5)]), beak, edge(beak), 0.9)
+    svg.circle(X(9.5), 21.8, 0.9, "#e8554e")
+    wing(near, grey)
+    return svg
