@@ -8,7 +8,7 @@ of it, in the facing direction, so that together they stay centred on the cell.
 import math
 from dataclasses import dataclass
 
-from svgkit import INK, Iso, Svg, dark, edge, light, ngon
+from svgkit import INK, Iso, Svg, dark, edge, light
 
 # Facing directions in cell coordinates (x towards the lower right, y towards the lower left).
 FACING = {"NE": (0.0, -1.0), "SE": (1.0, 0.0), "SW": (0.0, 1.0), "NW": (-1.0, 0.0)}

@@ -8,7 +8,7 @@ borders in the table.
 
 import math
 
-from svgkit import INK, Svg, dark, edge, light, mix, ngon, rounded_rect_path, star_points
+from svgkit import INK, Svg, dark, edge, light, mix, rounded_rect_path, star_points
 
 YELLOW = "#ffd45c"
 GOLD = "#f6a33c"

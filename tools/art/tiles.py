@@ -7,7 +7,7 @@ bottom-left corner at the bottom-left of the cell's bounding box, so these image
 
 import math
 
-from svgkit import INK, Iso, Svg, box_faces, dark, draw_box, edge, light, mix, ngon
+from svgkit import INK, Iso, Svg, box_faces, dark, draw_box, edge, light, ngon
 
 SLOTS = [
     "AisleLeft1", "AisleLeft2", "AisleLeft3", "AisleLeft4", "AisleLeft5", "AisleLeft6",
