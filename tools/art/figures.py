@@ -8,7 +8,7 @@ of it, in the facing direction, so that together they stay centred on the cell.
 import math
 from dataclasses import dataclass
 
-from svgkit import INK, Iso, Svg, dark, edge, light, ngon
+from svgkit import INK, Iso, Svg, dark, edge, light
 
 # Facing directions in cell coordinates (x towards the lower right, y towards the lower left).
 FACING = {"NE": (0.0, -1.0), "SE": (1.0, 0.0), "SW": (0.0, 1.0), "NW": (-1.0, 0.0)}
@@ -43,6 +43,9 @@ class Character:
     strap: str
     bun: bool
     hat: str = ""  # a beanie in this colour, or none
+    pose: str = "push"  # "push" (hands on a trolley), "free" (arms swing) or "basket"
+    apron: str = ""  # a shop assistant's apron in this colour
+    cap: str = ""  # a guard's peaked cap in this colour
 
 
 CHARACTERS = [
@@ -77,12 +80,18 @@ def draw_character(ch, direction, stride=0.0, bob=0.0):
     lu = (lv[0] / ll, lv[1] / ll)  # the figure's side-to-side axis on screen
     if lu[1] < 0:
         lu = (-lu[0], -lu[1])  # point it towards the viewer: +lu is the near side
-    F = _add((px, py), screen(*f), -FIGURE_BACK)
+    pushing = ch.pose == "push"
+    F = _add((px, py), screen(*f), -FIGURE_BACK if pushing else 0.0)
     lx = lambda p: (2 * px - p[0], p[1]) if mirror else p  # noqa: E731
     X = lambda pts: [lx(p) for p in pts]  # noqa: E731
 
     def P(p):
         return lx(p)
+
+    def block(centre, w, h, fill, stroke=None, sw=0.7, r=0):
+        """A small upright rectangle given by its centre, so that mirroring keeps it in place."""
+        cx, cy = P(centre)
+        svg.rect(cx - w / 2, cy - h / 2, w, h, fill, stroke, sw, r=r)
 
     # trolley handle ends, where the hands go
     hf = screen(*f)
@@ -102,7 +111,12 @@ def draw_character(ch, direction, stride=0.0, bob=0.0):
     foot_near = _add(foot_near, (0, -lift))
     shoulder_far = _add(_add(F, lu, -5.0), (0, -35.5 - bob))
     shoulder_near = _add(_add(F, lu, 5.0), (0, -35.5 - bob))
-    lean = _add((0, 0), d, 1.4)
+    if not pushing:  # arms hang and swing against the legs
+        far_hand = _add(_add(_add(shoulder_far, lu, -1.4), (0, 14.5)), d, 3.0 * stride)
+        near_hand = _add(_add(_add(shoulder_near, lu, 1.4), (0, 14.5)), d, -3.0 * stride)
+        if ch.pose == "basket":
+            near_hand = _add(_add(shoulder_near, lu, 2.2), (0, 13.5))
+    lean = _add((0, 0), d, 1.4 if pushing else 0.4)
     head = _add(_add(F, (0, -44.5 - bob)), lean)
 
     # soft shadow under the feet
@@ -120,11 +134,9 @@ def draw_character(ch, direction, stride=0.0, bob=0.0):
         svg.circle(*P(hand), 2.1, ch.skin, edge(ch.skin), 0.7)
 
     leg(hip_far, foot_far, dark(ch.trousers, 0.15))
-    if view == "back":
-        arm(shoulder_far, far_hand)
+    arm(shoulder_far, far_hand)
+    if view == "back" and pushing:
         arm(shoulder_near, near_hand)
-    else:
-        arm(shoulder_far, far_hand)
     leg(hip_near, foot_near, ch.trousers)
 
     # torso: a soft trapezoid leaning a little into the push
@@ -140,16 +152,23 @@ def draw_character(ch, direction, stride=0.0, bob=0.0):
     ]
     svg.poly(X(torso), ch.shirt, edge(ch.shirt), 1.0)
     svg.poly(X([_add(bot_c, (-6.3, 0)), _add(bot_c, (6.3, 0)), _add(bot_c, (6.2, -2.6)), _add(bot_c, (-6.2, -2.6))]), dark(ch.shirt, 0.18))
-    # bag strap across the chest and the bag at the hip
-    if view == "front":
+    if ch.apron:
+        if view == "front":
+            apron = [_add(bot_c, (-5.6, 0.6)), _add(bot_c, (5.6, 0.6)), _add(top_c, (4.0, 5.0)), _add(top_c, (-4.0, 5.0))]
+            svg.poly(X(apron), ch.apron, edge(ch.apron), 0.8)
+            block(_add(top_c, (2.3, 7.4)), 2.6, 1.8, "#ffffff")  # name badge
+        else:
+            svg.polyline(X([_add(bot_c, (-6.3, -5.0)), _add(bot_c, (6.3, -5.0))]), ch.apron, 1.6)
+    # shoppers carry a bag: its strap across the chest, the bag at the hip
+    staff = bool(ch.apron or ch.cap)
+    if not staff and view == "front":
         svg.polyline(X([_add(top_c, (4.5, 0.5)), _add(bot_c, (-5.0, -3.5))]), ch.strap, 1.6)
-    else:
+    elif not staff:
         svg.polyline(X([_add(top_c, (-4.5, 0.5)), _add(bot_c, (5.0, -3.5))]), ch.strap, 1.6)
-        bag = _add(bot_c, (5.5, -4.0))
-        svg.rect(*P(_add(bag, (-2.5 if not mirror else -2.5, -2.5))), 5, 5, ch.strap, edge(ch.strap), 0.7, r=1.2)
+        block(_add(bot_c, (5.5, -4.0)), 5, 5, ch.strap, edge(ch.strap), 0.7, r=1.2)
 
     # neck and head
-    svg.rect(*P(_add(top_c, (-1.6, -3.0))), 3.2, 3.5, dark(ch.skin, 0.12))
+    block(_add(top_c, (0, -1.25)), 3.2, 3.5, dark(ch.skin, 0.12))  # neck
     svg.circle(*P(head), 7.2, ch.skin, edge(ch.skin), 1.0)
     if view == "front":
         hair = [_add(head, (7.7 * math.cos(math.radians(a)), 7.7 * math.sin(math.radians(a)))) for a in range(190, 431, 20)]
@@ -168,16 +187,47 @@ def draw_character(ch, direction, stride=0.0, bob=0.0):
         svg.circle(*P(_add(head, (0.3, -0.3))), 7.5, ch.hair, edge(ch.hair), 0.9)
         if ch.bun:
             svg.circle(*P(_add(head, (2.2, -2.8))), 3.4, light(ch.hair, 0.12), edge(ch.hair), 0.9)
+    if ch.cap:
+        dome = [_add(head, (7.6 * math.cos(math.radians(a)), 7.6 * math.sin(math.radians(a)) - 1.0)) for a in range(180, 361, 15)]
+        svg.poly(X(dome), ch.cap, edge(ch.cap), 0.9)
+        svg.poly(X([_add(head, (-7.9, -2.2)), _add(head, (7.9, -2.2)), _add(head, (7.9, -0.4)), _add(head, (-7.9, -0.4))]), dark(ch.cap, 0.25))
+        svg.circle(*P(_add(head, (0.0 if view == "back" else -2.0, -5.0))), 1.4, "#ffd45c")
+        if view == "front":
+            svg.poly(X([_add(head, (-2.0, -1.2)), _add(head, (-10.5, 0.6)), _add(head, (-9.0, 1.8)), _add(head, (-1.0, 0.0))]), dark(ch.cap, 0.35), edge(ch.cap), 0.7)
     if ch.hat:
         cap = [_add(head, (7.9 * math.cos(math.radians(a)), 7.9 * math.sin(math.radians(a)))) for a in range(180, 361, 15)]
         cap += [_add(head, (7.9, -0.5)), _add(head, (-7.9, -0.5))]
         svg.poly(X(cap), ch.hat, edge(ch.hat), 0.9)
         svg.poly(X([_add(head, (-8.2, -2.4)), _add(head, (8.2, -2.4)), _add(head, (8.2, 0.2)), _add(head, (-8.2, 0.2))]), light(ch.hat, 0.3), edge(ch.hat), 0.8)
         svg.circle(*P(_add(head, (0.5, -8.6))), 2.6, "#ffffff", edge("#ffffff"), 0.8)
-    if view == "front":
+    if view == "front" or not pushing:
         arm(shoulder_near, near_hand)
+    if ch.pose == "basket":
+        b = _add(near_hand, (0, 2.0))
+        svg.polyline(X([_add(b, (-3.5, 0)), _add(b, (0, -4.0)), _add(b, (3.5, 0))]), edge(ch.strap), 1.2)
+        svg.poly(X([_add(b, (-5.0, 0)), _add(b, (5.0, 0)), _add(b, (4.0, 6.0)), _add(b, (-4.0, 6.0))]), ch.strap, edge(ch.strap), 0.9)
+        svg.polyline(X([_add(b, (-4.5, 2.5)), _add(b, (4.5, 2.5))]), dark(ch.strap, 0.3), 0.8)
     return svg
 
+
+# Other people in the shop, three per pack: a shopper with a basket, a shop assistant and a guard.
+NPC_PACKS = {
+    "VuzizNPCs": [
+        Character("Shopper", "#e8b48e", "#c0603a", "#9bd56a", "#6b4f8a", "#4b4a63", "#e8554e", True, pose="basket"),
+        Character("Assistant", "#c98e68", "#2f2a3a", "#ffffff", "#3d5a9e", "#4b4a63", "#ffd45c", False, pose="free", apron="#3bb3a8"),
+        Character("Guard", "#f2c6a0", "#5a3a2a", "#4a5f9e", "#2f3552", "#2f2a3a", "#ffd45c", False, pose="free", cap="#2f3552"),
+    ],
+    "ZerovuNPCs": [
+        Character("Shopper", "#f7d9bd", "#2f2a3a", "#f18fb5", "#3d5a9e", "#4b4a63", "#5fb8e8", False, pose="basket"),
+        Character("Assistant", "#f2c6a0", "#f2c14e", "#ffffff", "#4b4a63", "#4b4a63", "#ffd45c", True, pose="free", apron="#f29b38"),
+        Character("Guard", "#9b6a4a", "#2f2a3a", "#5b5f7a", "#2f3552", "#2f2a3a", "#ffd45c", False, pose="free", cap="#3a3357"),
+    ],
+    "VazadoNPCs": [
+        Character("Shopper", "#c98e68", "#7a4a32", "#ffd45c", "#4fb477", "#4b4a63", "#8a6bd1", True, pose="basket", hat="#5fb8e8"),
+        Character("Assistant", "#f7d9bd", "#c0603a", "#ffffff", "#6b4f8a", "#4b4a63", "#ffd45c", False, pose="free", apron="#e85f5a"),
+        Character("Guard", "#e8b48e", "#7a7a8a", "#3e6e5a", "#2f3a35", "#2f2a3a", "#ffd45c", False, pose="free", cap="#2f3a35"),
+    ],
+}
 
 # the walk cycle: (stride, bob) per frame
 WALK = [(1.0, 0.0), (0.0, 1.0), (-1.0, 0.0), (0.0, 1.0)]

@@ -162,17 +162,19 @@ def pivot_from_bottom(x_px, y_px, w, h):
 WALK_FRAME_TIME = 0.28
 
 
-def character_set(ch):
-    s = SpriteSet(ch.name)
+def character_set(ch, name=None):
+    """A figure with the eight standing and walking states (shoppers and other people alike)."""
+    s = SpriteSet(name or ch.name)
+    prefix = s.name
     pivot = pivot_from_bottom(*figures.CHAR_PIVOT, figures.CHAR_W, figures.CHAR_H)
     for d in figures.DIRECTIONS:
-        stand = "%s_S_%s" % (ch.name, d)
+        stand = "%s_S_%s" % (prefix, d)
         s.add(stand, figures.draw_character(ch, d), pivot)
         s.animate("S_" + d, [stand], 0.1, True)
     for d in figures.DIRECTIONS:
         frames = []
         for n, (stride, bob) in enumerate(figures.WALK, start=1):
-            name = "%s_W_%s_%d" % (ch.name, d, n)
+            name = "%s_W_%s_%d" % (prefix, d, n)
             s.add(name, figures.draw_character(ch, d, stride, bob), pivot)
             frames.append(name)
         s.animate("W_" + d, frames, WALK_FRAME_TIME, True)
@@ -202,7 +204,7 @@ def item_sets():
             base = s.name
             s.add(base, props.item_icon(draw), (0.5, 0.1))
             frames = []
-            for n, (scale, glow) in enumerate(((1.06, 0.5), (1.14, 1.0), (1.2, 0.8)), start=1):
+            for n, (scale, glow) in enumerate(((1.04, 0.5), (1.09, 1.0), (1.13, 0.8)), start=1):
                 name = "%s_Animate%d" % (base, n)
                 s.add(name, props.item_icon(draw, scale, glow), (0.5, 0.1))
                 frames.append(name)
@@ -224,6 +226,66 @@ def till_set():
     return s
 
 
+def spillage_set():
+    """One puddle per look: the spillage template of each look shows its own."""
+    s = SpriteSet("Spillages")
+    pivot = pivot_from_bottom(*props.SPILL_PIVOT, props.SPILL_W, props.SPILL_H)
+    for look in looks.LOOKS:
+        s.add("Spillage_" + look.name, props.spillage(look.name), pivot)
+    return s
+
+
+def swinging_aisle_sets():
+    """Per look, the hinged shelf end in its swing poses. Each swing state runs from one side to
+    the other in half a second and holds there."""
+    out = []
+    pivot = pivot_from_bottom(*tiles.SWING_CENTRE, tiles.SWING_W, tiles.SWING_H)
+    steps = tiles.SWING_FRAMES
+    for look in looks.LOOKS:
+        s = SpriteSet("SwingingAisle_" + look.name)
+        for kind, below in (("SA", False), ("SB", True)):
+            names = []
+            for n in range(steps):
+                name = "%s_%s_%d" % (s.name, kind, n)
+                s.add(name, tiles.swinging_aisle(look, below, n / (steps - 1)), pivot)
+                names.append(name)
+            s.animate(kind + "_L", list(reversed(names)), 0.5 / steps, False)
+            s.animate(kind + "_R", names, 0.5 / steps, False)
+        s.animate("Swing Above", ["%s_SA_%d" % (s.name, steps - 1)], 0.1, False)
+        s.animate("Swing Below", ["%s_SB_0" % s.name], 0.1, False)
+        out.append(s)
+    return out
+
+
+def thief_set():
+    """The seagull that steals and flies by. Each state gives the wing beat and the facing; the
+    flight across the screen is movement, not frames."""
+    s = SpriteSet("Seagull")
+    beat = {}
+    for facing in ("SW", "SE"):
+        names = []
+        for wings in props.GULL_WINGS:
+            name = "Seagull_%s_%s" % (facing, wings.capitalize())
+            s.add(name, props.seagull(facing, wings), (0.5, 0.5))
+            names.append(name)
+        grab = "Seagull_%s_Grab" % facing
+        s.add(grab, props.seagull(facing, "up", grab=True), (0.5, 0.5))
+        up, mid, down = names
+        beat[facing] = [up, mid, down, mid]
+        beat[facing + "grab"] = grab
+    flap = 0.07
+    s.animate("Idle", beat["SW"], 0.1, True)
+    # a thief from the east flies west (faces SW) to the shopper, snatches, and turns back
+    s.animate("Steal From East", beat["SW"] * 3 + [beat["SWgrab"]] * 4 + beat["SE"] * 3, flap, False)
+    s.animate("Steal From West", beat["SE"] * 3 + [beat["SEgrab"]] * 4 + beat["SW"] * 3, flap, False)
+    s.animate("Fly SW To SE", beat["SE"] * 5, flap, False)
+    s.animate("Fly SE To SW", beat["SW"] * 5, flap, False)
+    s.animate("Hover", beat["SW"], 0.12, True)
+    s.animate("Flap SE", beat["SE"], flap, True)
+    s.animate("Flap SW", beat["SW"], flap, True)
+    return s
+
+
 def hud_set():
     s = SpriteSet("Hud")
     for sp in hud.all_sprites():
@@ -235,8 +297,9 @@ def hud_set():
 
 def write_sprites():
     sets = [character_set(c) for c in figures.CHARACTERS]
+    sets += [character_set(c, "%s_%s" % (pack, c.name)) for pack, people in figures.NPC_PACKS.items() for c in people]
     sets += [cart_set(c) for c in figures.CARTS]
-    sets += item_sets() + [till_set(), hud_set()]
+    sets += item_sets() + [till_set(), spillage_set()] + swinging_aisle_sets() + [thief_set(), hud_set()]
     names = {s.name for s in sets}
     root = os.path.join(CONTENT, "sprites")
     os.makedirs(root, exist_ok=True)

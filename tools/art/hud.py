@@ -8,7 +8,7 @@ borders in the table.
 
 import math
 
-from svgkit import INK, Svg, dark, edge, light, mix, ngon, rounded_rect_path, star_points
+from svgkit import INK, Svg, dark, edge, light, mix, rounded_rect_path, star_points
 
 YELLOW = "#ffd45c"
 GOLD = "#f6a33c"
@@ -136,7 +136,7 @@ def star_bar_frame(kind):
         for x in (40, 160, 280):
             s.poly(star_points(x, 8, 6, 2.4, 4), "#ffffff")
     name = "Hud_StarBarFrame" + kind
-    return Sprite(name, s, border=[24, 24, 24, 24])
+    return Sprite(name, s, border=[24, 22, 24, 22])
 
 
 def star_bar_fill():
@@ -235,16 +235,29 @@ def black_bar():
     return Sprite("Hud_BlackBar", s)
 
 
+# How far each cinematic bar reaches in from its screen edge, as a part of half the screen.
+BAR_STEPS = (0, 10, 20, 40, 60, 80, 100)
+
+
+def cinematic_bar(percent):
+    """The top cinematic bar: a half-screen picture, black from its top edge down to `percent`.
+    The bottom bar is the same picture turned upside down."""
+    s = Svg(16, 360)
+    h = 360 * percent / 100.0
+    if h > 0:
+        s.rect(0, 0, 16, h, "#0b0a12")
+    return Sprite("Hud_CinematicBar%03d" % percent, s, pivot=(0.5, 1.0))
+
+
 def dim():
     s = Svg(16, 16)
     s.rect(0, 0, 16, 16, "#0b0a12", opacity=0.6)
     return Sprite("Hud_Dim", s)
 
 
-def ribbon():
-    """A banner with folded tails, white for tinting; the middle stretches sideways."""
+def ribbon(name="Hud_Ribbon", face="#ffffff", under=LIP):
+    """A banner with folded tails; the middle stretches sideways. White for tinting by default."""
     s = Svg(480, 120)
-    under = LIP
     line = mix(under, INK, 0.35)
     for side in (-1, 1):
         outer = 240 + side * 238
@@ -253,10 +266,15 @@ def ribbon():
         notch = 240 + side * 212
         s.poly([(outer, 34), (inner, 34), (inner, 106), (outer, 106), (notch, 70)], under, line, 3)
         s.poly([(band, 92), (inner, 106), (inner, 92)], dark(under, 0.35), line, 2.5)
-    s.poly([(56, 12), (424, 12), (424, 92), (56, 92)], "#ffffff", line, 3)
-    s.rect(66, 18, 348, 10, "#ffffff", opacity=0.6)
-    s.line((58, 86), (422, 86), under, 4)
-    return Sprite("Hud_Ribbon", s, border=[96, 20, 96, 20])
+    s.poly([(56, 12), (424, 12), (424, 92), (56, 92)], face, line, 3)
+    s.rect(66, 18, 348, 10, "#ffffff", opacity=0.6 if face == "#ffffff" else 0.3)
+    s.line((58, 86), (422, 86), dark(face, 0.15) if face != "#ffffff" else under, 4)
+    return Sprite(name, s, border=[96, 20, 96, 20])
+
+
+def title_banner():
+    """The level title's banner, in its own colours (white text reads on it)."""
+    return ribbon("Hud_TitleBanner", "#ff7a5c", "#d9544a")
 
 
 def phone(state):
@@ -438,7 +456,7 @@ def all_sprites():
     out += [list_panel()] + list_slots() + [tick()]
     out += [pause_button(False), pause_button(True)]
     out += [swipe_hint(f) for f in range(4)] + [keys_hint()]
-    out += [black_bar(), dim(), ribbon()]
+    out += [black_bar(), dim(), ribbon(), title_banner()] + [cinematic_bar(p) for p in BAR_STEPS]
     out += [phone(st) for st in ("", "Lit", "BuzzLeft", "BuzzRight")] + [bubble()]
     out += [menu_panel()] + [button(k) for k in ("", "Pressed", "Disabled")]
     out += [round_button(False), round_button(True)] + [icon(n, d) for n, d in ICONS]
@@ -453,5 +471,9 @@ ANIMATIONS = [
     {"name": "NewMessage", "frames": ["Hud_PhoneBuzzLeft", "Hud_PhoneBuzzRight", "Hud_PhoneBuzzLeft", "Hud_PhoneBuzzRight", "Hud_PhoneLit"], "frameTime": 0.08, "loop": False},
     {"name": "FadeOut", "frames": ["Hud_PhoneLit", "Hud_Phone"], "frameTime": 0.5, "loop": False},
     {"name": "Hide", "frames": ["Hud_Phone"], "frameTime": 0.1, "loop": False},
+    # the bars close over the screen while the level loads, open to a letterbox, then go
+    {"name": "Close", "frames": ["Hud_CinematicBar040", "Hud_CinematicBar080", "Hud_CinematicBar100"], "frameTime": 0.06, "loop": False},
+    {"name": "Cinematic", "frames": ["Hud_CinematicBar080", "Hud_CinematicBar060", "Hud_CinematicBar040", "Hud_CinematicBar020"], "frameTime": 0.08, "loop": False},
+    {"name": "Open", "frames": ["Hud_CinematicBar010", "Hud_CinematicBar000"], "frameTime": 0.08, "loop": False},
     {"name": "Swipe", "frames": ["Hud_SwipeHint1", "Hud_SwipeHint2", "Hud_SwipeHint3", "Hud_SwipeHint4", "Hud_SwipeHint4"], "frameTime": 0.22, "loop": True},
 ]

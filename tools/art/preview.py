@@ -63,6 +63,11 @@ def sample_objects():
         (1, 2, "item", "C"),
         (4, 6, "till", "open"),
         (6, 6, "till", "closed"),
+        (5, 4, "spill", None),
+        (3, 1, "npc", "SE"),
+        (1, 3, "guard", "SW"),
+        (2, 1, "swing", 0.25),
+        (5, 3, "gull", None),
     ]
 
 
@@ -77,8 +82,24 @@ def object_svgs(kind, arg):
         draw = props.ITEM_PACKS["VuzizItems"][arg]
         sh = props.item_shadow()
         return [(sh, sh.width / 2, sh.height / 2, -0.001), (props.item_icon(draw), 18, 36 * 0.9 - 10, 0.0)]
+    if kind == "spill":
+        sp = props.spillage(LOOK_NAME[0])
+        return [(sp, props.SPILL_PIVOT[0], props.SPILL_PIVOT[1], -0.05)]
+    if kind in ("npc", "guard"):
+        who = figures.NPC_PACKS["VuzizNPCs"][0 if kind == "npc" else 2]
+        return [(figures.draw_character(who, arg), figures.CHAR_PIVOT[0], figures.CHAR_PIVOT[1], 0.0)]
+    if kind == "swing":
+        look = next(l for l in looks.LOOKS if l.name == LOOK_NAME[0])
+        sw = tiles.swinging_aisle(look, False, arg)
+        return [(sw, tiles.SWING_CENTRE[0], tiles.SWING_CENTRE[1], 0.0)]
+    if kind == "gull":
+        g = props.seagull("SW", "up", grab=True)
+        return [(g, props.GULL_W / 2, props.GULL_H / 2 + 40, 0.5)]
     s = props.till_sign(arg)
     return [(s, props.TILL_W / 2, props.TILL_BASE_Y, 0.0)]
+
+
+LOOK_NAME = ["VuzizSupermarket"]
 
 
 def body_of(svg_text, prefix):
@@ -89,6 +110,7 @@ def body_of(svg_text, prefix):
 def main():
     out = sys.argv[1]
     look = next(l for l in looks.LOOKS if len(sys.argv) < 3 or l.name == sys.argv[2])
+    LOOK_NAME[0] = look.name
     w, h = SAMPLE["size"]
     width, height = (w + h) * 32 + 64, (w + h) * 16 + 160
     ox, oy = h * 32 + 32, 130

@@ -6,7 +6,7 @@ cell). A white halo keeps them readable on any floor and on the shopping list.
 
 import math
 
-from svgkit import INK, Svg, dark, edge, light, ngon, star_points
+from svgkit import INK, Iso, Svg, dark, edge, light, ngon, star_points
 
 ITEM_VIEW = 48
 ITEM_SIZE = 36
@@ -254,4 +254,82 @@ def till_sign(state):
         svg.rect(12.5, 19.5, 15, 4, "#ffffff", r=2)
     else:
         svg.circle(20, 21, 3.2, "#ffffff")
+    return svg
+
+
+# -- spillages -------------------------------------------------------------------------------------
+
+SPILL_W, SPILL_H = 64, 56
+SPILL_PIVOT = (32.0, 40.0)  # the cell's standing point: the centre of its diamond
+SPILL_LIQUID = {"VuzizSupermarket": "#7cc8f0", "ZerovuSupermarket": "#f6a33c", "VazadoSupermarket": "#9bd56a"}
+
+
+def spillage(look_name):
+    """A puddle on one cell, in the look's own liquid, with a small wet-floor sign behind it."""
+    svg = Svg(SPILL_W, SPILL_H)
+    iso = Iso(SPILL_PIVOT[0], SPILL_PIVOT[1] - 16)
+    liquid = SPILL_LIQUID[look_name]
+    blob = []
+    for k in range(20):
+        a = 2 * math.pi * k / 20
+        r = 0.3 + 0.05 * math.sin(3 * a) + 0.03 * math.cos(5 * a + 1)
+        blob.append(iso.p(0.5 + r * math.cos(a), 0.5 + r * math.sin(a)))
+    svg.poly(blob, liquid, edge(liquid), 1.0, opacity=0.85)
+    drop = [iso.p(0.5 + 0.09 * math.cos(2 * math.pi * k / 10), 0.86 + 0.06 * math.sin(2 * math.pi * k / 10)) for k in range(10)]
+    svg.poly(drop, liquid, edge(liquid), 0.8, opacity=0.85)
+    svg.poly([iso.p(0.36, 0.42), iso.p(0.46, 0.36), iso.p(0.5, 0.4), iso.p(0.4, 0.46)], "#ffffff", opacity=0.7)
+    # the sign: a yellow A-frame standing on the puddle's back edge
+    bx, by = iso.p(0.22, 0.22)
+    y = "#ffd45c"
+    svg.poly([(bx - 6, by + 2), (bx - 1.5, by - 19), (bx + 1.5, by - 19), (bx + 6, by + 2)], y, edge(y), 1.0)
+    svg.poly([(bx - 2.6, by - 8), (bx, by - 13), (bx + 2.6, by - 8)], INK)
+    svg.rect(bx - 3.5, by - 5.5, 7, 1.6, INK)
+    return svg
+
+
+# -- the thief: a seagull in a bandit's mask --------------------------------------------------------
+
+GULL_W, GULL_H = 64, 56
+GULL_WINGS = ("up", "mid", "down")
+
+
+def seagull(facing, wings, grab=False):
+    """The bird facing SW (left) or SE (right, the mirror image), with its wings up, level or
+    down; `grab` lowers its feet for the snatch."""
+    svg = Svg(GULL_W, GULL_H)
+    m = facing == "SE"
+    X = (lambda x: GULL_W - x) if m else (lambda x: x)  # noqa: E731
+
+    def pts(seq):
+        return [(X(x), y) for x, y in seq]
+
+    white, grey, tip, beak = "#ffffff", "#b9bccb", "#4b4a63", "#ffc94a"
+    near = {"up": [(26, 22), (29, 5), (40, 1), (38, 22)], "mid": [(26, 22), (43, 11), (55, 12), (38, 24)], "down": [(26, 23), (33, 39), (43, 43), (38, 24)]}[wings]
+    far = {"up": [(29, 21), (21, 6), (30, 2), (35, 21)], "mid": [(29, 21), (15, 11), (23, 8), (35, 21)], "down": [(29, 24), (21, 37), (29, 40), (35, 24)]}[wings]
+
+    def wing(shape, colour):
+        svg.poly(pts(shape), colour, edge(grey), 1.2)
+        root_a, tip_a, tip_b, root_b = shape
+        k = 0.62  # how far along the wing the dark tip begins
+        svg.poly(pts([(root_a[0] + (tip_a[0] - root_a[0]) * k, root_a[1] + (tip_a[1] - root_a[1]) * k), tip_a, tip_b, (root_b[0] + (tip_b[0] - root_b[0]) * k, root_b[1] + (tip_b[1] - root_b[1]) * k)]), tip, edge(tip), 0.8)
+
+    wing(far, dark(grey, 0.15))
+    # tail, feet, body
+    svg.poly(pts([(41, 26), (51, 23), (50, 30)]), tip, edge(tip), 1.0)
+    foot = "#f6a33c"
+    if grab:
+        for x in (28, 34):
+            svg.polyline(pts([(x, 31), (x - 1, 41), (x - 4, 43)]), foot, 1.8)
+            svg.polyline(pts([(x - 1, 41), (x + 2, 43)]), foot, 1.8)
+    else:
+        svg.polyline(pts([(33, 31), (38, 33)]), foot, 1.8)
+    svg.poly(pts([(16, 24), (22, 19), (34, 19), (43, 23), (40, 30), (28, 33), (19, 30)]), white, edge(white), 1.4)
+    # head with a bandit's mask, eye and beak
+    svg.circle(X(19), 18, 6.5, white, edge(white), 1.4)
+    svg.poly(pts([(12.8, 15.5), (25.5, 15.5), (25.5, 19.5), (12.8, 19.5)]), tip)
+    svg.circle(X(17), 17.5, 1.5, white)
+    svg.circle(X(17.3), 17.6, 0.8, INK)
+    svg.poly(pts([(13.5, 20), (6, 21.5), (13.5, 23.5)]), beak, edge(beak), 0.9)
+    svg.circle(X(9.5), 21.8, 0.9, "#e8554e")
+    wing(near, grey)
     return svg

@@ -5,7 +5,9 @@ taller (shelves, counters, walls) rises above it. Tiled draws an isometric tile 
 bottom-left corner at the bottom-left of the cell's bounding box, so these images need no offset.
 """
 
-from svgkit import Iso, Svg, dark, draw_box, edge, light, mix, ngon, box_faces, INK
+import math
+
+from svgkit import INK, Iso, Svg, box_faces, dark, draw_box, edge, light, ngon
 
 SLOTS = [
     "AisleLeft1", "AisleLeft2", "AisleLeft3", "AisleLeft4", "AisleLeft5", "AisleLeft6",
@@ -305,3 +307,62 @@ def draw(look, slot):
         core = slot[len("Till") : -len("Right" if right else "Left")]
         return till(look, right, "End" if core == "End" else int(core))
     return wall(look, slot)
+
+
+# -- swinging aisle ends ----------------------------------------------------------------------------
+
+SWING_FRAMES = 5  # poses from one side to the other, both ends included
+SWING_W, SWING_H = 80, 84  # wider than a tile, so the panel's thickness is never cut off
+SWING_CENTRE = (40.0, 62.0)  # the cell's centre in the picture: the sprite's pivot
+
+
+def oriented_box(svg, iso, corners2d, z0, z1, base, sw=1.0, top=None):
+    """A vertical box over any four-cornered footprint (cell coordinates, in order round the
+    box). Only the sides that face the viewer are drawn, far ones first, then the top."""
+    n = len(corners2d)
+    sides = []
+    cx = sum(p[0] for p in corners2d) / n
+    cy = sum(p[1] for p in corners2d) / n
+    for i in range(n):
+        a, b = corners2d[i], corners2d[(i + 1) % n]
+        mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
+        nx, ny = mx - cx, my - cy  # outward direction of this side
+        if nx + ny <= 1e-6:
+            continue  # faces away from the viewer
+        shade = base if ny >= nx else dark(base, 0.22)  # south-west-ish sides lit, south-east darker
+        sides.append((mx + my, a, b, shade))
+    for _, a, b, shade in sorted(sides):
+        svg.poly(iso.pts([(a[0], a[1], z0), (b[0], b[1], z0), (b[0], b[1], z1), (a[0], a[1], z1)]), shade, edge(base), sw)
+    svg.poly(iso.pts([(p[0], p[1], z1) for p in corners2d]), top or light(base, 0.3), edge(base), sw)
+
+
+def swinging_aisle(look, below, t):
+    """A hinged shelf end on a path cell, at swing position t (0 = left, 1 = right).
+    Swinging above: hinged at the cell's north corner, lying along its north-west edge on the
+    left and its north-east edge on the right. Swinging below: hinged at the south corner,
+    along the south-west edge (left) or the south-east edge (right). Either way it sweeps over
+    the cell's centre."""
+    svg = Svg(SWING_W, SWING_H)
+    iso = Iso(SWING_CENTRE[0], SWING_CENTRE[1] - 16)
+    if below:
+        hinge, a_left, a_right = (1.0, 1.0), math.pi, 1.5 * math.pi  # the short way round
+    else:
+        hinge, a_left, a_right = (0.0, 0.0), 0.5 * math.pi, 0.0
+    a = a_left + (a_right - a_left) * t
+    ux, uy = math.cos(a), math.sin(a)  # along the panel, away from the hinge
+    vx, vy = -uy, ux  # across it
+    length, half = 0.96, 0.07
+    foot = [
+        (hinge[0] + vx * half, hinge[1] + vy * half),
+        (hinge[0] + ux * length + vx * half, hinge[1] + uy * length + vy * half),
+        (hinge[0] + ux * length - vx * half, hinge[1] + uy * length - vy * half),
+        (hinge[0] - vx * half, hinge[1] - vy * half),
+    ]
+    shadow = [(x + 0.03, y + 0.03) for x, y in foot]
+    svg.poly(iso.pts([(x, y, 0) for x, y in shadow]), INK, opacity=0.18)
+    # the moving end wears the accent colour on top, so it stands out from the fixed shelves
+    oriented_box(svg, iso, foot, 0, SHELF_H, look.shelf, top=light(look.accent, 0.15))
+    hx, hy = hinge
+    post = [(hx - 0.06, hy - 0.06), (hx + 0.06, hy - 0.06), (hx + 0.06, hy + 0.06), (hx - 0.06, hy + 0.06)]
+    oriented_box(svg, iso, post, SHELF_H, SHELF_H + 3, look.accent2, 0.8)
+    return svg
