@@ -145,29 +145,44 @@ void SdlEventPump::HandleWindow(const SDL_Event& event) {
             }
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_HIDDEN:
-        case SDL_WINDOWEVENT_MINIMIZED:
-            if (focused_) {
-                focused_ = false;
-                // A finger held while the window goes away never comes up here.
-                CancelAllFingers();
-                if (callbacks_.focusChanged) {
-                    callbacks_.focusChanged(false);
-                }
-            }
+            SetAttention(false, shown_, minimized_);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetAttention(true, shown_, minimized_);
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            SetAttention(focused_, false, minimized_);
+            break;
         case SDL_WINDOWEVENT_SHOWN:
+            SetAttention(focused_, true, minimized_);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetAttention(focused_, shown_, true);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
-            if (!focused_) {
-                focused_ = true;
-                if (callbacks_.focusChanged) {
-                    callbacks_.focusChanged(true);
-                }
-            }
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            SetAttention(focused_, shown_, false);
             break;
         default:
             break;
+    }
+}
+
+void SdlEventPump::SetAttention(bool focused, bool shown, bool minimized) {
+    const bool before = HasAttention();
+    focused_ = focused;
+    shown_ = shown;
+    minimized_ = minimized;
+    const bool now = HasAttention();
+    if (now == before) {
+        return;
+    }
+    if (!now) {
+        // A finger held while the window goes away never comes up here.
+        CancelAllFingers();
+    }
+    if (callbacks_.focusChanged) {
+        callbacks_.focusChanged(now);
     }
 }
 
