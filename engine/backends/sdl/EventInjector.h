@@ -29,6 +29,7 @@ public:
     // SDL makes up for touches (the pump must ignore those).
     static void MouseButton(bool down, int x, int y, bool fromTouch = false);
     static void Key(KeyCode key, bool down, bool alt = false);
+    // Window id 0 stands for whichever window the pump looks after.
     static void Window(WindowChange change, uint32_t windowId = 0);
     static void Quit();
 

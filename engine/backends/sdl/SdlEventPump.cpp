@@ -20,7 +20,17 @@ void Call(const std::function<void()>& callback) {
 }  // namespace
 
 SdlEventPump::SdlEventPump(Input& input, const SdlWindow* window, Callbacks callbacks)
-    : input_(input), window_(window), callbacks_(std::move(callbacks)) {}
+    : input_(input), window_(window), callbacks_(std::move(callbacks)) {
+    if (window_ != nullptr) {
+        // A new window is made hidden and then shown: that is not the player
+        // leaving. Start from what the window is now.
+        SDL_PumpEvents();
+        SDL_FlushEvent(SDL_WINDOWEVENT);
+        const Uint32 flags = SDL_GetWindowFlags(window_->Window());
+        shown_ = (flags & SDL_WINDOW_SHOWN) != 0;
+        minimized_ = (flags & SDL_WINDOW_MINIMIZED) != 0;
+    }
+}
 
 void SdlEventPump::Pump() {
     SDL_Event event;
@@ -137,6 +147,11 @@ void SdlEventPump::HandleKey(const SDL_Event& event) {
 }
 
 void SdlEventPump::HandleWindow(const SDL_Event& event) {
+    // Windows that were closed before this one still leave events behind.
+    if (window_ != nullptr && event.window.windowID != 0 &&
+        event.window.windowID != window_->WindowId()) {
+        return;
+    }
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (callbacks_.resized && window_ != nullptr) {
