@@ -8,6 +8,7 @@
 
 #include "engine/backends/sdl/HeadlessRenderer.h"
 #include "engine/backends/sdl/Image.h"
+#include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"

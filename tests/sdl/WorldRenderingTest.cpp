@@ -160,6 +160,56 @@ TEST(SplitView, TwoCamerasDrawSideBySideWithTheirOwnBackgrounds) {
     EXPECT_TRUE(PixelIs(image, 162, 90, {0, 102, 0, 255}));  // clipped off the second
 }
 
+// The floor under every sprite is painted once into a cache; every change
+// that shows must still show: other tiles, another background, a camera that
+// moved away or zoomed.
+TEST(FloorCache, FollowsChangesOfTilesBackgroundAndCamera) {
+    RenderWorld world;
+    engine::Camera& camera = world.AddCamera({0.0f, 0.0f}, engine::Color::Black());
+    engine::GameObject& floorObject = world.scene.CreateGameObject("Floor");
+    auto& floor = floorObject.AddComponent<engine::Tilemap>();
+    floorObject.AddComponent<engine::TilemapRenderer>().SetSortingOrder(0);
+    const auto tile = [](const char* file) {
+        return std::make_shared<engine::TileBase>(file, "Floor",
+                                                  SolidSprite(file, {1.0f, 0.5f}, {0.5f, 0.0f}));
+    };
+    const auto green = tile("green.svg");
+    const auto red = tile("red.svg");
+    for (int y = -4; y <= 4; ++y) {
+        for (int x = -4; x <= 4; ++x) {
+            floor.SetTile({x, y, 0}, green);
+        }
+    }
+    floor.SetTile({40, 40, 0}, tile("blue.svg"));  // far away: corner at (0, 20)
+    world.AddSprite("Shopper", SolidSprite("white.svg", {0.3f, 0.3f}), {1.0f, 0.5f})
+        .SetSortingOrder(1);
+    const auto colourAt = [&](const engine::sdl::Image& image, Vector2 point) {
+        const auto [x, y] = world.PixelOf(camera, point);
+        return image.At(x, y);
+    };
+
+    world.Draw();
+    engine::sdl::Image image = world.Draw();
+    EXPECT_TRUE(world.renderer.Renderer().LastCameraUsedLayerCache());
+    EXPECT_TRUE(Near(colourAt(image, {0.0f, 0.2f}), kGreen));
+    EXPECT_TRUE(Near(colourAt(image, {1.0f, 0.5f}), kWhite));  // the sprite over the floor
+
+    EXPECT_EQ(floor.SwapTile(green.get(), red), 81);
+    image = world.Draw();
+    EXPECT_TRUE(Near(colourAt(image, {0.0f, 0.2f}), kRed));
+
+    camera.SetBackgroundColor({0.0f, 0.0f, 1.0f, 1.0f});
+    camera.GetTransform().SetPosition({0.0f, 20.0f, -10.0f});
+    image = world.Draw();
+    EXPECT_TRUE(Near(colourAt(image, {0.0f, 20.2f}), kBlue));
+    EXPECT_TRUE(Near(colourAt(image, {2.0f, 20.2f}), kBlue));  // the background
+    camera.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    camera.SetFieldOfView(12.0f);
+    image = world.Draw();
+    EXPECT_TRUE(Near(colourAt(image, {0.0f, 0.2f}), kRed));
+    EXPECT_TRUE(Near(colourAt(image, {1.0f, 0.5f}), kWhite));
+}
+
 TEST(MissingImage, IsReportedOnceByNameAndTheRestIsStillDrawn) {
     engine::LogCapture log;
     RenderWorld world;
