@@ -116,9 +116,15 @@ protected:
 class Counter : public engine::Component {
 public:
     int updates = 0;
+    int* alsoCountInto = nullptr;  // survives the component
 
 protected:
-    void Update() override { ++updates; }
+    void Update() override {
+        ++updates;
+        if (alsoCountInto != nullptr) {
+            ++*alsoCountInto;
+        }
+    }
 };
 
 }  // namespace
@@ -127,11 +133,12 @@ TEST(Lifecycle, DestroyingDuringIterationSkipsTheDestroyedAndKeepsTheRest) {
     TestWorld world;
     auto& destroyer = world.scene->CreateGameObject("destroyer").AddComponent<Destroyer>();
     GameObject& victim = world.scene->CreateGameObject("victim");
-    auto& victimCounter = victim.AddComponent<Counter>();
+    int victimUpdates = 0;
+    victim.AddComponent<Counter>().alsoCountInto = &victimUpdates;
     auto& bystander = world.scene->CreateGameObject("bystander").AddComponent<Counter>();
     destroyer.target = &victim;
     world.Frames(1);
-    EXPECT_EQ(victimCounter.updates, 0) << "destroyed earlier in the same frame: no Update";
+    EXPECT_EQ(victimUpdates, 0) << "destroyed earlier in the same frame: no Update";
     destroyer.target = nullptr;
     world.Frames(2);
     EXPECT_EQ(bystander.updates, 3);

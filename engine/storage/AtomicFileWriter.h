@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <system_error>
+
+namespace engine {
+
+// Replaces a file in two steps: Write puts the new contents in a temporary
+// file beside the target and flushes it to disk; Commit renames it over the
+// target and flushes the folder. Until Commit the target is untouched, so an
+// interrupted save leaves the old file whole. A writer that is destroyed
+// without a commit removes its temporary file.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::filesystem::path target);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // Creates the target's folder when it is missing.
+    bool Write(std::span<const uint8_t> bytes, std::error_code& error);
+    bool Commit(std::error_code& error);
+
+    const std::filesystem::path& Target() const { return target_; }
+    // Empty before Write and after Commit.
+    const std::filesystem::path& TemporaryFile() const { return temporary_; }
+
+private:
+    void RemoveTemporary();
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+};
+
+}  // namespace engine
