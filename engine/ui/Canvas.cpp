@@ -6,6 +6,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -41,6 +42,10 @@ const Canvas& Canvas::RootCanvas() const {
         }
     }
     return *root;
+}
+
+void Canvas::Awake() {
+    GetScene().System<EventSystem>();
 }
 
 bool Canvas::IsRootCanvas() const {

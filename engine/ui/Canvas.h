@@ -43,6 +43,10 @@ public:
     // Active and enabled root canvases of a scene in drawing order.
     static std::vector<Canvas*> SceneCanvases(const Scene& scene);
 
+protected:
+    // Makes sure the scene dispatches pointers to its interfaces.
+    void Awake() override;
+
 private:
     int sortOrder_ = 0;
     ScaleMode scaleMode_ = ScaleMode::ConstantPixelSize;
