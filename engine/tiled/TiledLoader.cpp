@@ -510,7 +510,11 @@ TiledMapTileset ReadMapTileset(const json& entry, const Reader& reader, const fs
         reader.Fail("tileset '" + source + "'",
                     "XML tilesets are not supported; save the tileset as JSON (.tsj)");
     }
-    used.tileset = TiledLoader::LoadTileset(path);
+    try {
+        used.tileset = TiledLoader::LoadTileset(path);
+    } catch (const TiledError& error) {
+        reader.Fail("tileset '" + source + "'", error.what());
+    }
     return used;
 }
 
