@@ -69,8 +69,6 @@ DesktopApp::DesktopApp(Context& context, Options options)
             auto backend = std::make_unique<MixerAudioBackend>(*mixer_);
             audio_ = backend.get();
             context_.audio.SetBackend(std::move(backend));
-            context_.audio.Backend().SetMasterVolume(context_.audio.MasterVolume());
-            context_.audio.Backend().SetPaused(context_.audio.Paused());
         }
     }
     renderer_ = std::make_unique<SceneRenderer>(window_->Renderer(), options_.contentFolder);

@@ -263,6 +263,10 @@ int MixerAudioBackend::MasterVolume128() const {
     return open_ ? Mix_MasterVolume(-1) : 0;
 }
 
+int MixerAudioBackend::BusyChannels() const {
+    return open_ ? Mix_Playing(-1) : 0;
+}
+
 MixerAudioBackend::Voice* MixerAudioBackend::Find(VoiceHandle voice) {
     auto found = voices_.find(voice);
     return found != voices_.end() ? &found->second : nullptr;

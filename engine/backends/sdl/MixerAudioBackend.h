@@ -53,6 +53,8 @@ public:
     bool ChannelPaused(VoiceHandle voice) const;
     int ChannelVolume(VoiceHandle voice) const;
     int MasterVolume128() const;
+    // Mixer channels with a clip on them now (paused ones included).
+    int BusyChannels() const;
 
 private:
     struct Clip {

@@ -37,6 +37,7 @@ void SceneRenderer::Render(Scene& scene, PixelSize output) {
 }
 
 void SceneRenderer::EndFrame() {
+    world_.EndFrame();
     textures_.EndFrame();
     texts_.EndFrame();
 }

@@ -37,6 +37,9 @@ public:
     // Pictures painted in the last frame, world and interface.
     size_t LastWorldCount() const { return worldCount_; }
     size_t LastUiCount() const { return ui_.LastPaintedCount(); }
+    // Whether the last camera painted took its floor from its layer cache.
+    bool LastCameraUsedLayerCache() const { return world_.LastPaintUsedCache(); }
+    void SetLayerCacheEnabled(bool enabled) { world_.SetLayerCacheEnabled(enabled); }
 
 private:
     SDL_Renderer* renderer_;

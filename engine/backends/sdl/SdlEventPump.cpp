@@ -20,7 +20,17 @@ void Call(const std::function<void()>& callback) {
 }  // namespace
 
 SdlEventPump::SdlEventPump(Input& input, const SdlWindow* window, Callbacks callbacks)
-    : input_(input), window_(window), callbacks_(std::move(callbacks)) {}
+    : input_(input), window_(window), callbacks_(std::move(callbacks)) {
+    if (window_ != nullptr) {
+        // A new window is made hidden and then shown: that is not the player
+        // leaving. Start from what the window is now.
+        SDL_PumpEvents();
+        SDL_FlushEvent(SDL_WINDOWEVENT);
+        const Uint32 flags = SDL_GetWindowFlags(window_->Window());
+        shown_ = (flags & SDL_WINDOW_SHOWN) != 0;
+        minimized_ = (flags & SDL_WINDOW_MINIMIZED) != 0;
+    }
+}
 
 void SdlEventPump::Pump() {
     SDL_Event event;
@@ -137,6 +147,11 @@ void SdlEventPump::HandleKey(const SDL_Event& event) {
 }
 
 void SdlEventPump::HandleWindow(const SDL_Event& event) {
+    // Windows that were closed before this one still leave events behind.
+    if (window_ != nullptr && event.window.windowID != 0 &&
+        event.window.windowID != window_->WindowId()) {
+        return;
+    }
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (callbacks_.resized && window_ != nullptr) {
@@ -145,29 +160,44 @@ void SdlEventPump::HandleWindow(const SDL_Event& event) {
             }
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_HIDDEN:
-        case SDL_WINDOWEVENT_MINIMIZED:
-            if (focused_) {
-                focused_ = false;
-                // A finger held while the window goes away never comes up here.
-                CancelAllFingers();
-                if (callbacks_.focusChanged) {
-                    callbacks_.focusChanged(false);
-                }
-            }
+            SetAttention(false, shown_, minimized_);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetAttention(true, shown_, minimized_);
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            SetAttention(focused_, false, minimized_);
+            break;
         case SDL_WINDOWEVENT_SHOWN:
+            SetAttention(focused_, true, minimized_);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetAttention(focused_, shown_, true);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
-            if (!focused_) {
-                focused_ = true;
-                if (callbacks_.focusChanged) {
-                    callbacks_.focusChanged(true);
-                }
-            }
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            SetAttention(focused_, shown_, false);
             break;
         default:
             break;
+    }
+}
+
+void SdlEventPump::SetAttention(bool focused, bool shown, bool minimized) {
+    const bool before = HasAttention();
+    focused_ = focused;
+    shown_ = shown;
+    minimized_ = minimized;
+    const bool now = HasAttention();
+    if (now == before) {
+        return;
+    }
+    if (!now) {
+        // A finger held while the window goes away never comes up here.
+        CancelAllFingers();
+    }
+    if (callbacks_.focusChanged) {
+        callbacks_.focusChanged(now);
     }
 }
 

@@ -48,6 +48,9 @@ private:
     void HandleWindow(const SDL_Event& event);
     int32_t FingerId(int64_t touch, int64_t finger, bool allocate);
     void CancelAllFingers();
+    // The player can see and use the window: focused, shown and not minimised.
+    bool HasAttention() const { return focused_ && shown_ && !minimized_; }
+    void SetAttention(bool focused, bool shown, bool minimized);
     std::pair<float, float> DrawableScale() const;
 
     Input& input_;
@@ -55,6 +58,8 @@ private:
     Callbacks callbacks_;
     std::map<std::pair<int64_t, int64_t>, int32_t> fingers_;
     bool focused_ = true;
+    bool shown_ = true;
+    bool minimized_ = false;
 };
 
 }  // namespace engine::sdl

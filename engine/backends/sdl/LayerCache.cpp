@@ -1,0 +1,56 @@
+#include "engine/backends/sdl/LayerCache.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace engine::sdl {
+
+LayerCache::~LayerCache() {
+    if (texture_ != nullptr) {
+        SDL_DestroyTexture(texture_);
+    }
+}
+
+bool LayerCache::Serves(const LayerSignature& signature, const Rect& view) const {
+    return valid_ && signature == signature_ && view.x >= world_.x && view.y >= world_.y &&
+           view.XMax() <= world_.XMax() && view.YMax() <= world_.YMax();
+}
+
+SDL_Texture* LayerCache::Begin(SDL_Renderer* renderer, const LayerSignature& signature,
+                               const Rect& view, int margin) {
+    valid_ = false;
+    const int width = signature.viewportWidth + 2 * margin;
+    const int height = signature.viewportHeight + 2 * margin;
+    if (texture_ == nullptr || width != width_ || height != height_) {
+        if (texture_ != nullptr) {
+            SDL_DestroyTexture(texture_);
+        }
+        texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     width, height);
+        width_ = width;
+        height_ = height;
+        if (texture_ == nullptr) {
+            return nullptr;
+        }
+    }
+    const float marginWorld = static_cast<float>(margin) / signature.pixelsPerUnit;
+    world_ = {view.x - marginWorld, view.y - marginWorld, width / signature.pixelsPerUnit,
+              height / signature.pixelsPerUnit};
+    signature_ = signature;
+    valid_ = true;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    return texture_;
+}
+
+void LayerCache::Blit(SDL_Renderer* renderer, const Rect& view, int viewportX,
+                      int viewportY) const {
+    const float ppu = signature_.pixelsPerUnit;
+    const SDL_Rect from{static_cast<int>(std::lround((view.x - world_.x) * ppu)),
+                        static_cast<int>(std::lround((world_.YMax() - view.YMax()) * ppu)),
+                        signature_.viewportWidth, signature_.viewportHeight};
+    const SDL_Rect to{viewportX, viewportY, signature_.viewportWidth, signature_.viewportHeight};
+    SDL_RenderCopy(renderer, texture_, &from, &to);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector3.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::sdl {
+
+// What a camera's cached background shows: the camera's zoom and viewport
+// size, its background colour and, for every tilemap layer drawn below all
+// sprites (the floor), which tiles it holds, where and in what tint.
+struct LayerSignature {
+    struct Layer {
+        int64_t renderer = 0;  // instance id
+        uint64_t tilesVersion = 0;
+        Vector3 position;
+        Color color;
+        bool operator==(const Layer&) const = default;
+    };
+
+    int64_t camera = 0;  // instance id
+    float pixelsPerUnit = 0.0f;
+    int viewportWidth = 0;
+    int viewportHeight = 0;
+    Color background;
+    std::vector<Layer> layers;
+
+    bool operator==(const LayerSignature&) const = default;
+};
+
+// A camera's background (its colour and the tilemap layers under every
+// sprite) painted once into a texture a little larger than the viewport.
+// While the camera neither zooms nor leaves the painted area and the layers
+// do not change, a frame copies the visible part of it (one opaque copy)
+// instead of clearing and painting every floor tile again.
+class LayerCache {
+public:
+    LayerCache() = default;
+    ~LayerCache();
+    LayerCache(const LayerCache&) = delete;
+    LayerCache& operator=(const LayerCache&) = delete;
+
+    // The cached picture covers `view` (world units) for this signature.
+    bool Serves(const LayerSignature& signature, const Rect& view) const;
+    // Makes (or reuses) the texture for a new picture around `view` and
+    // returns it as the render target to paint into; nullptr if impossible.
+    SDL_Texture* Begin(SDL_Renderer* renderer, const LayerSignature& signature, const Rect& view,
+                       int margin);
+    // The world rectangle the texture shows.
+    const Rect& World() const { return world_; }
+    // Copies the part under `view` into the viewport rectangle.
+    void Blit(SDL_Renderer* renderer, const Rect& view, int viewportX, int viewportY) const;
+
+    int64_t lastUsed = 0;
+
+private:
+    SDL_Texture* texture_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    Rect world_;
+    LayerSignature signature_;
+    bool valid_ = false;
+};
+
+}  // namespace engine::sdl

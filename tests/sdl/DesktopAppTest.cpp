@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/backends/sdl/DesktopApp.h"
+#include "engine/backends/sdl/EventInjector.h"
+#include "engine/core/Context.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+
+namespace sdltest {
+namespace {
+
+using engine::KeyCode;
+using engine::sdl::EventInjector;
+
+// The desktop app on SDL's dummy video driver (the test environment names
+// it, which the app accepts in place of a display).
+class DesktopAppTest : public ::testing::Test {
+protected:
+    DesktopAppTest() : loop_(context_) {
+        folder_ = std::filesystem::temp_directory_path() /
+                  (std::string("plenkor-desktop-") +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        engine::sdl::DesktopApp::Options options;
+        options.window.width = 640;
+        options.window.height = 360;
+        options.contentFolder = PLENKOR_TEST_DATA_DIR;
+        options.dataFolder = folder_;
+        options.sound = false;
+        app_ = std::make_unique<engine::sdl::DesktopApp>(context_, options);
+    }
+    ~DesktopAppTest() override {
+        app_.reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    bool Frame() { return app_->Step(loop_, 1.0f / 60.0f); }
+    void LoadEmptyScene() { loop_.SetScene(std::make_unique<engine::Scene>(context_, "Level")); }
+    const engine::Input& Input() const { return context_.input; }
+
+    engine::Context context_;
+    engine::FrameLoop loop_;
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::sdl::DesktopApp> app_;
+};
+
+TEST_F(DesktopAppTest, TheScreenModelFollowsTheWindow) {
+    EXPECT_EQ(context_.app.ScreenWidth(), 640);
+    EXPECT_EQ(context_.app.ScreenHeight(), 360);
+    EXPECT_EQ(Input().ScreenWidth(), 640);
+    context_.app.SetResolution(800, 600, false, 60);
+    Frame();
+    EXPECT_EQ(app_->Window().DrawableSize(), (engine::sdl::PixelSize{800, 600}));
+    EXPECT_EQ(context_.app.ScreenWidth(), 800);
+    EXPECT_EQ(Input().ScreenHeight(), 600);
+}
+
+TEST_F(DesktopAppTest, MouseDragsBecomeTouchesAndTheirSyntheticMouseEventsAreIgnored) {
+    // SDL reports a mouse drag as a finger of the mouse, plus a made-up mouse event.
+    EventInjector::Finger(EventInjector::Phase::Down, 0.25f, 0.25f, 0, true);
+    EventInjector::MouseButton(true, 160, 90, true);
+    Frame();
+    ASSERT_EQ(Input().TouchCount(), 1);
+    EXPECT_EQ(Input().GetTouch(0).phase, engine::TouchPhase::Began);
+    // Pixels from the lower left: a quarter across, three quarters up.
+    EXPECT_FLOAT_EQ(Input().GetTouch(0).position.x, 160.0f);
+    EXPECT_FLOAT_EQ(Input().GetTouch(0).position.y, 270.0f);
+    EXPECT_FALSE(Input().GetMouseButton(0));
+
+    EventInjector::Finger(EventInjector::Phase::Move, 0.5f, 0.25f, 0, true);
+    Frame();
+    ASSERT_EQ(Input().TouchCount(), 1);
+    EXPECT_EQ(Input().GetTouch(0).phase, engine::TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(Input().GetTouch(0).deltaPosition.x, 160.0f);
+    EventInjector::Finger(EventInjector::Phase::Up, 0.5f, 0.25f, 0, true);
+    EventInjector::MouseButton(false, 320, 90, true);
+    Frame();
+    ASSERT_EQ(Input().TouchCount(), 1);
+    EXPECT_EQ(Input().GetTouch(0).phase, engine::TouchPhase::Ended);
+    Frame();
+    EXPECT_EQ(Input().TouchCount(), 0);
+
+    // A real mouse button (not made up for a touch) is a mouse button.
+    EventInjector::MouseButton(true, 10, 20);
+    Frame();
+    EXPECT_TRUE(Input().GetMouseButtonDown(0));
+    EXPECT_FLOAT_EQ(Input().MousePosition().y, 340.0f);
+}
+
+TEST_F(DesktopAppTest, SecondFingerGetsTheNextIdAndTheFirstIdIsReused) {
+    EventInjector::Finger(EventInjector::Phase::Down, 0.1f, 0.1f, 7);
+    EventInjector::Finger(EventInjector::Phase::Down, 0.9f, 0.9f, 9);
+    Frame();
+    ASSERT_EQ(Input().TouchCount(), 2);
+    EXPECT_EQ(Input().GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input().GetTouch(1).fingerId, 1);
+    EventInjector::Finger(EventInjector::Phase::Up, 0.1f, 0.1f, 7);
+    Frame();
+    Frame();
+    EventInjector::Finger(EventInjector::Phase::Down, 0.5f, 0.5f, 11);
+    Frame();
+    ASSERT_EQ(Input().TouchCount(), 2);
+    EXPECT_EQ(Input().GetTouch(1).fingerId, 0);
+}
+
+TEST_F(DesktopAppTest, KeysFeedTheKeyState) {
+    EventInjector::Key(KeyCode::Q, true);
+    EventInjector::Key(KeyCode::UpArrow, true);
+    Frame();
+    EXPECT_TRUE(Input().GetKeyDown(KeyCode::Q));
+    EXPECT_TRUE(Input().GetKey(KeyCode::UpArrow));
+    EventInjector::Key(KeyCode::Q, false);
+    Frame();
+    EXPECT_TRUE(Input().GetKeyUp(KeyCode::Q));
+    EXPECT_TRUE(Input().GetKey(KeyCode::UpArrow));
+}
+
+TEST_F(DesktopAppTest, LosingTheWindowIsReportedOnceAndGettingItBackToo) {
+    std::vector<bool> changes;
+    engine::Subscription subscription =
+        context_.app.FocusChanged.Subscribe([&](bool focused) { changes.push_back(focused); });
+    EventInjector::Finger(EventInjector::Phase::Down, 0.5f, 0.5f);
+    Frame();
+    EventInjector::Window(EventInjector::WindowChange::FocusLost);
+    EventInjector::Window(EventInjector::WindowChange::Minimized);
+    Frame();
+    EXPECT_FALSE(context_.app.HasFocus());
+    // A finger held while the window went away is cancelled, not left hanging.
+    ASSERT_EQ(Input().TouchCount(), 1);
+    EXPECT_EQ(Input().GetTouch(0).phase, engine::TouchPhase::Canceled);
+    EventInjector::Window(EventInjector::WindowChange::Restored);
+    EventInjector::Window(EventInjector::WindowChange::FocusGained);
+    Frame();
+    EXPECT_TRUE(context_.app.HasFocus());
+    EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+    EventInjector::Window(EventInjector::WindowChange::Hidden);
+    Frame();
+    EXPECT_FALSE(context_.app.HasFocus());
+}
+
+TEST_F(DesktopAppTest, EscapeClosesTheEmptyWindowButBelongsToTheGameInAScene) {
+    LoadEmptyScene();
+    EventInjector::Key(KeyCode::Escape, true);
+    EXPECT_TRUE(Frame());
+    EXPECT_TRUE(Input().GetKeyDown(KeyCode::Escape));
+
+    engine::Context context;
+    engine::FrameLoop empty(context);
+    app_.reset();
+    engine::sdl::DesktopApp::Options options;
+    options.sound = false;
+    engine::sdl::DesktopApp app(context, options);
+    EXPECT_TRUE(app.Step(empty, 0.016f));
+    EventInjector::Key(KeyCode::Escape, true);
+    EXPECT_FALSE(app.Step(empty, 0.016f));
+}
+
+TEST_F(DesktopAppTest, ClosingTheWindowOrQuittingEndsTheRun) {
+    LoadEmptyScene();
+    EXPECT_TRUE(Frame());
+    EventInjector::Quit();
+    EXPECT_FALSE(Frame());
+}
+
+TEST_F(DesktopAppTest, GameQuitEndsTheRun) {
+    EXPECT_TRUE(Frame());
+    context_.app.Quit();
+    EXPECT_FALSE(Frame());
+}
+
+TEST_F(DesktopAppTest, FullScreenTogglesWithF11AndAltEnterAndTheModelKnows) {
+    EventInjector::Key(KeyCode::F11, true);
+    Frame();
+    EXPECT_TRUE(app_->Window().IsFullScreen());
+    EXPECT_TRUE(context_.app.FullScreen());
+    EventInjector::Key(KeyCode::Return, true, true);
+    Frame();
+    EXPECT_FALSE(app_->Window().IsFullScreen());
+    EXPECT_FALSE(context_.app.FullScreen());
+    EXPECT_FALSE(Input().GetKey(KeyCode::Return));  // Alt+Enter is not an Enter
+}
+
+TEST_F(DesktopAppTest, F12SavesAScreenshotIntoTheDataFolder) {
+    EventInjector::Key(KeyCode::F12, true);
+    Frame();
+    std::vector<std::filesystem::path> shots;
+    if (std::filesystem::exists(folder_)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            shots.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].extension(), ".png");
+    EXPECT_NE(shots[0].filename().string().find("640x360"), std::string::npos);
+    EXPECT_GT(std::filesystem::file_size(shots[0]), 100u);
+}
+
+}  // namespace
+}  // namespace sdltest

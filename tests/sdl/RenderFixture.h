@@ -1,0 +1,128 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/backends/sdl/HeadlessRenderer.h"
+#include "engine/backends/sdl/Image.h"
+#include "engine/backends/sdl/SceneRenderer.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Context.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/headless/HeadlessDriver.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace sdltest {
+
+using engine::sdl::Rgba8;
+
+inline constexpr Rgba8 kRed{255, 0, 0, 255};
+inline constexpr Rgba8 kGreen{0, 255, 0, 255};
+inline constexpr Rgba8 kBlue{0, 0, 255, 255};
+inline constexpr Rgba8 kWhite{255, 255, 255, 255};
+inline constexpr Rgba8 kBlack{0, 0, 0, 255};
+
+// Colours match when every channel is within the tolerance (edges of vector
+// art are smoothed, so exact bytes are not the honest test).
+inline bool Near(Rgba8 a, Rgba8 b, int tolerance = 8) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+inline ::testing::AssertionResult PixelIs(const engine::sdl::Image& image, int x, int y,
+                                          Rgba8 expected, int tolerance = 8) {
+    const Rgba8 got = image.At(x, y);
+    if (Near(got, expected, tolerance)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "pixel (" << x << ", " << y << ") is " << int(got.r) << "," << int(got.g) << ","
+           << int(got.b) << " not " << int(expected.r) << "," << int(expected.g) << ","
+           << int(expected.b);
+}
+
+// A solid square picture of the test data, sized in world units.
+inline std::shared_ptr<engine::Sprite> SolidSprite(const std::string& file,
+                                                   engine::Vector2 worldSize,
+                                                   engine::Vector2 pivot = {0.5f, 0.5f}) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = file;
+    sprite->image = file;
+    sprite->pixelsPerUnit = 64.0f;
+    sprite->width = worldSize.x * 64.0f;
+    sprite->height = worldSize.y * 64.0f;
+    sprite->pivot = pivot;
+    return sprite;
+}
+
+// A context, a frame loop and a scene drawn by the headless renderer into a
+// small picture; the scene is built by the test, then activated.
+class RenderWorld {
+public:
+    explicit RenderWorld(int width = 320, int height = 180)
+        : loop(context),
+          driver(loop),
+          renderer(context, width, height, PLENKOR_TEST_DATA_DIR),
+          owned_(std::make_unique<engine::Scene>(context, "RenderTest")),
+          scene(*owned_) {}
+
+    engine::Camera& AddCamera(engine::Vector2 position, engine::Color background,
+                              engine::Rect viewport = {0.0f, 0.0f, 1.0f, 1.0f}) {
+        engine::GameObject& object = scene.CreateGameObject("Camera");
+        object.GetTransform().SetPosition({position.x, position.y, -10.0f});
+        auto& camera = object.AddComponent<engine::Camera>();
+        camera.SetBackgroundColor(background);
+        camera.SetViewportRect(viewport);
+        return camera;
+    }
+
+    engine::SpriteRenderer& AddSprite(const std::string& name, engine::SpritePtr sprite,
+                                      engine::Vector2 position) {
+        engine::GameObject& object = scene.CreateGameObject(name);
+        object.GetTransform().SetPosition({position.x, position.y, 0.0f});
+        auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+        renderer.SetSprite(std::move(sprite));
+        return renderer;
+    }
+
+    // Activates the scene (first time), runs a frame and draws it.
+    engine::sdl::Image Draw() {
+        if (owned_) {
+            loop.SetScene(std::move(owned_));
+        }
+        driver.RunFrames(1);
+        renderer.Render(scene);
+        return renderer.ReadPixels();
+    }
+
+    // The picture's pixel (y down) of a world point seen by a camera.
+    static std::pair<int, int> PixelOf(const engine::Camera& camera, engine::Vector2 world,
+                                       engine::Vector2 screen) {
+        const engine::Vector2 point = camera.WorldToScreenPoint({world.x, world.y, 0.0f}, screen);
+        return {static_cast<int>(point.x), static_cast<int>(screen.y - point.y)};
+    }
+    std::pair<int, int> PixelOf(const engine::Camera& camera, engine::Vector2 world) const {
+        const auto size = renderer.Size();
+        return PixelOf(camera, world,
+                       {static_cast<float>(size.width), static_cast<float>(size.height)});
+    }
+
+    engine::Context context;
+    engine::FrameLoop loop;
+    engine::HeadlessDriver driver;
+    engine::sdl::HeadlessRenderer renderer;
+
+private:
+    std::unique_ptr<engine::Scene> owned_;
+
+public:
+    engine::Scene& scene;
+};
+
+}  // namespace sdltest
