@@ -28,6 +28,9 @@ GameRuntime::GameRuntime(RuntimeSettings settings)
           SaveFileOf(settings_.dataDir))) {
     context_.random.Seed(settings_.seed);
     context_.scenes.Attach(loop_);
+    // Headless runs turn queued input into each frame's state here; a window
+    // installs its own input step (which polls the system first).
+    loop_.SetInputStep([this] { context_.input.Step(); });
     RegisterScenes(context_.scenes.Catalog(), *this);
 }
 
