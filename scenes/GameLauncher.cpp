@@ -6,11 +6,13 @@
 #include "progress/SavedData/PrintProgress.h"
 #include "scenes/HeadlessSession.h"
 #include "scenes/LevelMap.h"
+#include "scenes/ReplayRecorder.h"
 #include "scenes/SceneNames.h"
 
 namespace scenes {
 
-GameLauncher::GameLauncher(CommandLineOptions options) : options_(std::move(options)) {
+GameLauncher::GameLauncher(CommandLineOptions options, DesktopRuns desktop)
+    : options_(std::move(options)), desktop_(std::move(desktop)) {
     contentDir_ = options_.contentDir.empty() ? std::filesystem::path(PLENKOR_DEFAULT_CONTENT_DIR)
                                               : std::filesystem::path(options_.contentDir);
     dataDir_ = engine::DataFolder::Resolve(
@@ -139,16 +141,56 @@ int GameLauncher::RunScreenshot() {
     if (!CheckScene(options_.scene)) {
         return kCannotStart;
     }
-    std::cerr << "plenkor: screenshots are not built yet\n";
-    return kCannotStart;
+    if (!desktop_.openScreenshot) {
+        std::cerr << "plenkor: this build cannot draw pictures\n";
+        return kCannotStart;
+    }
+    GameRuntime runtime(SettingsFor(options_.scene));
+    if (!desktop_.openScreenshot(runtime)) {
+        return kCannotStart;
+    }
+    runtime.StartUp();
+    HeadlessSession session(runtime, options_.scene, kFixedStep);
+    if (!session.Loaded()) {
+        std::cerr << "plenkor: the scene " << options_.scene << " could not be built\n";
+        return kCannotStart;
+    }
+    session.RunFrames(options_.frames.value_or(1));
+    return desktop_.saveScreenshot(runtime, options_.screenshot) ? 0 : kCannotStart;
 }
 
 int GameLauncher::RunWindow() {
     if (!CheckScene(options_.scene)) {
         return kCannotStart;
     }
-    std::cerr << "plenkor: the window is not built yet\n";
-    return kCannotStart;
+    if (!desktop_.window) {
+        std::cerr << "plenkor: this build has no window\n";
+        return kCannotStart;
+    }
+    GameRuntime runtime(SettingsFor(options_.scene));
+    if (!desktop_.openWindow(runtime, options_)) {
+        return kCannotStart;
+    }
+    runtime.StartUp();
+    std::unique_ptr<ReplayRecorder> recorder;
+    if (!options_.record.empty()) {
+        const engine::Input& input = runtime.Context().input;
+        recorder = std::make_unique<ReplayRecorder>(runtime.OnInputDetected(), options_.scene,
+                                                    kFixedStep, runtime.Settings().seed,
+                                                    input.ScreenWidth(), input.ScreenHeight());
+    }
+    if (!runtime.LoadSceneNow(options_.scene)) {
+        std::cerr << "plenkor: the scene " << options_.scene << " could not be built\n";
+        return kCannotStart;
+    }
+    const int code = desktop_.window(runtime, options_, recorder.get());
+    if (recorder) {
+        recorder->Stop();
+        if (!WriteRecording(recorder->Recording())) {
+            return kCannotStart;
+        }
+    }
+    return code;
 }
 
 }  // namespace scenes

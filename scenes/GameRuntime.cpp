@@ -60,6 +60,10 @@ void GameRuntime::StartUp() {
     Assets::Scripts::SavedData::SavedDataWriter writer(*savedData_);
     Assets::Scripts::SavedData::SavedDataLoader(*savedData_, writer).Load();
     savedData_->SetIsLoaded(true);
+    context_.localization.SetContentFolder(settings_.contentDir.string());
+    if (!context_.localization.InitializeNow()) {
+        engine::Log::Warning("The string table could not be read; texts stay empty");
+    }
     context_.time.SetTimeScale(1.0f);
     context_.time.SetTargetFrameRate(kTargetFrameRate);
 }

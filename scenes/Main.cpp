@@ -2,6 +2,7 @@
 
 #include "scenes/CommandLine.h"
 #include "scenes/GameLauncher.h"
+#include "scenes/desktop/DesktopRuns.h"
 
 int main(int argc, char** argv) {
     const scenes::CommandLineResult command = scenes::ParseCommandLine(argc, argv);
@@ -13,5 +14,5 @@ int main(int argc, char** argv) {
         std::cout << scenes::CommandLineUsage();
         return 0;
     }
-    return scenes::GameLauncher(command.options).Run();
+    return scenes::GameLauncher(command.options, scenes::MakeDesktopRuns()).Run();
 }

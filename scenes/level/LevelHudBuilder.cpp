@@ -191,7 +191,6 @@ void LevelHudBuilder::BuildTitle() {
     engine::GameObject& title = ribbon.GetGameObject();
     engine::Text& text = ui_->TextElement("Title", title, "LevelTitleText", "",
                                           ui_->Config().fontSize, Align::MiddleCenter);
-    text.SetColor(ui_->Config().lightTextColor);
     auto& localized = text.GetGameObject().AddComponent<engine::LocalizeStringEvent>();
     localized.SetTarget(&text);
     localized.SetKey("LevelTitle");
