@@ -35,7 +35,12 @@ std::string LevelResult::Line() const {
            " stars=" + std::to_string(stars) + " time=" + time + " moves=" + std::to_string(moves);
 }
 
-LevelWatcher::LevelWatcher(engine::Scene& scene) : scene_(scene) {
+LevelWatcher::LevelWatcher(engine::Scene& scene)
+    : scene_(scene),
+      machine_(Find<Assets::Scripts::GameState::GameStateMachine>(scene)),
+      characters_(Find<Assets::Scripts::Character::CharacterManager>(scene)),
+      observers_(Find<Assets::Scripts::ScoreObserver::ScoreObserverManager>(scene)),
+      timer_(Find<Assets::Scripts::Timer::CountdownTimer>(scene)) {
     FindShopper();
 }
 
@@ -50,8 +55,7 @@ void LevelWatcher::FindShopper() {
 }
 
 Assets::Scripts::Character::Character* LevelWatcher::Shopper() const {
-    auto* manager = Find<Assets::Scripts::Character::CharacterManager>(scene_);
-    return manager != nullptr ? manager->Character() : nullptr;
+    return characters_ ? characters_->Character() : nullptr;
 }
 
 bool LevelWatcher::ShopperReady() const {
@@ -69,11 +73,10 @@ void LevelWatcher::AfterFrame() {
 }
 
 std::optional<GameStateEnum> LevelWatcher::State() const {
-    const auto* machine = Find<Assets::Scripts::GameState::GameStateMachine>(scene_);
-    if (machine == nullptr) {
+    if (!machine_) {
         return std::nullopt;
     }
-    return machine->GetGameState();
+    return machine_->GetGameState();
 }
 
 bool LevelWatcher::Ended() const {
@@ -86,17 +89,12 @@ LevelResult LevelWatcher::Result() const {
     result.state = State().value_or(GameStateEnum::LevelIntro);
     result.moves = moves_;
     result.playTime = playTime_;
-    if (const auto* timer = Find<Assets::Scripts::Timer::CountdownTimer>(scene_)) {
-        if (timer->GetGameObject().IsAlive() && timer->TimeLimitInSeconds() > 0.0) {
-            result.playTime = timer->TimeTakenInSeconds();
-        }
+    if (timer_ && timer_->TimeLimitInSeconds() > 0.0) {
+        result.playTime = timer_->TimeTakenInSeconds();
     }
     if (result.state == GameStateEnum::Win) {
-        if (const auto* observers =
-                Find<Assets::Scripts::ScoreObserver::ScoreObserverManager>(scene_)) {
-            if (const auto* observer = observers->ScoreObserver()) {
-                result.stars = static_cast<int>(observer->GetScore());
-            }
+        if (const auto* observer = observers_ ? observers_->ScoreObserver() : nullptr) {
+            result.stars = static_cast<int>(observer->GetScore());
         }
     }
     return result;

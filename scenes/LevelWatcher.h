@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Subscription.h"
 #include "level/GameState/GameStateEnum.h"
 
@@ -13,6 +14,16 @@ class Scene;
 
 namespace Assets::Scripts::Character {
 class Character;
+class CharacterManager;
+}  // namespace Assets::Scripts::Character
+namespace Assets::Scripts::GameState {
+class GameStateMachine;
+}
+namespace Assets::Scripts::ScoreObserver {
+class ScoreObserverManager;
+}
+namespace Assets::Scripts::Timer {
+class CountdownTimer;
 }
 
 namespace scenes {
@@ -50,6 +61,11 @@ private:
     void FindShopper();
 
     engine::Scene& scene_;
+    // Found once: the watcher looks every frame and must cost next to nothing.
+    engine::Ref<Assets::Scripts::GameState::GameStateMachine> machine_;
+    engine::Ref<Assets::Scripts::Character::CharacterManager> characters_;
+    engine::Ref<Assets::Scripts::ScoreObserver::ScoreObserverManager> observers_;
+    engine::Ref<Assets::Scripts::Timer::CountdownTimer> timer_;
     engine::Subscription moved_;
     bool subscribed_ = false;
     int moves_ = 0;
