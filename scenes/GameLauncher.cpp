@@ -11,6 +11,20 @@
 
 namespace scenes {
 
+namespace {
+
+std::vector<Assets::Scripts::InputDetection::InputDirection> MovesOf(
+    const std::vector<std::string>& names) {
+    std::vector<Assets::Scripts::InputDetection::InputDirection> moves;
+    for (const std::string& name : names) {
+        moves.push_back(static_cast<Assets::Scripts::InputDetection::InputDirection>(
+            ReplayDirectionFromName(name).value_or(0)));
+    }
+    return moves;
+}
+
+}  // namespace
+
 GameLauncher::GameLauncher(CommandLineOptions options, DesktopRuns desktop)
     : options_(std::move(options)), desktop_(std::move(desktop)) {
     contentDir_ = options_.contentDir.empty() ? std::filesystem::path(PLENKOR_DEFAULT_CONTENT_DIR)
@@ -108,12 +122,7 @@ int GameLauncher::RunHeadless() {
     if (options_.frames) {
         session.RunFrames(*options_.frames);
     } else {
-        std::vector<Assets::Scripts::InputDetection::InputDirection> moves;
-        for (const std::string& name : options_.playMoves) {
-            moves.push_back(static_cast<Assets::Scripts::InputDetection::InputDirection>(
-                *ReplayDirectionFromName(name)));
-        }
-        session.PlayMoves(std::move(moves));
+        session.PlayMoves(MovesOf(options_.playMoves));
         session.RunToEnd(static_cast<int64_t>(kSecondsAfterReplay / kFixedStep));
     }
     if (!options_.record.empty() && !WriteRecording(session.Recording())) {
@@ -154,6 +163,10 @@ int GameLauncher::RunScreenshot() {
     if (!session.Loaded()) {
         std::cerr << "plenkor: the scene " << options_.scene << " could not be built\n";
         return kCannotStart;
+    }
+    if (!options_.playMoves.empty()) {
+        session.PlayMoves(MovesOf(options_.playMoves));
+        session.RunToEnd(static_cast<int64_t>(kSecondsAfterReplay / kFixedStep));
     }
     session.RunFrames(options_.frames.value_or(1));
     return desktop_.saveScreenshot(runtime, options_.screenshot) ? 0 : kCannotStart;
