@@ -166,7 +166,7 @@ int GameLauncher::RunScreenshot() {
     }
     if (!options_.playMoves.empty()) {
         session.PlayMoves(MovesOf(options_.playMoves));
-        session.RunToEnd(static_cast<int64_t>(kSecondsAfterReplay / kFixedStep));
+        session.RunScriptedMoves(static_cast<int64_t>(kSecondsAfterReplay / kFixedStep));
     }
     session.RunFrames(options_.frames.value_or(1));
     return desktop_.saveScreenshot(runtime, options_.screenshot) ? 0 : kCannotStart;

@@ -2,6 +2,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
+#include "level/Character/Character.h"
 #include "scenes/GameRuntime.h"
 #include "scenes/ReplayInputFeeder.h"
 #include "scenes/ReplayRecorder.h"
@@ -112,6 +113,18 @@ bool HeadlessSession::RunToEnd(int64_t extraFrames) {
         }
     }
     return RunUntilEnded(extraFrames);
+}
+
+bool HeadlessSession::RunScriptedMoves(int64_t maxFrames) {
+    for (int64_t i = 0; i < maxFrames && Loaded() && !watcher_->Ended(); ++i) {
+        const auto* shopper = watcher_->Shopper();
+        const bool walking = shopper != nullptr && shopper->IsMoving();
+        if (nextMove_ >= moves_.size() && !keyHeld_ && !walking) {
+            return true;
+        }
+        Frame();
+    }
+    return Loaded() && nextMove_ >= moves_.size();
 }
 
 const Replay& HeadlessSession::Recording() {

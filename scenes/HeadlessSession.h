@@ -39,6 +39,10 @@ public:
     // until the level ends, at most extraFrames more.
     bool RunToEnd(int64_t extraFrames);
 
+    // Runs until every scripted swipe has been played and the shopper stands
+    // again (or the level ended, or maxFrames ran out).
+    bool RunScriptedMoves(int64_t maxFrames);
+
     int64_t FrameIndex() const { return frame_; }
     LevelWatcher& Watcher() { return *watcher_; }
     LevelResult Result() const { return watcher_->Result(); }
