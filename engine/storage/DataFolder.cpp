@@ -32,7 +32,9 @@ std::filesystem::path HomeFolder() {
         found != nullptr && found->pw_dir != nullptr && *found->pw_dir != '\0') {
         return std::filesystem::path(found->pw_dir);
     }
-    return std::filesystem::current_path();
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    return error ? std::filesystem::path(".") : current;
 }
 
 }  // namespace
