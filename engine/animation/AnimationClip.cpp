@@ -16,11 +16,14 @@ const SpritePtr* AnimationClip::FrameAt(float normalizedTime) const {
     }
     const auto count = static_cast<int64_t>(frames.size());
     float pass = std::max(normalizedTime, 0.0f);
+    // Small allowances: summed frame times that land on a boundary (of a pass
+    // or a frame) a hair early still show the next picture.
     if (loop) {
-        pass -= std::floor(pass);
+        pass = std::max(pass - std::floor(pass + 1e-5f), 0.0f);
     }
     const auto index =
-        std::clamp(static_cast<int64_t>(pass * static_cast<float>(count)), int64_t{0}, count - 1);
+        std::clamp(static_cast<int64_t>(std::floor(pass * static_cast<float>(count) + 1e-4f)),
+                   int64_t{0}, count - 1);
     return &frames[static_cast<size_t>(index)];
 }
 

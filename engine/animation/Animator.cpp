@@ -12,9 +12,15 @@
 namespace engine {
 namespace {
 
+// Frame times add up with rounding errors; a mark counts as reached when the
+// time is this close to it, so fixed steps that land on it exactly do.
+constexpr float kTimeTolerance = 1e-5f;
+
 // Does the walk from `from` to `to` (normalised times) pass `mark`? In a
 // looping state every pass has its own mark; a non-looping state has one.
 bool PassesMark(float from, float to, float mark, bool loop) {
+    from += kTimeTolerance;
+    to += kTimeTolerance;
     if (!loop) {
         return from < mark && mark <= to;
     }
@@ -84,7 +90,8 @@ void Animator::Update(float deltaSeconds) {
     if (!controller_) {
         return;
     }
-    if (clip_ == nullptr && !EnterState(controller_->DefaultState(), 0.0f)) {
+    if (clip_ == nullptr &&
+        (controller_->DefaultState().empty() || !EnterState(controller_->DefaultState(), 0.0f))) {
         return;
     }
     // At most one transition per evaluation; the new state is shown at its start.
@@ -119,23 +126,37 @@ bool Animator::Evaluate(float deltaSeconds) {
 }
 
 void Animator::RaiseMarks(float from, float to) {
+    // Most frames pass no mark: look before copying anything.
+    const bool loop = clip_->loop;
+    const auto passed = [&](float mark) { return PassesMark(from, to, mark, loop); };
+    const bool anyEvent =
+        std::any_of(clip_->events.begin(), clip_->events.end(),
+                    [&](const AnimationEvent& e) { return passed(e.normalizedTime); });
+    const bool anyCallback =
+        std::any_of(callbacks_.begin(), callbacks_.end(), [&](const StateCallback& c) {
+            return passed(c.normalizedTime) && c.state == currentName_;
+        });
+    if (!anyEvent && !anyCallback) {
+        return;
+    }
+    // Handlers may switch state, replace the controller or remove callbacks:
+    // keep what is walked alive, and stop once the state has changed.
+    const AnimatorControllerPtr keep = controller_;
+    const AnimationClip& clip = *clip_;
     const uint64_t serial = stateSerial_;
     const std::string state = currentName_;
-    const bool loop = clip_->loop;
-    // Authored events first, then code callbacks; a handler that switches
-    // state ends the old state's marks.
-    const std::vector<AnimationEvent> events = clip_->events;
-    for (const AnimationEvent& event : events) {
-        if (PassesMark(from, to, event.normalizedTime, loop)) {
+    const auto stillHere = [&] { return serial == stateSerial_ && IsAlive(); };
+    for (const AnimationEvent& event : clip.events) {
+        if (passed(event.normalizedTime)) {
             AnimationEventRaised.Invoke(state, event.name);
-            if (serial != stateSerial_ || !IsAlive()) {
+            if (!stillHere()) {
                 return;
             }
         }
     }
     std::vector<int> due;
     for (const StateCallback& callback : callbacks_) {
-        if (callback.state == state && PassesMark(from, to, callback.normalizedTime, loop)) {
+        if (callback.state == state && passed(callback.normalizedTime)) {
             due.push_back(callback.id);
         }
     }
@@ -147,7 +168,7 @@ void Animator::RaiseMarks(float from, float to) {
         }
         const Callback callback = found->callback;
         callback();
-        if (serial != stateSerial_ || !IsAlive()) {
+        if (!stillHere()) {
             return;
         }
     }
@@ -172,7 +193,7 @@ const AnimatorTransition* Animator::FindTransition(
             transition.to == currentName_) {
             continue;
         }
-        if (transition.exitAtEnd && NormalizedTime() < 1.0f) {
+        if (transition.exitAtEnd && NormalizedTime() < 1.0f - kTimeTolerance) {
             continue;
         }
         const bool met = std::all_of(
@@ -199,6 +220,9 @@ void Animator::ShowFrame() {
 void Animator::RunBehaviours(const std::string& state,
                              void (StateMachineBehaviour::*step)(Animator&,
                                                                  const AnimatorStateInfo&)) {
+    if (behaviours_.empty()) {
+        return;
+    }
     const auto found = behaviours_.find(state);
     if (found == behaviours_.end() || found->second.empty()) {
         return;

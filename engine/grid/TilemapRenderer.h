@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 
+struct Sprite;
 class Tilemap;
 
 // Draws the Tilemap on the same object. Tiles take part in the isometric
@@ -35,10 +38,21 @@ protected:
 private:
     friend class RenderList;
 
+    // The tiles' pictures in world space, rebuilt when the tilemap changes or moves.
+    struct CachedTile {
+        Vector3 corner;
+        const Sprite* sprite;
+        float minX, minY, maxX, maxY;  // the picture's box in world space
+    };
+
     int32_t sortingLayer_ = 0;
     int32_t sortingOrder_ = 0;
     Color color_ = Color::White();
     uint64_t sequence_ = 0;
+    mutable std::vector<CachedTile> cache_;
+    mutable const Tilemap* cachedMap_ = nullptr;
+    mutable uint64_t cachedVersion_ = 0;
+    mutable Vector3 cachedOrigin_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@ namespace engine {
 
 void BoxCollider2D::BuildWorldShape(WorldShape2D& shape) const {
     shape.kind = WorldShape2D::Kind::Polygon;
+    shape.convex = true;
     const Vector2 half = size_ * 0.5f;
     const Vector2 o = Offset();
     shape.points.resize(4);

@@ -13,6 +13,7 @@ public:
 
 protected:
     void BuildWorldShape(WorldShape2D& shape) const override;
+    float LocalExtent() const override { return (size_ * 0.5f).Magnitude(); }
 
 private:
     Vector2 size_{1.0f, 1.0f};

@@ -13,6 +13,7 @@ public:
 
 protected:
     void BuildWorldShape(WorldShape2D& shape) const override;
+    float LocalExtent() const override { return radius_; }
 
 private:
     float radius_ = 0.5f;

@@ -28,6 +28,16 @@ const WorldShape2D& Collider2D::WorldShape() const {
     return shape_;
 }
 
+bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
+    const float reach = LocalExtent() * WorldScale() + 1e-4f;
+    const Vector2 center = ToWorld(offset_);
+    const Vector2 d = worldPoint - center;
+    if (d.x * d.x + d.y * d.y > reach * reach) {
+        return false;
+    }
+    return WorldShape().ContainsPoint(worldPoint);
+}
+
 void Collider2D::OnEnable() {
     GetScene().System<Physics2D>().Register(*this);
 }

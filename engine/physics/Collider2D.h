@@ -34,7 +34,7 @@ public:
 
     // The shape now, in world space (recomputed from the transform).
     const WorldShape2D& WorldShape() const;
-    bool OverlapPoint(Vector2 worldPoint) const { return WorldShape().ContainsPoint(worldPoint); }
+    bool OverlapPoint(Vector2 worldPoint) const;
 
     // Order in which colliders became enabled in their scene (probe order).
     uint64_t ActivationSerial() const { return activationSerial_; }
@@ -46,6 +46,9 @@ protected:
     void OnDisable() final;
     // Writes the shape in world space into shape (bounds are updated after).
     virtual void BuildWorldShape(WorldShape2D& shape) const = 0;
+    // The farthest the shape reaches from the offset point, in local units
+    // (lets a probe pass over far colliders without building their shapes).
+    virtual float LocalExtent() const = 0;
     Vector2 ToWorld(Vector2 local) const;
     float WorldScale() const;
 

@@ -26,10 +26,6 @@ void SendToObject(Collider2D& own, Collider2D& other) {
 
 }  // namespace
 
-size_t Physics2D::PairHash::operator()(const PairKey& pair) const noexcept {
-    return std::hash<uint64_t>{}(pair.first * 0x9E3779B97F4A7C15ull ^ pair.second);
-}
-
 Physics2D::PairKey Physics2D::KeyOf(const Collider2D& a, const Collider2D& b) {
     return std::minmax(a.activationSerial_, b.activationSerial_);
 }
@@ -57,30 +53,59 @@ void Physics2D::Step() {
         uint64_t firstSerial;
         uint64_t secondSerial;
     };
-    const size_t count = colliders_.size();
-    for (Collider2D* collider : colliders_) {
-        collider->WorldShape();  // refresh the cached shape once for this step
-    }
-    std::unordered_set<PairKey, PairHash> current;
+    FindOverlaps();
     std::vector<Entry> entries;
-    for (size_t i = 0; i < count; ++i) {
+    current_.clear();
+    for (const auto& [i, j] : pairs_) {
         Collider2D& a = *colliders_[i];
-        for (size_t j = i + 1; j < count; ++j) {
-            Collider2D& b = *colliders_[j];
-            if (!a.shape_.Overlaps(b.shape_) || !MayMeet(a, b)) {
-                continue;
-            }
-            const PairKey key = KeyOf(a, b);
-            current.insert(key);
-            if (!overlaps_.contains(key)) {
-                entries.push_back({&a, &b, a.activationSerial_, b.activationSerial_});
-            }
+        Collider2D& b = *colliders_[j];
+        const PairKey key = KeyOf(a, b);
+        current_.push_back(key);
+        if (!WasOverlapping(key)) {
+            entries.push_back({&a, &b, a.activationSerial_, b.activationSerial_});
         }
     }
-    overlaps_ = std::move(current);
+    std::sort(current_.begin(), current_.end());
+    overlaps_.swap(current_);
     for (const Entry& entry : entries) {
         Deliver(*entry.first, *entry.second, entry.firstSerial, entry.secondSerial);
     }
+}
+
+// Fills pairs_ with the overlapping pairs as (earlier, later) indices into
+// colliders_, in activation order.
+void Physics2D::FindOverlaps() {
+    const auto count = static_cast<uint32_t>(colliders_.size());
+    byLeftEdge_.resize(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        colliders_[i]->WorldShape();  // refresh the cached shape once for this step
+        byLeftEdge_[i] = i;
+    }
+    std::sort(byLeftEdge_.begin(), byLeftEdge_.end(), [this](uint32_t a, uint32_t b) {
+        return colliders_[a]->shape_.min.x < colliders_[b]->shape_.min.x;
+    });
+    pairs_.clear();
+    for (uint32_t a = 0; a < count; ++a) {
+        const uint32_t i = byLeftEdge_[a];
+        const WorldShape2D& left = colliders_[i]->shape_;
+        for (uint32_t b = a + 1; b < count; ++b) {
+            const uint32_t j = byLeftEdge_[b];
+            const WorldShape2D& right = colliders_[j]->shape_;
+            if (right.min.x >= left.max.x) {
+                break;  // sorted: nothing further right can meet this one
+            }
+            if (right.min.y >= left.max.y || left.min.y >= right.max.y ||
+                !MayMeet(*colliders_[i], *colliders_[j]) || !left.Overlaps(right)) {
+                continue;
+            }
+            pairs_.emplace_back(std::min(i, j), std::max(i, j));
+        }
+    }
+    std::sort(pairs_.begin(), pairs_.end());
+}
+
+bool Physics2D::WasOverlapping(const PairKey& key) const {
+    return std::binary_search(overlaps_.begin(), overlaps_.end(), key);
 }
 
 void Physics2D::Deliver(Collider2D& first, Collider2D& second, uint64_t firstSerial,
@@ -137,7 +162,7 @@ RaycastHit2D Physics2D::Linecast(Vector2 from, Vector2 to, uint32_t layerMask) c
 }
 
 bool Physics2D::AreOverlapping(const Collider2D& a, const Collider2D& b) const {
-    return a.registered_ && b.registered_ && overlaps_.contains(KeyOf(a, b));
+    return a.registered_ && b.registered_ && WasOverlapping(KeyOf(a, b));
 }
 
 void Physics2D::Register(Collider2D& collider) {

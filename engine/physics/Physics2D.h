@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/SceneSystem.h"
@@ -32,8 +32,11 @@ class Collider2D;
 // registered now (re-enabling moves a collider to the end). Shapes are read at
 // the moment of the probe; points on an outline count as inside.
 //
-// Cost: brute force, O(n^2) bounding-box tests per step plus exact tests for
-// the boxes that meet, and O(n) per probe; fine below ~200 colliders.
+// Cost: shapes are rebuilt from the transforms once per step, then a sweep
+// over bounding boxes sorted by their left edge finds the candidate pairs
+// (brute force in the worst case, O(n^2), when everything lines up in x);
+// exact tests only for boxes that meet. A probe is O(n). Fine below ~200
+// colliders (see bench/world_physics.cpp).
 class Physics2D : public SceneSystem {
 public:
     static constexpr int32_t kIgnoreProbesLayer = 2;
@@ -65,19 +68,22 @@ public:
     void Unregister(Collider2D& collider);
 
 private:
-    struct PairHash {
-        size_t operator()(const std::pair<uint64_t, uint64_t>& pair) const noexcept;
-    };
-    using PairKey = std::pair<uint64_t, uint64_t>;
+    using PairKey = std::pair<uint64_t, uint64_t>;  // activation serials, smaller first
 
     static PairKey KeyOf(const Collider2D& a, const Collider2D& b);
     static bool MayMeet(const Collider2D& a, const Collider2D& b);
+    bool WasOverlapping(const PairKey& key) const;
+    void FindOverlaps();
     void Deliver(Collider2D& first, Collider2D& second, uint64_t firstSerial,
                  uint64_t secondSerial);
 
     std::vector<Collider2D*> colliders_;
-    std::unordered_set<PairKey, PairHash> overlaps_;
+    std::vector<PairKey> overlaps_;  // sorted
     uint64_t nextSerial_ = 1;
+    // Scratch of a step, kept to avoid allocating every frame.
+    std::vector<uint32_t> byLeftEdge_;
+    std::vector<std::pair<uint32_t, uint32_t>> pairs_;
+    std::vector<PairKey> current_;
 };
 
 }  // namespace engine

@@ -12,15 +12,18 @@ namespace engine {
 class PolygonCollider2D : public Collider2D {
 public:
     const std::vector<Vector2>& Points() const { return points_; }
-    void SetPoints(std::vector<Vector2> points) { points_ = std::move(points); }
+    void SetPoints(std::vector<Vector2> points);
     // A diamond of the given width and height centred on the offset: one grid cell by default.
     void SetDiamond(float width = 1.0f, float height = 0.5f);
 
 protected:
     void BuildWorldShape(WorldShape2D& shape) const override;
+    float LocalExtent() const override { return extent_; }
 
 private:
     std::vector<Vector2> points_;
+    bool convex_ = false;
+    float extent_ = 0.0f;
 };
 
 }  // namespace engine

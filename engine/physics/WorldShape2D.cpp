@@ -66,6 +66,63 @@ bool StrictlyInside(const std::vector<Vector2>& points, Vector2 p) {
     return InsidePolygon(points, p) && DistanceToOutline(points, p) > kEdgeTolerance;
 }
 
+}  // namespace
+
+bool WorldShape2D::IsConvexOutline(const std::vector<Vector2>& points) {
+    if (points.size() < 3) {
+        return false;
+    }
+    int sign = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vector2 a = points[i];
+        const Vector2 b = points[(i + 1) % points.size()];
+        const Vector2 c = points[(i + 2) % points.size()];
+        const float turn = Cross(b - a, c - b);
+        if (std::fabs(turn) < 1e-9f) {
+            continue;
+        }
+        const int here = turn > 0.0f ? 1 : -1;
+        if (sign != 0 && here != sign) {
+            return false;
+        }
+        sign = here;
+    }
+    return sign != 0;
+}
+
+namespace {
+
+// True when some edge normal of `from` separates the two (touching counts as separated).
+bool HasSeparatingAxis(const std::vector<Vector2>& from, const std::vector<Vector2>& a,
+                       const std::vector<Vector2>& b) {
+    for (size_t i = 0, j = from.size() - 1; i < from.size(); j = i++) {
+        const Vector2 edge = from[i] - from[j];
+        const Vector2 axis{-edge.y, edge.x};
+        const float length = axis.Magnitude();
+        if (length <= 0.0f) {
+            continue;
+        }
+        float minA = std::numeric_limits<float>::max();
+        float maxA = std::numeric_limits<float>::lowest();
+        float minB = minA;
+        float maxB = maxA;
+        for (const Vector2 p : a) {
+            const float d = Dot(p, axis) / length;
+            minA = std::min(minA, d);
+            maxA = std::max(maxA, d);
+        }
+        for (const Vector2 p : b) {
+            const float d = Dot(p, axis) / length;
+            minB = std::min(minB, d);
+            maxB = std::max(maxB, d);
+        }
+        if (maxA <= minB + kEdgeTolerance || maxB <= minA + kEdgeTolerance) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool PolygonsOverlap(const std::vector<Vector2>& a, const std::vector<Vector2>& b) {
     for (size_t i = 0, j = a.size() - 1; i < a.size(); j = i++) {
         for (size_t k = 0, l = b.size() - 1; k < b.size(); l = k++) {
@@ -196,6 +253,10 @@ bool WorldShape2D::Overlaps(const WorldShape2D& other) const {
     }
     if (otherCircle) {
         return other.radius > 0.0f && CirclePolygonOverlap(other.center, other.radius, points);
+    }
+    if (convex && other.convex) {
+        return !HasSeparatingAxis(points, points, other.points) &&
+               !HasSeparatingAxis(other.points, points, other.points);
     }
     return PolygonsOverlap(points, other.points);
 }

@@ -17,8 +17,10 @@ struct WorldShape2D {
     std::vector<Vector2> points;  // polygon, in order, closed implicitly
     Vector2 min;                  // bounding box
     Vector2 max;
+    bool convex = false;  // polygons: lets overlap tests take the quick way
 
     void UpdateBounds();
+    static bool IsConvexOutline(const std::vector<Vector2>& points);
     // Inclusive: a point on the outline (within 1e-5) is inside.
     bool ContainsPoint(Vector2 point) const;
     // Strict: shapes that only touch do not overlap.

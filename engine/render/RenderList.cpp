@@ -18,36 +18,55 @@ bool Outside(const Sprite& sprite, Vector3 position, const RenderList::View& vie
            low.y + size.y < view.min.y;
 }
 
-void AddTiles(const TilemapRenderer& renderer, const RenderList::View* view,
-              std::vector<DrawItem>& out) {
+}  // namespace
+
+// Tiles change once per level (re-theming) and never move, so their world
+// places are kept between frames; the sort still sees each tile on its own.
+void RenderList::AddTiles(const TilemapRenderer& renderer, const View* view,
+                          std::vector<DrawItem>& out) {
     const Tilemap* tilemap = renderer.GetTilemap();
     if (tilemap == nullptr) {
         return;
     }
+    const Vector3 origin = tilemap->GetTransform().Position();
+    if (renderer.cachedMap_ != tilemap || renderer.cachedVersion_ != tilemap->Version() ||
+        renderer.cachedOrigin_ != origin) {
+        renderer.cache_.clear();
+        for (const auto& [cell, tile] : tilemap->Tiles()) {
+            const Vector3 corner = tilemap->CellToWorld(cell);
+            const Sprite* sprite = tile->GetSprite().get();
+            Vector2 low;
+            Vector2 size;
+            if (sprite != nullptr) {
+                low = Vector2(corner.x, corner.y) + sprite->WorldOffsetOfBottomLeft();
+                size = sprite->WorldSize();
+            }
+            renderer.cache_.push_back(
+                {corner, sprite, low.x, low.y, low.x + size.x, low.y + size.y});
+        }
+        renderer.cachedMap_ = tilemap;
+        renderer.cachedVersion_ = tilemap->Version();
+        renderer.cachedOrigin_ = origin;
+    }
     const float halfCell = tilemap->Grid().CellSize().y * 0.5f;
     uint64_t index = 0;
-    for (const auto& [cell, tile] : tilemap->Tiles()) {
+    for (const TilemapRenderer::CachedTile& tile : renderer.cache_) {
         ++index;
-        const Sprite* sprite = tile->GetSprite().get();
-        if (sprite == nullptr) {
-            continue;
-        }
-        const Vector3 corner = tilemap->CellToWorld(cell);
-        if (view != nullptr && Outside(*sprite, corner, *view)) {
+        if (tile.sprite == nullptr ||
+            (view != nullptr && (tile.minX > view->max.x || tile.minY > view->max.y ||
+                                 tile.maxX < view->min.x || tile.maxY < view->min.y))) {
             continue;
         }
         DrawItem item;
-        item.key = {renderer.SortingLayer(), renderer.SortingOrder(), corner.y + halfCell,
+        item.key = {renderer.SortingLayer(), renderer.SortingOrder(), tile.corner.y + halfCell,
                     DepthKey::Kind::Tile,    renderer.Sequence(),     index};
-        item.sprite = sprite;
-        item.position = corner;
+        item.sprite = tile.sprite;
+        item.position = tile.corner;
         item.color = renderer.GetColor();
         item.tilemapRenderer = &renderer;
         out.push_back(item);
     }
 }
-
-}  // namespace
 
 void RenderList::Collect(std::vector<DrawItem>& out) const {
     CollectInto(out, nullptr);
@@ -74,8 +93,9 @@ void RenderList::CollectInto(std::vector<DrawItem>& out, const View* view) const
             continue;
         }
         DrawItem item;
-        item.key = {renderer->SortingLayer(), renderer->SortingOrder(), position.y,
-                    DepthKey::Kind::Sprite,   renderer->Sequence(),     0};
+        item.key = {
+            renderer->SortingLayer(), renderer->SortingOrder(), position.y + sprite->sortOffset.y,
+            DepthKey::Kind::Sprite,   renderer->Sequence(),     0};
         item.sprite = sprite;
         item.position = position;
         item.color = renderer->GetColor();

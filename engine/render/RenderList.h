@@ -39,6 +39,8 @@ public:
 
 private:
     void CollectInto(std::vector<DrawItem>& out, const View* view) const;
+    static void AddTiles(const TilemapRenderer& renderer, const View* view,
+                         std::vector<DrawItem>& out);
 
     std::vector<SpriteRenderer*> sprites_;
     std::vector<TilemapRenderer*> tilemaps_;

@@ -1,13 +1,267 @@
 #include "engine/render/SpriteTableLoader.h"
 
-namespace engine {
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
-SpriteTable SpriteTableLoader::Load(const std::filesystem::path&, const std::string& tablePath) {
-    throw SpriteTableError(tablePath + ": sprite table loading is not built yet");
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+class TableReader {
+public:
+    explicit TableReader(std::string file) : file_(std::move(file)) {}
+
+    [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
+        throw SpriteTableError(file_ + ": " + (where.empty() ? "" : where + ": ") + what);
+    }
+
+    const json& Member(const json& object, const char* key, const std::string& where) const {
+        if (!object.is_object()) {
+            Fail(where, "expected a JSON object");
+        }
+        const auto found = object.find(key);
+        if (found == object.end()) {
+            Fail(where, std::string("missing \"") + key + "\"");
+        }
+        return *found;
+    }
+
+    bool Has(const json& object, const char* key) const {
+        return object.is_object() && object.contains(key) && !object[key].is_null();
+    }
+
+    float Number(const json& object, const char* key, const std::string& where) const {
+        const json& value = Member(object, key, where);
+        if (!value.is_number()) {
+            Fail(where, std::string("\"") + key + "\" must be a number");
+        }
+        return value.get<float>();
+    }
+
+    float Number(const json& object, const char* key, const std::string& where,
+                 float fallback) const {
+        return Has(object, key) ? Number(object, key, where) : fallback;
+    }
+
+    std::string String(const json& object, const char* key, const std::string& where) const {
+        const json& value = Member(object, key, where);
+        if (!value.is_string()) {
+            Fail(where, std::string("\"") + key + "\" must be a string");
+        }
+        return value.get<std::string>();
+    }
+
+    std::string String(const json& object, const char* key, const std::string& where,
+                       const std::string& fallback) const {
+        return Has(object, key) ? String(object, key, where) : fallback;
+    }
+
+    bool Bool(const json& object, const char* key, const std::string& where, bool fallback) const {
+        if (!Has(object, key)) {
+            return fallback;
+        }
+        const json& value = object[key];
+        if (!value.is_boolean()) {
+            Fail(where, std::string("\"") + key + "\" must be true or false");
+        }
+        return value.get<bool>();
+    }
+
+    const json& Array(const json& object, const char* key, const std::string& where) const {
+        const json& value = Member(object, key, where);
+        if (!value.is_array()) {
+            Fail(where, std::string("\"") + key + "\" must be an array");
+        }
+        return value;
+    }
+
+    // An array of exactly `count` numbers.
+    std::vector<float> Numbers(const json& object, const char* key, const std::string& where,
+                               size_t count) const {
+        const json& value = Array(object, key, where);
+        if (value.size() != count) {
+            Fail(where,
+                 std::string("\"") + key + "\" must hold " + std::to_string(count) + " numbers");
+        }
+        std::vector<float> numbers;
+        for (const json& n : value) {
+            if (!n.is_number()) {
+                Fail(where, std::string("\"") + key + "\" must hold numbers");
+            }
+            numbers.push_back(n.get<float>());
+        }
+        return numbers;
+    }
+
+private:
+    std::string file_;
+};
+
+Sprite ReadSprite(const json& entry, const TableReader& reader, const fs::path& folder,
+                  float tablePixelsPerUnit) {
+    Sprite sprite;
+    sprite.name = reader.String(entry, "name", "sprite");
+    const std::string where = "sprite '" + sprite.name + "'";
+    const std::string image = reader.String(entry, "image", where);
+    if (image.empty()) {
+        reader.Fail(where, "\"image\" is empty");
+    }
+    sprite.image = (folder / image).lexically_normal().generic_string();
+    sprite.width = reader.Number(entry, "width", where);
+    sprite.height = reader.Number(entry, "height", where);
+    if (sprite.width <= 0.0f || sprite.height <= 0.0f) {
+        reader.Fail(where, "width and height must be positive");
+    }
+    if (reader.Has(entry, "pivot")) {
+        const std::vector<float> pivot = reader.Numbers(entry, "pivot", where, 2);
+        sprite.pivot = {pivot[0], pivot[1]};
+    }
+    if (reader.Has(entry, "border")) {
+        const std::vector<float> border = reader.Numbers(entry, "border", where, 4);
+        sprite.border = {border[0], border[1], border[2], border[3]};
+    }
+    if (reader.Has(entry, "sortOffset")) {
+        const std::vector<float> offset = reader.Numbers(entry, "sortOffset", where, 2);
+        sprite.sortOffset = {offset[0], offset[1]};
+    }
+    sprite.pixelsPerUnit = reader.Number(entry, "pixelsPerUnit", where, tablePixelsPerUnit);
+    if (sprite.pixelsPerUnit <= 0.0f) {
+        reader.Fail(where, "\"pixelsPerUnit\" must be positive");
+    }
+    return sprite;
 }
 
-SpriteTable SpriteTableLoader::Parse(std::string_view, const std::string& tablePath) {
-    throw SpriteTableError(tablePath + ": sprite table loading is not built yet");
+AnimationClip ReadClip(const json& entry, const TableReader& reader, const SpriteTable& table) {
+    AnimationClip clip;
+    clip.name = reader.String(entry, "name", "animation");
+    const std::string where = "animation '" + clip.name + "'";
+    for (const json& frame : reader.Array(entry, "frames", where)) {
+        if (!frame.is_string()) {
+            reader.Fail(where, "\"frames\" must hold sprite names");
+        }
+        SpritePtr sprite = table.FindSprite(frame.get<std::string>());
+        if (!sprite) {
+            reader.Fail(where, "no sprite named '" + frame.get<std::string>() + "'");
+        }
+        clip.frames.push_back(std::move(sprite));
+    }
+    if (clip.frames.empty()) {
+        reader.Fail(where, "\"frames\" is empty");
+    }
+    clip.frameTime = reader.Number(entry, "frameTime", where);
+    if (clip.frameTime <= 0.0f) {
+        reader.Fail(where, "\"frameTime\" must be positive");
+    }
+    clip.loop = reader.Bool(entry, "loop", where, true);
+    if (reader.Has(entry, "events")) {
+        for (const json& event : reader.Array(entry, "events", where)) {
+            const float time = reader.Number(event, "time", where + " event");
+            if (time < 0.0f || time > 1.0f) {
+                reader.Fail(where, "event times are normalised, 0 to 1");
+            }
+            clip.events.push_back({time, reader.String(event, "name", where + " event")});
+        }
+    }
+    return clip;
+}
+
+AnimatorTransition ReadTransition(const json& entry, const TableReader& reader,
+                                  const AnimatorController& controller) {
+    AnimatorTransition transition;
+    transition.from = reader.String(entry, "from", "transition", "");
+    transition.to = reader.String(entry, "to", "transition");
+    const std::string where = "transition '" + transition.from + "' -> '" + transition.to + "'";
+    for (const std::string& state : {transition.from, transition.to}) {
+        if (!state.empty() && !controller.HasState(state)) {
+            reader.Fail(where, "no animation named '" + state + "'");
+        }
+    }
+    if (reader.Has(entry, "when")) {
+        const json& when = reader.Member(entry, "when", where);
+        if (!when.is_object()) {
+            reader.Fail(where, "\"when\" must map parameter names to true or false");
+        }
+        for (const auto& [name, value] : when.items()) {
+            if (!value.is_boolean()) {
+                reader.Fail(where, "parameter '" + name + "' must be true or false");
+            }
+            transition.conditions.push_back({name, value.get<bool>()});
+        }
+    }
+    transition.exitAtEnd = reader.Bool(entry, "atEnd", where, false);
+    return transition;
+}
+
+}  // namespace
+
+SpriteTable SpriteTableLoader::Load(const fs::path& contentDir, const std::string& tablePath) {
+    const fs::path full = contentDir / tablePath;
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        throw SpriteTableError(tablePath + ": cannot open the file");
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), tablePath);
+}
+
+SpriteTable SpriteTableLoader::Parse(std::string_view text, const std::string& tablePath) {
+    const TableReader reader(tablePath);
+    json document;
+    try {
+        document = json::parse(text.begin(), text.end());
+    } catch (const json::exception& error) {
+        reader.Fail("", std::string("not valid JSON (") + error.what() + ")");
+    }
+    if (!document.is_object()) {
+        reader.Fail("", "expected a JSON object at the top");
+    }
+    SpriteTable table;
+    table.pixelsPerUnit_ = reader.Number(document, "pixelsPerUnit", "");
+    if (table.pixelsPerUnit_ <= 0.0f) {
+        reader.Fail("", "\"pixelsPerUnit\" must be positive");
+    }
+    const fs::path folder = fs::path(tablePath).parent_path();
+    for (const json& entry : reader.Array(document, "sprites", "")) {
+        auto sprite =
+            std::make_shared<const Sprite>(ReadSprite(entry, reader, folder, table.pixelsPerUnit_));
+        if (table.byName_.contains(sprite->name)) {
+            reader.Fail("sprite '" + sprite->name + "'", "the name is used twice");
+        }
+        table.byName_.emplace(sprite->name, sprite);
+        table.sprites_.push_back(std::move(sprite));
+    }
+    auto controller = std::make_shared<AnimatorController>();
+    if (reader.Has(document, "animations")) {
+        for (const json& entry : reader.Array(document, "animations", "")) {
+            AnimationClip clip = ReadClip(entry, reader, table);
+            if (controller->HasState(clip.name)) {
+                reader.Fail("animation '" + clip.name + "'", "the name is used twice");
+            }
+            controller->AddState(std::move(clip));
+        }
+    }
+    if (reader.Has(document, "transitions")) {
+        for (const json& entry : reader.Array(document, "transitions", "")) {
+            controller->AddTransition(ReadTransition(entry, reader, *controller));
+        }
+    }
+    const std::string defaultState = reader.String(document, "defaultState", "", "");
+    if (!defaultState.empty()) {
+        if (!controller->HasState(defaultState)) {
+            reader.Fail("", "\"defaultState\" names no animation");
+        }
+        controller->SetDefaultState(defaultState);
+    }
+    table.controller_ = std::move(controller);
+    return table;
 }
 
 }  // namespace engine
