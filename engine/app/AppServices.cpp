@@ -105,7 +105,7 @@ void AppServices::LaunchOpener(const std::string& url) {
 }
 
 std::string AppServices::LanguageCode(std::string_view localeName) {
-    // "fr_FR.UTF-8@euro" -> "fr"; "pt_BR" -> "pt-BR"; "C" and "POSIX" mean none.
+    // "fr_FR.UTF-8@euro" -> "fr-FR"; "pt_BR" -> "pt-BR"; "C" and "POSIX" mean none.
     const size_t end = localeName.find_first_of(".@");
     std::string_view base = localeName.substr(0, end);
     if (base.empty() || base == "C" || base == "POSIX") {

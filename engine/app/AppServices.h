@@ -42,8 +42,9 @@ public:
     // The game never runs inside an authoring environment.
     bool IsEditor() const { return false; }
 
-    // Language code of the system ("fr" for LANG=fr_FR.UTF-8), read from
-    // LC_ALL, then LC_MESSAGES, then LANG; empty when none is set or it is C/POSIX.
+    // Language tag of the system ("fr-FR" for LANG=fr_FR.UTF-8, "de" for
+    // LANG=de), read from LC_ALL, then LC_MESSAGES, then LANG; empty when none
+    // is set or it is C/POSIX. Locale selectors match it by language.
     const std::string& SystemLanguage() const { return systemLanguage_; }
     void SetSystemLanguage(std::string code) { systemLanguage_ = std::move(code); }
     static std::string LanguageFromEnvironment();

@@ -62,6 +62,60 @@ LocaleConfig ReadLocaleConfig(const std::string& path) {
     return config;
 }
 
+// The art's font table: {"fonts": [{"id", "regular", ...}], "locales": {code: id,
+// "default": id}}. Gives the font of a locale code: the exact code, then its
+// language, then the default; an empty font when the file has none.
+class FontTable {
+public:
+    explicit FontTable(const std::string& path) {
+        std::ifstream file(path);
+        if (!file) {
+            return;
+        }
+        json_ = nlohmann::json::parse(file, nullptr, false);
+        if (json_.is_discarded() || !json_.is_object()) {
+            Log::Error("Localization: " + path + " is not a JSON object; fonts are not per locale");
+            json_ = nlohmann::json::object();
+        }
+    }
+
+    FontAsset For(const std::string& code) const {
+        const std::string language = code.substr(0, code.find('-'));
+        for (const std::string& key : {code, language, std::string("default")}) {
+            if (FontAsset font = Font(FontIdOf(key)); !font.Empty()) {
+                return font;
+            }
+        }
+        return {};
+    }
+
+private:
+    std::string FontIdOf(const std::string& key) const {
+        const auto locales = json_.find("locales");
+        if (locales == json_.end() || !locales->is_object()) {
+            return {};
+        }
+        const auto found = locales->find(key);
+        return found != locales->end() && found->is_string() ? found->get<std::string>() : "";
+    }
+
+    FontAsset Font(const std::string& id) const {
+        const auto fonts = json_.find("fonts");
+        if (id.empty() || fonts == json_.end() || !fonts->is_array()) {
+            return {};
+        }
+        for (const nlohmann::json& font : *fonts) {
+            if (font.is_object() && font.value("id", std::string()) == id &&
+                font.contains("regular") && font["regular"].is_string()) {
+                return {id, font["regular"].get<std::string>()};
+            }
+        }
+        return {};
+    }
+
+    nlohmann::json json_ = nlohmann::json::object();
+};
+
 }  // namespace
 
 // A request waiting for its frame: it completes once initialisation is over
@@ -270,17 +324,18 @@ void LocalizationService::ReadLocales() {
     // Every column of the table is a locale; locales.json gives names and fonts.
     const std::string path = contentFolder_ + "/config/locales.json";
     const LocaleConfig config = ReadLocaleConfig(path);
+    const FontTable fontTable(contentFolder_ + "/fonts.json");
     defaultLocale_ = config.defaultLocale;
     defaultFont_ = config.defaultFont;
     locales_.clear();
     fonts_.clear();
     for (const std::string& code : table_->LocaleCodes()) {
         Locale locale{code, code};
-        FontAsset font;
+        FontAsset font = fontTable.For(code);
         for (const LocaleConfig::Entry& entry : config.locales) {
             if (entry.code == code) {
                 locale.name = entry.name.empty() ? code : entry.name;
-                font = entry.font;
+                font = entry.font.Empty() ? font : entry.font;
                 break;
             }
         }

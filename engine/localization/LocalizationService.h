@@ -21,10 +21,14 @@ class Time;
 // locale, the string table "Strings" and one font asset per locale.
 // Content (relative to the content folder):
 //   strings/Strings.csv   header "key,en,fr,...", one row per key
-//   config/locales.json   {"defaultLocale": "en", "locales": [{"code": "en",
-//                          "name": "English", "font": {"name": "...", "file": "..."}}]}
+//   config/locales.json   {"defaultLocale": "en", "defaultFont": {...},
+//                          "locales": [{"code": "en", "name": "English"}]}
+//   fonts.json            the font table: {"fonts": [{"id", "regular"}],
+//                          "locales": {"<code>": "<font id>", "default": "<id>"}}
 // Locales are the table's columns in order, named by locales.json (a column
-// not listed there is named by its code). Initialisation runs over several
+// not listed there is named by its code). A locale's font is the one its
+// locales.json entry names ("font": {"name", "file"}), else the font table's
+// (exact code, then language, then default), else defaultFont. Initialisation runs over several
 // frames; look-ups complete on a frame after the one that asked, through
 // Update(), which the scene manager's after-frame step calls.
 class LocalizationService {

@@ -6,6 +6,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -43,13 +44,22 @@ const Canvas& Canvas::RootCanvas() const {
     return *root;
 }
 
+void Canvas::Awake() {
+    GetScene().System<EventSystem>().AddCanvas(*this);
+}
+
+void Canvas::OnDestroy() {
+    GetScene().System<EventSystem>().RemoveCanvas(*this);
+}
+
 bool Canvas::IsRootCanvas() const {
     return &RootCanvas() == this;
 }
 
 std::vector<Canvas*> Canvas::SceneCanvases(const Scene& scene) {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : scene.FindComponents<Canvas>()) {
+    auto& events = const_cast<Scene&>(scene).System<EventSystem>();
+    for (Canvas* canvas : events.Canvases()) {
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
             canvases.push_back(canvas);
         }

@@ -7,11 +7,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
 
-class Sprite;
 class Text;
 
 // A choice among options. The caption text shows the chosen option; a click
@@ -22,7 +22,7 @@ class Dropdown : public Selectable, public PointerClickHandler {
 public:
     struct OptionData {
         std::string text;
-        std::shared_ptr<const Sprite> image;
+        SpritePtr image;
     };
 
     const std::vector<OptionData>& Options() const { return options_; }

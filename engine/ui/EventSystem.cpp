@@ -2,6 +2,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
@@ -55,8 +56,7 @@ std::vector<EventSystem::RaycastResult> EventSystem::RaycastAll(Vector2 screenPo
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         Graphic& graphic = *item->graphic;
         if (!graphic.RaycastTarget() || !item->screenRect.Contains(screenPoint) ||
-            (item->clip && !item->clip->Contains(screenPoint)) ||
-            !CanvasGroup::EffectiveBlocksRaycasts(graphic.GetGameObject()) ||
+            (item->clip && !item->clip->Contains(screenPoint)) || !item->blocksRaycasts ||
             !graphic.IsRaycastLocationValid(screenPoint)) {
             continue;
         }
@@ -155,6 +155,17 @@ void EventSystem::PointerMove(Vector2 screenPoint, int pointerId) {
 }
 
 void EventSystem::PointerUp(Vector2 screenPoint, int pointerId) {
+    Release(screenPoint, pointerId, true);
+}
+
+void EventSystem::PointerCancel(int pointerId) {
+    const auto found = pointers_.find(pointerId);
+    if (found != pointers_.end()) {
+        Release(found->second.data.position, pointerId, false);
+    }
+}
+
+void EventSystem::Release(Vector2 screenPoint, int pointerId, bool allowClick) {
     auto found = pointers_.find(pointerId);
     if (found == pointers_.end() || !found->second.down) {
         return;
@@ -170,7 +181,7 @@ void EventSystem::PointerUp(Vector2 screenPoint, int pointerId) {
         up->OnPointerUp(pointer.data);
     }
     GameObject* releaseClick = HandlerObject<PointerClickHandler>(hit);
-    if (pointer.eligibleForClick && releaseClick != nullptr &&
+    if (allowClick && pointer.eligibleForClick && releaseClick != nullptr &&
         pointer.click.Get() == releaseClick) {
         if (auto* click = HandlerOn<PointerClickHandler>(releaseClick)) {
             click->OnPointerClick(pointer.data);
@@ -197,6 +208,59 @@ bool EventSystem::ClickObject(const GameObject& object) {
     }
     Click(rect->ScreenRect(ScreenSize()).Center());
     return true;
+}
+
+void EventSystem::OnPhysics() {
+    if (!pollInput_) {
+        return;
+    }
+    if (GetScene().GetContext().input.TouchCount() > 0) {
+        PollTouches();
+    } else {
+        PollMouse();
+    }
+}
+
+void EventSystem::PollTouches() {
+    // A copy: handlers may change the scene, never the frame's input.
+    const std::vector<Touch> touches = GetScene().GetContext().input.Touches();
+    for (const Touch& touch : touches) {
+        switch (touch.phase) {
+            case TouchPhase::Began:
+                PointerDown(touch.position, touch.fingerId);
+                break;
+            case TouchPhase::Moved:
+                PointerMove(touch.position, touch.fingerId);
+                break;
+            case TouchPhase::Ended:
+                PointerUp(touch.position, touch.fingerId);
+                break;
+            case TouchPhase::Canceled:
+                PointerCancel(touch.fingerId);
+                break;
+            case TouchPhase::Stationary:
+                break;
+        }
+    }
+}
+
+void EventSystem::PollMouse() {
+    const Input& input = GetScene().GetContext().input;
+    const Vector2 mouse = input.MousePosition();
+    if (!mouseSeen_) {
+        // Where the mouse starts is no movement: nothing is hovered until it moves.
+        mouseSeen_ = true;
+        lastMouse_ = mouse;
+    }
+    if (input.GetMouseButtonDown(0)) {
+        PointerDown(mouse, kMousePointerId);
+    } else if (mouse != lastMouse_) {
+        PointerMove(mouse, kMousePointerId);
+    }
+    if (input.GetMouseButtonUp(0)) {
+        PointerUp(mouse, kMousePointerId);
+    }
+    lastMouse_ = mouse;
 }
 
 bool EventSystem::IsPointerDown(int pointerId) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 namespace engine {
 
+class Canvas;
 class Graphic;
 
 // The scene's pointer dispatch for its interfaces. The input step reports
@@ -21,9 +23,14 @@ class Graphic;
 // or click handler above the hit; a release over the same click handler
 // clicks it; moving beyond the drag threshold hands the pointer to the
 // nearest drag handler, which cancels the click.
+//
+// Each frame, in the physics phase, it reads the run's Input: touches by
+// finger id, or, while no finger is down, the primary mouse button (pointer
+// id kMousePointerId) and mouse hover. Every scene with a Canvas has one.
 class EventSystem : public SceneSystem {
 public:
     static constexpr float kDragThreshold = 10.0f;  // pixels
+    static constexpr int kMousePointerId = -1;
 
     struct RaycastResult {
         Graphic* graphic = nullptr;
@@ -45,6 +52,8 @@ public:
     void PointerDown(Vector2 screenPoint, int pointerId = 0);
     void PointerMove(Vector2 screenPoint, int pointerId = 0);
     void PointerUp(Vector2 screenPoint, int pointerId = 0);
+    // The system took the pointer away: the press ends without a click.
+    void PointerCancel(int pointerId = 0);
     // A press and release at one point.
     void Click(Vector2 screenPoint, int pointerId = 0);
     // Presses and releases at the centre of an object's rectangle, as a player would.
@@ -54,6 +63,21 @@ public:
     // Screen size used for hit testing (the run's screen unless set).
     Vector2 ScreenSize() const;
     void SetScreenSizeOverride(Vector2 size) { screenOverride_ = size; }
+
+    // Reading the run's Input each frame (on by default).
+    bool PollsInput() const { return pollInput_; }
+    void SetPollsInput(bool poll) { pollInput_ = poll; }
+    void OnPhysics() override;
+
+    // Bumped whenever a canvas group changes, so selectables re-check their
+    // state only then instead of walking their parents every frame.
+    uint64_t GroupsVersion() const { return groupsVersion_; }
+    void MarkGroupsChanged() { ++groupsVersion_; }
+
+    // The scene's canvases in the order they woke (they add themselves).
+    const std::vector<Canvas*>& Canvases() const { return canvases_; }
+    void AddCanvas(Canvas& canvas) { canvases_.push_back(&canvas); }
+    void RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
 private:
     struct Pointer {
@@ -67,9 +91,17 @@ private:
     };
 
     void UpdateHover(Pointer& pointer, GameObject* hit);
+    void PollTouches();
+    void PollMouse();
+    void Release(Vector2 screenPoint, int pointerId, bool allowClick);
 
     std::map<int, Pointer> pointers_;
     Vector2 screenOverride_;
+    bool pollInput_ = true;
+    uint64_t groupsVersion_ = 1;
+    std::vector<Canvas*> canvases_;
+    Vector2 lastMouse_;
+    bool mouseSeen_ = false;
 };
 
 }  // namespace engine

@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-
-class Sprite;
 
 // A picture in a rectangle: drawn whole (simple), nine-sliced, or partly
 // (filled: horizontal or vertical from an origin edge, or radial around the
@@ -21,8 +20,8 @@ public:
     // 1 right, 2 top, 3 left (where the sweep starts).
     using FillOrigin = int32_t;
 
-    const std::shared_ptr<const Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<const Sprite> sprite);
+    const SpritePtr& GetSprite() const { return sprite_; }
+    void SetSprite(SpritePtr sprite);
     Type GetType() const { return type_; }
     void SetType(Type type);
     FillMethod GetFillMethod() const { return fillMethod_; }
@@ -38,7 +37,7 @@ public:
     void SetPreserveAspect(bool preserve);
 
 private:
-    std::shared_ptr<const Sprite> sprite_;
+    SpritePtr sprite_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     FillOrigin fillOrigin_ = 0;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/SceneLoading/SceneId.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineRunner.h"
+
+namespace Assets::Scripts::SceneLoading {
+
+class LoadingScreen;
+
+// Every change of scene goes through here: the loading screen slides in, the
+// localisation service gets ready, then the next scene builds in the
+// background while the percentage climbs, and takes over once almost loaded.
+// One load at a time: a new request restarts from the slide-in.
+class SceneLoader : public engine::Component {
+public:
+    void LoadSceneAsync(SceneId sceneId);
+    void ReloadCurrentScene();
+    // Build position of the active scene.
+    int GetActiveScene() const;
+    void DestroyLoadSceneAsyncCoroutine();
+    bool IsLoading() const { return loadSceneAsyncCoroutine.IsRunning(); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine LoadRoutine(SceneId sceneId);
+    void ShowProgress(float value);
+
+    engine::Ref<LoadingScreen> loadingScreen;
+    engine::RoutineHandle loadSceneAsyncCoroutine;
+};
+
+}  // namespace Assets::Scripts::SceneLoading

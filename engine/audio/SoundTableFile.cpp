@@ -1,0 +1,71 @@
+#include "engine/audio/SoundTableFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+std::optional<SoundTableFile::Entry> ReadEntry(const nlohmann::json& item,
+                                               const std::filesystem::path& folder,
+                                               std::string& problem) {
+    if (!item.is_object() || !item.contains("id") || !item["id"].is_string() ||
+        !item.contains("file") || !item["file"].is_string()) {
+        problem = "an entry lacks a text \"id\" or \"file\"";
+        return std::nullopt;
+    }
+    SoundTableFile::Entry entry;
+    entry.id = item["id"].get<std::string>();
+    entry.file = item["file"].get<std::string>();
+    entry.path = (folder / entry.file).lexically_normal().string();
+    if (item.contains("volume")) {
+        if (!item["volume"].is_number()) {
+            problem = "the volume of \"" + entry.id + "\" is not a number";
+            return std::nullopt;
+        }
+        entry.volume = item["volume"].get<float>();
+    }
+    if (item.contains("loop")) {
+        if (!item["loop"].is_boolean()) {
+            problem = "the loop flag of \"" + entry.id + "\" is not true or false";
+            return std::nullopt;
+        }
+        entry.loop = item["loop"].get<bool>();
+    }
+    return entry;
+}
+
+}  // namespace
+
+std::optional<std::vector<SoundTableFile::Entry>> SoundTableFile::Read(const std::string& path,
+                                                                       std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "Sound table " + path + ": cannot be read";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+    if (root.is_discarded() || !root.is_array()) {
+        error = "Sound table " + path + ": not a JSON array of sounds";
+        return std::nullopt;
+    }
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::vector<Entry> entries;
+    for (const nlohmann::json& item : root) {
+        std::string problem;
+        auto entry = ReadEntry(item, folder, problem);
+        if (!entry) {
+            error = "Sound table " + path + ": " + problem;
+            return std::nullopt;
+        }
+        entries.push_back(std::move(*entry));
+    }
+    return entries;
+}
+
+}  // namespace engine

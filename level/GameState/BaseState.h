@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "level/GameState/GameStateEnum.h"
+
+namespace Assets::Scripts::GameModes {
+class GameModeManager;
+}
+
+namespace Assets::Scripts::GameState {
+
+// One state of the level's state machine. Entering a state sets the time
+// scale, the shopper's input, the HUD and tells the current game mode.
+class BaseState : public engine::Component {
+public:
+    // Set in the scene.
+    GameStateEnum gameState = GameStateEnum::LevelIntro;
+    engine::Ref<GameModes::GameModeManager> gameModeManager;
+
+    GameStateEnum Id() const { return gameState; }
+
+    virtual void OnStateEntered() = 0;
+    virtual void OnStateExited() {}
+
+protected:
+    explicit BaseState(GameStateEnum state) : gameState(state) {}
+};
+
+}  // namespace Assets::Scripts::GameState

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "level/GameModes/GameMode.h"
+
+namespace Assets::Scripts::SavedData {
+enum class LevelId : int32_t;
+}
+namespace Assets::Scripts::GameModes {
+class GameModeManager;
+}
+namespace Assets::Scripts::ScoreObserver {
+class ScoreObserverManager;
+}
+
+namespace Assets::Scripts::GameState {
+
+// The settings of one level scene: which level it plays and in which mode.
+// When it wakes it keeps the matching game mode and score observer and
+// destroys the others.
+class LevelSceneData : public engine::Component {
+public:
+    // Set in the scene.
+    SavedData::LevelId levelId{};
+    GameModes::GameMode gameMode = GameModes::GameMode::Timer;
+    bool isDebugMode = false;
+    engine::Ref<GameModes::GameModeManager> gameModeManager;
+    engine::Ref<ScoreObserver::ScoreObserverManager> scoreObserverManager;
+
+    SavedData::LevelId SelectedLevel() const { return levelId; }
+    GameModes::GameMode SelectedGameMode() const { return gameMode; }
+    bool IsDebugMode() const { return isDebugMode; }
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace Assets::Scripts::GameState

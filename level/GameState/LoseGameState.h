@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "level/GameState/BaseState.h"
+
+namespace Assets::Scripts::Character {
+class CharacterManager;
+}
+namespace Assets::Scripts::Audio {
+class AudioManager;
+}
+namespace Assets::Scripts::Level {
+class GameControlsUI;
+class QuitLevelButton;
+}  // namespace Assets::Scripts::Level
+namespace Assets::Scripts::Menus {
+class InGameMenusManager;
+}
+namespace Assets::Scripts::Phone {
+class PhoneMessagesController;
+}
+namespace Assets::Scripts::Analytics {
+class AnalyticsManager;
+}
+
+namespace Assets::Scripts::GameState {
+
+class LevelSceneData;
+
+// The level is lost: freeze, show the lose menu, report the failure.
+class LoseGameState : public BaseState {
+public:
+    LoseGameState();
+    ~LoseGameState() override;
+
+    // Set in the scene; the phone may be empty.
+    engine::Ref<Audio::AudioManager> audioManager;
+    engine::Ref<Character::CharacterManager> characterManager;
+    engine::Ref<Level::GameControlsUI> gameControlsUI;
+    engine::Ref<LevelSceneData> levelSceneData;
+    engine::Ref<Menus::InGameMenusManager> inGameMenusManager;
+    engine::Ref<Phone::PhoneMessagesController> phoneMessagesController;
+    engine::Ref<Level::QuitLevelButton> quitButton;
+    // Ends the application in debug mode (set by the scene builder from the app services).
+    std::function<void()> quitApplication;
+
+    void OnStateEntered() override;
+
+protected:
+    void Awake() override;
+
+private:
+    std::unique_ptr<Analytics::AnalyticsManager> analyticsManager_;
+};
+
+}  // namespace Assets::Scripts::GameState

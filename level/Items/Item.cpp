@@ -1,0 +1,45 @@
+#include "level/Items/Item.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Assets::Scripts::Items {
+
+void Item::SetAnimator(engine::Animator* animator) {
+    animator_ = animator;
+}
+
+void Item::Initialize(bool isPreviewMode, bool destroyAnimator) {
+    if (destroyAnimator && animator_) {
+        GetScene().Destroy(*animator_);
+        animator_.Reset();
+    }
+    if (isPreviewMode) {
+        if (auto* collider = GetGameObject().GetComponent<engine::CircleCollider2D>()) {
+            GetScene().Destroy(*collider);
+        }
+    }
+}
+
+void Item::Animate() {
+    if (animator_) {
+        animator_->Play(animateAnimation);
+    }
+}
+
+void Item::SetToIdle() {
+    if (animator_) {
+        animator_->Play(idleAnimation);
+    }
+}
+
+std::shared_ptr<const engine::Sprite> Item::GetSprite() const {
+    const auto* renderer =
+        GetGameObject().GetComponentInChildren<engine::SpriteRenderer>(/*includeInactive=*/true);
+    return renderer != nullptr ? renderer->GetSprite() : nullptr;
+}
+
+}  // namespace Assets::Scripts::Items

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "level/Items/ItemFactory.h"
+
+namespace engine {
+class GameObject;
+}
+namespace Assets::Scripts::Audio {
+class AudioManager;
+}
+namespace Assets::Scripts::SavedData {
+class SavedDataScriptableObject;
+}
+
+namespace Assets::Scripts::Items {
+
+class Item;
+class ItemsManagerUI;
+
+// Puts an item of the selected pack on every placeholder below it when the
+// level is created, counts what the shopper collects and keeps the shopping
+// list in step.
+class ItemManager : public engine::Component {
+public:
+    // Raised after every collection.
+    engine::Event<> OnItemCollectedEvent;
+    // Raised each time the count of collected items reaches the total.
+    engine::Event<> AllItemsCollectedEvent;
+
+    // Set in the scene.
+    void SetAudioManager(Audio::AudioManager* audioManager);
+    void SetItemsManagerUI(ItemsManagerUI* itemsManagerUI);
+    void SetItemFactory(ItemFactory itemFactory) { itemFactory_ = std::move(itemFactory); }
+    // The run-long saved data: gives the item pack in use.
+    void SetSavedDataScriptableObject(SavedData::SavedDataScriptableObject& savedData) {
+        savedDataScriptableObject_ = &savedData;
+    }
+
+    // Called by the shopper when its trigger meets an object tagged "I".
+    void OnItemCollected(engine::GameObject& itemGameObject);
+    bool IsAllItemsCollected() const { return totalItems_ == totalItemsCollected_; }
+    int32_t TotalItems() const { return totalItems_; }
+    int32_t TotalItemsCollected() const { return totalItemsCollected_; }
+
+    // The first placed item, in placement order, that is collected; or none.
+    Item* GetARandomCollectedItem() const;
+    void OnItemStolen(Item& item);
+    void RespawnItem(Item& item, engine::Vector3 position);
+    void ViewItemInAPotentialPosition(Item& item, engine::Vector3 position);
+
+    // The placed items, in placeholder order.
+    std::vector<Item*> ItemsSpawned() const;
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Ref<Audio::AudioManager> audioManager_;
+    engine::Ref<ItemsManagerUI> itemsManagerUI_;
+    ItemFactory itemFactory_;
+    SavedData::SavedDataScriptableObject* savedDataScriptableObject_ = nullptr;
+    int32_t totalItems_ = 0;
+    int32_t totalItemsCollected_ = 0;
+    std::vector<engine::Ref<Item>> itemsSpawned_;
+};
+
+}  // namespace Assets::Scripts::Items

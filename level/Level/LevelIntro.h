@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineRunner.h"
+
+namespace engine {
+class GameObject;
+}
+namespace Assets::Scripts::Audio {
+class AudioManager;
+}
+namespace Assets::Scripts::Camera_ {
+class LevelCameraManager;
+class LevelIntroCameraTrack;
+}  // namespace Assets::Scripts::Camera_
+namespace Assets::Scripts::GameState {
+class GameStateMachine;
+}
+
+namespace Assets::Scripts::Level {
+
+class CinematicBlackBars;
+
+// The cinematic before play: bars close in, the title shows, the camera rides
+// the intro's tracks, then settles on the shopper and the level is ready.
+// The player can skip it once.
+class LevelIntro : public engine::Component {
+public:
+    static constexpr float waitForSceneLoaderToMoveDelay = 1.25f;
+    static constexpr float delayBeforeCyclingCameraTracks = 0.05f;
+
+    // Set in the scene. The camera tracks are the intro's active descendants.
+    int32_t speed = 1;
+    engine::Ref<Audio::AudioManager> audioManager;
+    engine::Ref<Camera_::LevelCameraManager> levelCameraManager;
+    engine::Ref<CinematicBlackBars> cinematicBlackBars;
+    engine::Ref<engine::GameObject> levelTitleGUI;
+    engine::Ref<GameState::GameStateMachine> gameStateMachine;
+
+    // Starts the intro unless it has already been started.
+    void Play();
+    // Skips to the end of the intro; works once, and only after Play.
+    void Stop();
+
+    bool IsPlaying() const { return playCoroutine_.IsRunning() || exitCoroutine_.IsRunning(); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine PlayRoutine();
+    engine::Routine ExitRoutine();
+    void StartExit();
+
+    std::vector<engine::Ref<Camera_::LevelIntroCameraTrack>> cameraTracks_;
+    engine::RoutineHandle playCoroutine_;
+    engine::RoutineHandle exitCoroutine_;
+    engine::RoutineHandle cameraManagerCoroutine_;
+    bool playStarted_ = false;
+    bool exitStarted_ = false;
+    bool stopCalled_ = false;
+};
+
+}  // namespace Assets::Scripts::Level

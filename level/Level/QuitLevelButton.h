@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
+
+namespace engine {
+class Button;
+}
+namespace Assets::Scripts::GameState {
+class GameStateMachine;
+}
+
+namespace Assets::Scripts::Level {
+
+// The pause button of the HUD; its click pauses the level.
+class QuitLevelButton : public engine::Component {
+public:
+    // Set in the scene.
+    engine::Ref<engine::Button> button;
+    engine::Ref<GameState::GameStateMachine> gameStateMachine;
+
+    // Locks the button first, so a double tap pauses once.
+    void Pause();
+    void SetIsInteractable(bool value);
+    bool IsInteractable() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Subscription click_;
+};
+
+}  // namespace Assets::Scripts::Level

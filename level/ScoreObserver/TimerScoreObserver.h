@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "level/ScoreObserver/BaseScoreObserver.h"
+
+namespace Assets::Scripts::ScoreObserver {
+
+class StarRatingProgressBar;
+
+// The score of a timer level is whatever the star bar shows.
+class TimerScoreObserver : public BaseScoreObserver {
+public:
+    // Set in the scene.
+    engine::Ref<StarRatingProgressBar> progressBar;
+
+    GameModes::GameMode GetId() const override { return GameModes::GameMode::Timer; }
+    StarRatingEnum GetScore() const override;
+};
+
+}  // namespace Assets::Scripts::ScoreObserver

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "level/Tilemaps/ThemesConfig.h"
+#include "progress/SavedData/PrizeId.h"
+
+namespace engine {
+class Tilemap;
+}
+namespace Assets::Scripts::Camera_ {
+class CameraManager;
+}
+
+namespace Assets::Scripts::Tilemaps {
+
+// Holds the level's tilemaps as its direct children and re-themes them, when
+// the level is created, from the look they are authored in to the selected one.
+class TilemapManager : public engine::Component {
+public:
+    // Set in the scene: the walkable tilemap, the camera manager, the tiles of
+    // every look, and the selected look (the UI theme holder's theme id).
+    void SetYellowBrickRoadTilemap(engine::Tilemap* tilemap);
+    void SetCameraManager(Camera_::CameraManager* cameraManager);
+    void SetThemesConfig(ThemesConfig themesConfig) { themesConfig_ = std::move(themesConfig); }
+    void SetSelectedTheme(SavedData::PrizeId theme) { selectedTheme_ = theme; }
+
+    engine::Tilemap* GetYellowBrickRoadTilemap() const { return yellowBrickRoadTilemap_.Get(); }
+    SavedData::PrizeId CurrentTheme() const { return currentTheme_; }
+
+    // Sets the camera background, then swaps every tile of the current look
+    // for its counterpart in newTheme on each child tilemap.
+    void UpdateAllTilemapThemes(SavedData::PrizeId newTheme);
+
+protected:
+    void Awake() override;
+
+private:
+    bool SetTilemapTheme(engine::Tilemap& tilemap, SavedData::PrizeId newTheme) const;
+
+    engine::Ref<engine::Tilemap> yellowBrickRoadTilemap_;
+    engine::Ref<Camera_::CameraManager> cameraManager_;
+    ThemesConfig themesConfig_;
+    SavedData::PrizeId selectedTheme_ = SavedData::PrizeId::VuzizSupermarket;
+    SavedData::PrizeId currentTheme_ = SavedData::PrizeId::VuzizSupermarket;
+};
+
+}  // namespace Assets::Scripts::Tilemaps

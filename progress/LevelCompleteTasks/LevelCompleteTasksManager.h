@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "progress/LevelCompleteTasks/ITask.h"
+#include "progress/LevelCompleteTasks/LevelCompleteTasksResult.h"
+
+namespace Assets::Scripts::ScoreObserver {
+class ScoreObserverManager;
+}
+namespace Assets::Scripts::GameState {
+class LevelSceneData;
+}
+namespace Assets::Scripts::Data {
+class GameSessionSO;
+}
+namespace Assets::Scripts::SavedData {
+class SavedDataScriptableObject;
+}
+namespace Assets::Scripts::Theme {
+class UIThemeDataScriptableObject;
+}
+
+namespace Assets::Scripts::LevelCompleteTasks {
+
+// Turns a won level into lasting progress in one pass: achievements, score,
+// prize, next level; saves once; then tells the win menu the way on.
+class LevelCompleteTasksManager : public engine::Component {
+public:
+    LevelCompleteTasksManager();
+    ~LevelCompleteTasksManager() override;
+
+    // Set in the scene; the saved data, session and theme holder are the run-long ones.
+    engine::Ref<ScoreObserver::ScoreObserverManager> scoreObserverManager;
+    engine::Ref<GameState::LevelSceneData> levelSceneData;
+    Data::GameSessionSO* gameSessionData = nullptr;
+    SavedData::SavedDataScriptableObject* savedData = nullptr;
+    Theme::UIThemeDataScriptableObject* uiThemeDataScriptableObject = nullptr;
+
+    // Raised after the save, with the next step.
+    engine::Event<const LevelCompleteTasksResult&> AllTasksCompletedEvent;
+
+    void Run();
+    const LevelCompleteTasksResult& Result() const { return result_; }
+
+protected:
+    void Awake() override;
+
+private:
+    LevelCompleteTasksResult result_;
+    std::vector<std::unique_ptr<ITask>> tasks_;
+};
+
+}  // namespace Assets::Scripts::LevelCompleteTasks

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Ref.h"
+#include "ui/Menus/InGameMenuId.h"
+#include "ui/Menus/MenuManager.h"
+
+namespace engine {
+class GameObject;
+}
+namespace Assets::Scripts::Audio {
+class AudioManager;
+}
+namespace Assets::Scripts::Data {
+class GameSessionSO;
+enum class MainMenuLaunchArgumentEnum : int32_t;
+}  // namespace Assets::Scripts::Data
+namespace Assets::Scripts::SceneLoading {
+enum class SceneId : int32_t;
+}
+
+namespace Assets::Scripts::Menus {
+
+// The level's menus (win, lose, quit) over a shared dimmed background, and the
+// navigation their buttons use.
+class InGameMenusManager : public MenuManager<InGameMenuId> {
+public:
+    using MenuManager<InGameMenuId>::OpenMenu;
+
+    // Set in the scene; the game session is the run-long one.
+    engine::Ref<engine::GameObject> background;
+    engine::Ref<Audio::AudioManager> audioManager;
+    Data::GameSessionSO* gameSessionData = nullptr;
+
+    void OpenMenu(Menu<InGameMenuId>& menuToOpen) override;
+    // Closes the visible menu, if any, and hides the background in any case.
+    void CloseCurrentVisibleMenu();
+
+    // Fades the in-store music out, then loads the scene.
+    void GoToAnotherScene(SceneLoading::SceneId scene);
+    // Stores the launch argument for the main menu, if one is given, then goes there.
+    void GoToMainMenuScene(std::optional<Data::MainMenuLaunchArgumentEnum> launchArg);
+    void OpenMainMenuScene();
+    void OpenSelectGameModeMenu();
+    void OpenSelectedGameModeProgressMenu();
+    void ReplayLevel();
+
+protected:
+    void Awake() override;
+
+private:
+    void FadeOutInStoreMusic();
+};
+
+}  // namespace Assets::Scripts::Menus

@@ -1,0 +1,14 @@
+#include "ui/Menus/MenuManager.h"
+
+#include "engine/core/Log.h"
+
+namespace Assets::Scripts::Menus {
+
+void ReportMissingMenu(SceneLoading::SceneLoader* sceneLoader) {
+    engine::Log::Info("Error : Could not find or instantiate requested menu.");
+    if (sceneLoader != nullptr) {
+        // sceneLoader->ReloadCurrentScene();  (wired when scene loading lands)
+    }
+}
+
+}  // namespace Assets::Scripts::Menus
