@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/grid/Tilemap.h"
+#include "ui/Theme/UIThemeDataScriptableObject.h"
 
 namespace Assets::Scripts::Tilemaps {
 
@@ -18,7 +19,7 @@ void TilemapManager::SetCameraManager(Camera_::CameraManager* cameraManager) {
 }
 
 void TilemapManager::Awake() {
-    UpdateAllTilemapThemes(selectedTheme_);
+    UpdateAllTilemapThemes(uIThemeDataScriptableObject_->Theme().Id);
 }
 
 void TilemapManager::UpdateAllTilemapThemes(SavedData::PrizeId newTheme) {

@@ -11,6 +11,9 @@ class Tilemap;
 namespace Assets::Scripts::Camera_ {
 class CameraManager;
 }
+namespace Assets::Scripts::Theme {
+class UIThemeDataScriptableObject;
+}
 
 namespace Assets::Scripts::Tilemaps {
 
@@ -19,11 +22,13 @@ namespace Assets::Scripts::Tilemaps {
 class TilemapManager : public engine::Component {
 public:
     // Set in the scene: the walkable tilemap, the camera manager, the tiles of
-    // every look, and the selected look (the UI theme holder's theme id).
+    // every look, and the run-long UI theme holder (its theme id is the look).
     void SetYellowBrickRoadTilemap(engine::Tilemap* tilemap);
     void SetCameraManager(Camera_::CameraManager* cameraManager);
     void SetThemesConfig(ThemesConfig themesConfig) { themesConfig_ = std::move(themesConfig); }
-    void SetSelectedTheme(SavedData::PrizeId theme) { selectedTheme_ = theme; }
+    void SetUIThemeDataScriptableObject(const Theme::UIThemeDataScriptableObject& holder) {
+        uIThemeDataScriptableObject_ = &holder;
+    }
 
     engine::Tilemap* GetYellowBrickRoadTilemap() const { return yellowBrickRoadTilemap_.Get(); }
     SavedData::PrizeId CurrentTheme() const { return currentTheme_; }
@@ -41,7 +46,7 @@ private:
     engine::Ref<engine::Tilemap> yellowBrickRoadTilemap_;
     engine::Ref<Camera_::CameraManager> cameraManager_;
     ThemesConfig themesConfig_;
-    SavedData::PrizeId selectedTheme_ = SavedData::PrizeId::VuzizSupermarket;
+    const Theme::UIThemeDataScriptableObject* uIThemeDataScriptableObject_ = nullptr;
     SavedData::PrizeId currentTheme_ = SavedData::PrizeId::VuzizSupermarket;
 };
 

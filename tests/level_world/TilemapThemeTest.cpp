@@ -17,6 +17,7 @@
 #include "engine/headless/HeadlessDriver.h"
 #include "level/Character/Character.h"
 #include "level/Tilemaps/TilemapManager.h"
+#include "ui/Theme/UIThemeDataScriptableObject.h"
 
 using Assets::Scripts::Character::Character;
 using Assets::Scripts::SavedData::PrizeId;
@@ -42,6 +43,16 @@ ThemeTileData Look(PrizeId id) {
 
 const engine::Color kThemeBackground{0.1f, 0.2f, 0.3f, 1.0f};
 
+// Every look has the same background here, so that only the holder's theme can set it.
+Assets::Scripts::Theme::UIThemeFactory Themes() {
+    std::vector<Assets::Scripts::Theme::UITheme> themes;
+    for (PrizeId id :
+         {PrizeId::VuzizSupermarket, PrizeId::ZerovuSupermarket, PrizeId::VazadoSupermarket}) {
+        themes.push_back({id, kThemeBackground, engine::Color::White()});
+    }
+    return Assets::Scripts::Theme::UIThemeFactory(themes);
+}
+
 class Theming : public ::testing::Test {
 protected:
     // Two child tilemaps in the authored look (plus a tile of no slot), and a
@@ -54,7 +65,8 @@ protected:
         auto& cameraManager = cameraObject.AddComponent<Assets::Scripts::Camera_::CameraManager>();
         cameraManager.SetMainCamera(camera);
         cameraManager.SetVirtualCamera(&virtualCamera);
-        cameraManager.SetThemeBackgroundColour([] { return kThemeBackground; });
+        cameraManager.SetUIThemeDataScriptableObject(uiTheme);
+        uiTheme.SetTheme(selected);
 
         engine::GameObject& grid = owned->CreateGameObject("Grid");
         manager = &grid.AddComponent<TilemapManager>();
@@ -64,7 +76,7 @@ protected:
         vuziz = config.Themes[0];
         vazado = config.Themes[1];
         manager->SetThemesConfig(std::move(config));
-        manager->SetSelectedTheme(selected);
+        manager->SetUIThemeDataScriptableObject(uiTheme);
         for (const char* name : {"Floor", "Walls"}) {
             auto& tilemap = owned->CreateGameObject(name, &grid).AddComponent<engine::Tilemap>();
             tilemaps.push_back(&tilemap);
@@ -84,6 +96,7 @@ protected:
     engine::Context context;
     engine::FrameLoop loop{context};
     engine::HeadlessDriver driver{loop};
+    Assets::Scripts::Theme::UIThemeDataScriptableObject uiTheme{Themes()};
     engine::Camera* camera = nullptr;
     TilemapManager* manager = nullptr;
     std::vector<engine::Tilemap*> tilemaps;
