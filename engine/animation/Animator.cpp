@@ -90,7 +90,8 @@ void Animator::Update(float deltaSeconds) {
     if (!controller_) {
         return;
     }
-    if (clip_ == nullptr && !EnterState(controller_->DefaultState(), 0.0f)) {
+    if (clip_ == nullptr &&
+        (controller_->DefaultState().empty() || !EnterState(controller_->DefaultState(), 0.0f))) {
         return;
     }
     // At most one transition per evaluation; the new state is shown at its start.

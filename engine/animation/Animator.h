@@ -34,8 +34,9 @@ enum class AnimatorUpdateMode : int32_t {
 // case it goes on; Play(state, normalizedTime) always jumps. The first
 // evaluation after a switch shows time 0 without advancing, later ones advance
 // by frame time x speed. An unknown state name logs a warning and changes
-// nothing. The state is kept while the animator is disabled; without any
-// state, the controller's default state is entered on the first evaluation.
+// nothing. The state is kept while the animator is disabled. Without any
+// state, the controller's default state (if it names one) is entered on the
+// first evaluation; otherwise the renderer keeps the sprite it was given.
 class Animator : public Component {
 public:
     using Callback = std::function<void()>;

@@ -25,12 +25,4 @@ const AnimationClip* AnimatorController::FindState(const std::string& name) cons
     return found == states_.end() ? nullptr : &*found;
 }
 
-const std::string& AnimatorController::DefaultState() const {
-    static const std::string kNone;
-    if (!defaultState_.empty()) {
-        return defaultState_;
-    }
-    return states_.empty() ? kNone : states_.front().name;
-}
-
 }  // namespace engine

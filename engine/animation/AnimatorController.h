@@ -35,15 +35,17 @@ public:
     // Adds a state named after the clip; a second clip of the same name replaces it.
     void AddState(AnimationClip clip);
     void AddTransition(AnimatorTransition transition);
-    // Defaults to the first state added.
+    // The state an animator enters by itself. None by default: one table
+    // often serves objects that each play their own states, and until one is
+    // played the object shows the sprite it was given.
     void SetDefaultState(std::string name) { defaultState_ = std::move(name); }
 
     const AnimationClip* FindState(const std::string& name) const;
     bool HasState(const std::string& name) const { return FindState(name) != nullptr; }
     const std::vector<AnimationClip>& States() const { return states_; }
     const std::vector<AnimatorTransition>& Transitions() const { return transitions_; }
-    // The entry state, or empty without states.
-    const std::string& DefaultState() const;
+    // The entry state, or empty.
+    const std::string& DefaultState() const { return defaultState_; }
 
 private:
     std::vector<AnimationClip> states_;

@@ -13,8 +13,8 @@ namespace engine {
 //     further away and drawn first, so a figure standing in front of a shelf
 //     (lower y) hides it, and a shelf in front of a figure hides the figure.
 //     A sprite's sort point is its pivot (the object's world position, the
-//     feet of a figure); a tile's is the middle of its cell's diamond (the
-//     point a figure standing in that cell would have);
+//     feet of a figure) plus the sprite's sortOffset; a tile's is the middle
+//     of its cell's diamond (the point a figure standing in that cell would have);
 //  4. kind: tiles before sprites at equal y (a figure stands on top of the
 //     scenery of its own row);
 //  5. sequence: the order in which renderers became enabled, then the tile's

@@ -93,8 +93,9 @@ void RenderList::CollectInto(std::vector<DrawItem>& out, const View* view) const
             continue;
         }
         DrawItem item;
-        item.key = {renderer->SortingLayer(), renderer->SortingOrder(), position.y,
-                    DepthKey::Kind::Sprite,   renderer->Sequence(),     0};
+        item.key = {
+            renderer->SortingLayer(), renderer->SortingOrder(), position.y + sprite->sortOffset.y,
+            DepthKey::Kind::Sprite,   renderer->Sequence(),     0};
         item.sprite = sprite;
         item.position = position;
         item.color = renderer->GetColor();

@@ -30,6 +30,9 @@ struct Sprite {
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
     Border border;
+    // World units added to the renderer's position for the depth sort only
+    // (a trolley drawn ahead of or behind the shopper standing on the same point).
+    Vector2 sortOffset;
 
     // Size in world units.
     Vector2 WorldSize() const;

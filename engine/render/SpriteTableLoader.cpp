@@ -127,6 +127,10 @@ Sprite ReadSprite(const json& entry, const TableReader& reader, const fs::path& 
         const std::vector<float> border = reader.Numbers(entry, "border", where, 4);
         sprite.border = {border[0], border[1], border[2], border[3]};
     }
+    if (reader.Has(entry, "sortOffset")) {
+        const std::vector<float> offset = reader.Numbers(entry, "sortOffset", where, 2);
+        sprite.sortOffset = {offset[0], offset[1]};
+    }
     sprite.pixelsPerUnit = reader.Number(entry, "pixelsPerUnit", where, tablePixelsPerUnit);
     if (sprite.pixelsPerUnit <= 0.0f) {
         reader.Fail(where, "\"pixelsPerUnit\" must be positive");

@@ -20,6 +20,7 @@ public:
 //    "sprites": [{"name": "...", "image": "file.svg", "width": 64, "height": 96,
 //                 "pivot": [0.5, 0.1],            // optional, default [0.5, 0.5]
 //                 "border": [l, b, r, t],         // optional 9-slice edges, pixels
+//                 "sortOffset": [x, y],           // optional, world units, depth sort only
 //                 "pixelsPerUnit": 64}],          // optional, default the table's
 //    "animations": [{"name": "<state>", "frames": ["sprite name", ...],
 //                    "frameTime": 0.1, "loop": true,

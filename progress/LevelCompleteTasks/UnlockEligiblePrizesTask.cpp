@@ -5,6 +5,7 @@
 #include "progress/LevelCompleteTasks/LevelCompleteTasksResult.h"
 #include "progress/Prizes/PrizeDataModelScriptableObject.h"
 #include "progress/SavedData/PrizesModelController.h"
+#include "ui/Theme/UIThemeDataScriptableObject.h"
 
 namespace Assets::Scripts::LevelCompleteTasks {
 
@@ -34,7 +35,7 @@ void UnlockEligiblePrizesTask::UnlockPrize(const Prizes::PrizeDataModel& prizeDa
     prizesModelController_->UnlockPrize(prizeDataModel.Id);
     prizesModelController_->SetSelectedPrize(prizeDataModel.PrizeType, prizeDataModel.Id);
     if (prizeDataModel.PrizeType == SavedData::PrizeTypeEnum::Supermarket && uiThemeData_) {
-        // PENDING(theme holder): uiThemeData_->SetTheme(prizeDataModel.Id);
+        uiThemeData_->SetTheme(prizeDataModel.Id);
     }
     gameSessionData_.SetPrizeToShowOff(
         Data::PrizeUnlockedData{prizeDataModel.Id, prizeDataModel.PrizeType});

@@ -35,6 +35,7 @@ AnimatorControllerPtr MakeController() {
     controller->AddState(std::move(walk));
     controller->AddState(std::move(swing));
     controller->AddTransition({"Walk", "Stand", {{"Stopped", true}}, false});
+    controller->SetDefaultState("Stand");
     return controller;
 }
 
@@ -69,6 +70,20 @@ TEST_F(AnimatorTest, DefaultStateAndImmediateEvaluation) {
     EXPECT_EQ(Shown(), "stand");  // nothing shows before an evaluation
     animator->Update(0.0f);
     EXPECT_EQ(Shown(), "s2");
+}
+
+// Without a default state the object keeps the sprite its template gave it.
+TEST_F(AnimatorTest, WithoutADefaultStateNothingPlaysByItself) {
+    auto controller = std::make_shared<AnimatorController>(*MakeController());
+    controller->SetDefaultState("");
+    animator->SetController(controller);
+    renderer->SetSprite(MakeSprite("template"));
+    world.scene->Activate();
+    LogCapture capture;
+    Frame();
+    EXPECT_EQ(animator->CurrentStateName(), "");
+    EXPECT_EQ(Shown(), "template");
+    EXPECT_TRUE(capture.Lines().empty());
 }
 
 TEST_F(AnimatorTest, FramesAdvanceWithTimeAndSpeed) {

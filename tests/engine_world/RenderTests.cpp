@@ -81,6 +81,15 @@ TEST_F(RenderListTest, FiguresAndShelvesSortByDepth) {
     world.scene->Activate();
     EXPECT_EQ(Order(),
               (std::vector<std::string>{"floor", "floor", "behind", "shelf", "front", "same row"}));
+    // A trolley on the figure's point sorts by its offset: ahead (lower) is drawn over the figure.
+    auto ahead = std::make_shared<Sprite>(*Picture("trolley ahead"));
+    ahead->sortOffset = {0.0f, -0.05f};
+    Figure("trolley ahead", Standing(*shelves, {2, 0})).SetSprite(ahead);
+    auto behind = std::make_shared<Sprite>(*Picture("trolley behind"));
+    behind->sortOffset = {0.0f, 0.05f};
+    Figure("trolley behind", Standing(*shelves, {2, 0})).SetSprite(behind);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"floor", "floor", "trolley behind", "behind",
+                                                 "trolley ahead", "shelf", "front", "same row"}));
     // A higher sorting layer beats everything else.
     floorRenderer->SetSortingLayer(1);
     EXPECT_EQ(Order().back(), "floor");
@@ -137,6 +146,7 @@ TEST(SpriteTableLoader, ReadsSpritesAndAnimations) {
     EXPECT_EQ(stand->image, "sprites/figure/stand.svg");
     EXPECT_EQ(stand->pivot, (Vector2{0.5f, 0.1f}));
     EXPECT_EQ(stand->WorldSize(), (Vector2{1.0f, 1.5f}));
+    EXPECT_EQ(table.FindSprite("walk1")->sortOffset, (Vector2{0.0f, -0.05f}));
     const SpritePtr walk2 = table.FindSprite("walk2");
     EXPECT_EQ(walk2->image, "sprites/shared/walk2.svg");
     EXPECT_EQ(walk2->pivot, (Vector2{0.5f, 0.5f}));

@@ -21,6 +21,7 @@
 #include "progress/SavedData/SavedDataScriptableObject.h"
 #include "progress/SavedData/SavedDataWriter.h"
 #include "tests/engine/TestScene.h"
+#include "ui/Theme/UIThemeDataScriptableObject.h"
 
 namespace SD = Assets::Scripts::SavedData;
 using Assets::Scripts::Data::GameSessionSO;
@@ -131,6 +132,7 @@ public:
         tasks.gameSessionData = &session;
         tasks.savedData = &holder;
         tasks.prizeDataModelScriptableObject = &prizes;
+        tasks.uiThemeDataScriptableObject = &theme;
         tasks.SetSavedDataWriter(std::make_unique<CountingWriter>(holder, saves));
         world.Frames(1);
 
@@ -174,6 +176,10 @@ public:
     SD::SavedDataScriptableObject holder;
     GameSessionSO session;
     PrizeDataModelScriptableObject prizes;
+    Assets::Scripts::Theme::UIThemeDataScriptableObject theme{
+        Assets::Scripts::Theme::UIThemeFactory(
+            {{PrizeId::VuzizSupermarket, engine::Color::White(), engine::Color::White()},
+             {PrizeId::ZerovuSupermarket, engine::Color::Black(), engine::Color::Black()}})};
     int saves = 0;
     int eventsHeard = 0;
 };
@@ -188,6 +194,9 @@ TEST(LevelCompleteTasks, AFirstPrizeWinShowsThePrizeSelectsItAndUnlocksTheNextLe
     EXPECT_FALSE(player.prizesModel().IsPrizeLocked(PrizeId::ZerovuSupermarket));
     EXPECT_EQ(player.prizesModel().GetSelectedPrize(SD::PrizeTypeEnum::Supermarket),
               PrizeId::ZerovuSupermarket);
+    EXPECT_TRUE(player.theme.IsLoaded());
+    EXPECT_EQ(player.theme.Theme().Id, PrizeId::ZerovuSupermarket)
+        << "the interface takes its colours";
     ASSERT_TRUE(player.session.PrizeToShowOff().has_value());
     EXPECT_EQ(player.session.PrizeToShowOff()->PrizeId, PrizeId::ZerovuSupermarket);
     EXPECT_EQ(player.session.MainMenuLaunchArgument(),
@@ -210,6 +219,7 @@ TEST(LevelCompleteTasks, AFirstPrizeWinShowsThePrizeSelectsItAndUnlocksTheNextLe
               OnLevelCompleteNextStepEnum::ShowPlayNextLevelAndOptions);
     EXPECT_EQ(player.prizesModel().GetSelectedPrize(SD::PrizeTypeEnum::Supermarket),
               PrizeId::VuzizSupermarket);
+    EXPECT_EQ(player.theme.Theme().Id, PrizeId::ZerovuSupermarket) << "no theme change either";
     EXPECT_EQ(player.saves, 2);
 }
 

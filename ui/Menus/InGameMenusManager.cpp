@@ -2,6 +2,7 @@
 
 #include "app/Audio/AudioManager.h"
 #include "app/SceneLoading/SceneId.h"
+#include "app/SceneLoading/SceneLoader.h"
 #include "engine/core/GameObject.h"
 #include "progress/Data/GameSessionSO.h"
 #include "progress/Data/MainMenuLaunchArgumentEnum.h"
@@ -34,7 +35,7 @@ void InGameMenusManager::CloseCurrentVisibleMenu() {
 
 void InGameMenusManager::GoToAnotherScene(SceneLoading::SceneId scene) {
     FadeOutInStoreMusic();
-    (void)scene;  // PENDING(scene loader): sceneLoader->LoadSceneAsync(scene);
+    sceneLoader->LoadSceneAsync(scene);
 }
 
 void InGameMenusManager::GoToMainMenuScene(
@@ -59,7 +60,7 @@ void InGameMenusManager::OpenSelectedGameModeProgressMenu() {
 
 void InGameMenusManager::ReplayLevel() {
     FadeOutInStoreMusic();
-    // PENDING(scene loader): sceneLoader->ReloadCurrentScene();
+    sceneLoader->ReloadCurrentScene();
 }
 
 void InGameMenusManager::FadeOutInStoreMusic() {

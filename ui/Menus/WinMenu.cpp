@@ -29,13 +29,14 @@ void WinMenu::Initialise() {
 }
 
 void WinMenu::Open() {
-    // No way on until the tasks have decided it.
-    SetOptionsInteractable(false);
     tasksCompleted_ = levelCompleteTasksManager->AllTasksCompletedEvent.Subscribe(
         [this](const LevelCompleteTasks::LevelCompleteTasksResult& result) {
             AllTasksCompletedEvent(result);
         });
     InGameMenu::Open();
+    // No way on until the tasks have decided it. Locked after showing, since a
+    // locking panel unlocks itself when it is enabled.
+    SetOptionsInteractable(false);
 }
 
 void WinMenu::OnDisable() {
