@@ -18,8 +18,12 @@ void TilemapManager::SetCameraManager(Camera_::CameraManager* cameraManager) {
     cameraManager_ = cameraManager;
 }
 
+// Without a loaded theme (a level started without the start-up scene) the
+// level keeps the look it was authored in.
 void TilemapManager::Awake() {
-    UpdateAllTilemapThemes(uIThemeDataScriptableObject_->Theme().Id);
+    const bool themed =
+        uIThemeDataScriptableObject_ != nullptr && uIThemeDataScriptableObject_->IsLoaded();
+    UpdateAllTilemapThemes(themed ? uIThemeDataScriptableObject_->Theme().Id : currentTheme_);
 }
 
 void TilemapManager::UpdateAllTilemapThemes(SavedData::PrizeId newTheme) {
