@@ -18,12 +18,18 @@ void TilemapManager::SetCameraManager(Camera_::CameraManager* cameraManager) {
     cameraManager_ = cameraManager;
 }
 
-// Without a loaded theme (a level started without the start-up scene) the
-// level keeps the look it was authored in.
+// The look named outright wins; otherwise the UI theme holder's. Without
+// either (a level started without the start-up scene) the level keeps the
+// look it was authored in.
 void TilemapManager::Awake() {
-    const bool themed =
-        uIThemeDataScriptableObject_ != nullptr && uIThemeDataScriptableObject_->IsLoaded();
-    UpdateAllTilemapThemes(themed ? uIThemeDataScriptableObject_->Theme().Id : currentTheme_);
+    SavedData::PrizeId look = currentTheme_;
+    if (selectedTheme_) {
+        look = *selectedTheme_;
+    } else if (uIThemeDataScriptableObject_ != nullptr &&
+               uIThemeDataScriptableObject_->IsLoaded()) {
+        look = uIThemeDataScriptableObject_->Theme().Id;
+    }
+    UpdateAllTilemapThemes(look);
 }
 
 void TilemapManager::UpdateAllTilemapThemes(SavedData::PrizeId newTheme) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "level/Tilemaps/ThemesConfig.h"
@@ -29,6 +31,8 @@ public:
     void SetUIThemeDataScriptableObject(const Theme::UIThemeDataScriptableObject& holder) {
         uIThemeDataScriptableObject_ = &holder;
     }
+    // Names the look outright instead (the builder read the selected prize).
+    void SetSelectedTheme(SavedData::PrizeId theme) { selectedTheme_ = theme; }
 
     engine::Tilemap* GetYellowBrickRoadTilemap() const { return yellowBrickRoadTilemap_.Get(); }
     SavedData::PrizeId CurrentTheme() const { return currentTheme_; }
@@ -47,6 +51,7 @@ private:
     engine::Ref<Camera_::CameraManager> cameraManager_;
     ThemesConfig themesConfig_;
     const Theme::UIThemeDataScriptableObject* uIThemeDataScriptableObject_ = nullptr;
+    std::optional<SavedData::PrizeId> selectedTheme_;
     SavedData::PrizeId currentTheme_ = SavedData::PrizeId::VuzizSupermarket;
 };
 

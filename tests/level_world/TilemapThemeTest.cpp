@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -57,7 +58,7 @@ class Theming : public ::testing::Test {
 protected:
     // Two child tilemaps in the authored look (plus a tile of no slot), and a
     // child without a tilemap; themes for Vuziz and Vazado only.
-    void Build(PrizeId selected) {
+    void Build(PrizeId selected, std::optional<PrizeId> namedLook = std::nullopt) {
         auto owned = std::make_unique<engine::Scene>(context, "Theming");
         engine::GameObject& cameraObject = owned->CreateGameObject("Camera");
         camera = &cameraObject.AddComponent<engine::Camera>();
@@ -77,6 +78,9 @@ protected:
         vazado = config.Themes[1];
         manager->SetThemesConfig(std::move(config));
         manager->SetUIThemeDataScriptableObject(uiTheme);
+        if (namedLook) {
+            manager->SetSelectedTheme(*namedLook);
+        }
         for (const char* name : {"Floor", "Walls"}) {
             auto& tilemap = owned->CreateGameObject(name, &grid).AddComponent<engine::Tilemap>();
             tilemaps.push_back(&tilemap);
@@ -124,6 +128,12 @@ TEST_F(Theming, AnotherLookSwapsEverySlotOnEveryChildTilemap) {
     EXPECT_EQ(tilemaps[1]->GetTile({5, 5}), stray.get()) << "a tile of no slot stays";
     EXPECT_EQ(camera->BackgroundColor(), kThemeBackground);
     EXPECT_EQ(manager->CurrentTheme(), PrizeId::VazadoSupermarket);
+}
+
+TEST_F(Theming, ALookNamedByTheBuilderWinsOverTheUIThemesLook) {
+    Build(PrizeId::VuzizSupermarket, PrizeId::VazadoSupermarket);
+    EXPECT_EQ(manager->CurrentTheme(), PrizeId::VazadoSupermarket);
+    EXPECT_EQ(tilemaps[0]->CountTile(vazado.Tiles[ThemeTileData::SlotIndex("Floor")].get()), 3);
 }
 
 TEST_F(Theming, ALookMissingFromTheConfigurationStopsTheRetheming) {
