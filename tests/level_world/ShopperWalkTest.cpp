@@ -200,3 +200,19 @@ TEST_F(Walk, KnockBackSnapsToTheCellOrSendsTheShopperOff) {
     ASSERT_TRUE(world.RunUntilStill());
     EXPECT_EQ(movedEvents, before + 2);
 }
+
+TEST_F(Walk, AShopperDeactivatedMidWalkTakesSwipesAgainWhenBack) {
+    world.Swipe(InputDirection::SW);
+    world.Frames(5);
+    ASSERT_TRUE(world.Shopper().IsMoving());
+    world.Shopper().GetGameObject().SetActive(false);
+    world.Frames(2);
+    world.Shopper().GetGameObject().SetActive(true);
+    EXPECT_FALSE(world.Shopper().IsMoving());
+    EXPECT_EQ(ShopperAnimator()->CurrentStateName(), "S_SW");
+    world.Swipe(InputDirection::NW);
+    ASSERT_TRUE(world.RunUntilStill());
+    EXPECT_EQ(movedEvents, 2);
+    EXPECT_EQ(world.Shopper().Direction(), InputDirection::NW);
+    EXPECT_EQ(ShopperAnimator()->CurrentStateName(), "S_NW");
+}
