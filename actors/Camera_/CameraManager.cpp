@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "ui/Theme/UIThemeDataScriptableObject.h"
 
 namespace Assets::Scripts::Camera_ {
 
@@ -91,8 +92,8 @@ void CameraManager::TurnOnVirtualCamera(bool value) {
 }
 
 void CameraManager::SetMainCameraBackgroundColour(SavedData::PrizeId /*newTheme*/) {
-    if (themeBackgroundColour_) {
-        mainCamera_->SetBackgroundColor(themeBackgroundColour_());
+    if (uIThemeDataScriptableObject_ != nullptr) {
+        mainCamera_->SetBackgroundColor(uIThemeDataScriptableObject_->Theme().BackgroundColor);
     }
 }
 

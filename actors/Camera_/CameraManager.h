@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
-#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -16,6 +14,10 @@ class Camera;
 class GameObject;
 class VirtualCamera;
 }  // namespace engine
+
+namespace Assets::Scripts::Theme {
+class UIThemeDataScriptableObject;
+}
 
 namespace Assets::Scripts::Camera_ {
 
@@ -35,10 +37,9 @@ public:
     // Set in the scene.
     void SetMainCamera(engine::Camera* camera);
     void SetVirtualCamera(engine::VirtualCamera* virtualCamera);
-    // Reads the background colour of the UI theme currently held by the
-    // run-long theme holder.
-    void SetThemeBackgroundColour(std::function<engine::Color()> backgroundColour) {
-        themeBackgroundColour_ = std::move(backgroundColour);
+    // The run-long UI theme holder: its current theme gives the background.
+    void SetUIThemeDataScriptableObject(Theme::UIThemeDataScriptableObject& holder) {
+        uIThemeDataScriptableObject_ = &holder;
     }
 
     engine::Camera* MainCamera() const { return mainCamera_.Get(); }
@@ -75,7 +76,7 @@ private:
     engine::Ref<engine::VirtualCamera> virtualCamera_;
     engine::Vector3 damping_;
     float defaultFieldOfView_ = 25.0f;
-    std::function<engine::Color()> themeBackgroundColour_;
+    Theme::UIThemeDataScriptableObject* uIThemeDataScriptableObject_ = nullptr;
 };
 
 }  // namespace Assets::Scripts::Camera_

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -38,12 +38,35 @@ struct SvgSize {
     double height = 0;
 };
 
-std::optional<SvgSize> ReadSvgSize(const std::string& text) {
-    static const std::regex head(R"re(<svg[^>]*\swidth="([0-9.]+)"[^>]*\sheight="([0-9.]+)")re");
-    std::smatch m;
-    if (!std::regex_search(text, m, head))
+// The value of attribute `name` in the first `<svg ...>` tag, as a number. (std::regex is avoided:
+// GCC 12 warns inside it under the sanitizer build.)
+std::optional<double> SvgAttribute(const std::string& text, const std::string& name) {
+    const std::size_t open = text.find("<svg");
+    if (open == std::string::npos)
         return std::nullopt;
-    return SvgSize{std::stod(m[1].str()), std::stod(m[2].str())};
+    const std::size_t close = text.find('>', open);
+    const std::string tag = text.substr(open, close - open);
+    const std::string key = " " + name + "=\"";
+    const std::size_t at = tag.find(key);
+    if (at == std::string::npos)
+        return std::nullopt;
+    const std::size_t start = at + key.size();
+    const std::size_t end = tag.find('"', start);
+    if (end == std::string::npos)
+        return std::nullopt;
+    try {
+        return std::stod(tag.substr(start, end - start));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<SvgSize> ReadSvgSize(const std::string& text) {
+    const auto w = SvgAttribute(text, "width");
+    const auto h = SvgAttribute(text, "height");
+    if (!w || !h)
+        return std::nullopt;
+    return SvgSize{*w, *h};
 }
 
 const std::vector<std::string> kSlots = {"AisleLeft1",

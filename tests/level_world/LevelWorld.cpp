@@ -155,6 +155,11 @@ void LevelWorld::BuildTilemaps() {
     }
     tilemapManager->SetYellowBrickRoadTilemap(walkable);
     tilemapManager->SetCameraManager(cameraManager);
+    tilemapManager->SetUIThemeDataScriptableObject(uiTheme);
+    cameraManager->SetUIThemeDataScriptableObject(uiTheme);
+    uiTheme.uIThemeFactory.themes.push_back(
+        {SavedData::PrizeId::VuzizSupermarket, engine::Color::Black(), engine::Color::White()});
+    uiTheme.SetTheme(SavedData::PrizeId::VuzizSupermarket);
 }
 
 void LevelWorld::BuildItems() {

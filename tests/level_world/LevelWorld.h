@@ -31,6 +31,7 @@
 #include "level/Items/ItemsManagerUI.h"
 #include "level/Tilemaps/TilemapManager.h"
 #include "progress/SavedData/SavedDataScriptableObject.h"
+#include "ui/Theme/UIThemeDataScriptableObject.h"
 
 namespace levelworld {
 
@@ -93,6 +94,7 @@ public:
     engine::HeadlessDriver driver;
     Assets::Scripts::InputDetection::InputDetectedEvent inputEvent;
     Assets::Scripts::SavedData::SavedDataScriptableObject savedData;
+    Assets::Scripts::Theme::UIThemeDataScriptableObject uiTheme;
     engine::Scene* scene = nullptr;
 
     Assets::Scripts::Audio::AudioManager* audioManager = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/headless/HeadlessDriver.h"
 #include "level/Character/Character.h"
 #include "level/Tilemaps/TilemapManager.h"
+#include "ui/Theme/UIThemeDataScriptableObject.h"
 
 using Assets::Scripts::Character::Character;
 using Assets::Scripts::SavedData::PrizeId;
@@ -42,11 +44,21 @@ ThemeTileData Look(PrizeId id) {
 
 const engine::Color kThemeBackground{0.1f, 0.2f, 0.3f, 1.0f};
 
+// Every look has the same background here, so that only the holder's theme can set it.
+Assets::Scripts::Theme::UIThemeFactory Themes() {
+    std::vector<Assets::Scripts::Theme::UITheme> themes;
+    for (PrizeId id :
+         {PrizeId::VuzizSupermarket, PrizeId::ZerovuSupermarket, PrizeId::VazadoSupermarket}) {
+        themes.push_back({id, kThemeBackground, engine::Color::White()});
+    }
+    return Assets::Scripts::Theme::UIThemeFactory(themes);
+}
+
 class Theming : public ::testing::Test {
 protected:
     // Two child tilemaps in the authored look (plus a tile of no slot), and a
     // child without a tilemap; themes for Vuziz and Vazado only.
-    void Build(PrizeId selected) {
+    void Build(PrizeId selected, std::optional<PrizeId> namedLook = std::nullopt) {
         auto owned = std::make_unique<engine::Scene>(context, "Theming");
         engine::GameObject& cameraObject = owned->CreateGameObject("Camera");
         camera = &cameraObject.AddComponent<engine::Camera>();
@@ -54,7 +66,8 @@ protected:
         auto& cameraManager = cameraObject.AddComponent<Assets::Scripts::Camera_::CameraManager>();
         cameraManager.SetMainCamera(camera);
         cameraManager.SetVirtualCamera(&virtualCamera);
-        cameraManager.SetThemeBackgroundColour([] { return kThemeBackground; });
+        cameraManager.SetUIThemeDataScriptableObject(uiTheme);
+        uiTheme.SetTheme(selected);
 
         engine::GameObject& grid = owned->CreateGameObject("Grid");
         manager = &grid.AddComponent<TilemapManager>();
@@ -64,7 +77,10 @@ protected:
         vuziz = config.Themes[0];
         vazado = config.Themes[1];
         manager->SetThemesConfig(std::move(config));
-        manager->SetSelectedTheme(selected);
+        manager->SetUIThemeDataScriptableObject(uiTheme);
+        if (namedLook) {
+            manager->SetSelectedTheme(*namedLook);
+        }
         for (const char* name : {"Floor", "Walls"}) {
             auto& tilemap = owned->CreateGameObject(name, &grid).AddComponent<engine::Tilemap>();
             tilemaps.push_back(&tilemap);
@@ -84,6 +100,7 @@ protected:
     engine::Context context;
     engine::FrameLoop loop{context};
     engine::HeadlessDriver driver{loop};
+    Assets::Scripts::Theme::UIThemeDataScriptableObject uiTheme{Themes()};
     engine::Camera* camera = nullptr;
     TilemapManager* manager = nullptr;
     std::vector<engine::Tilemap*> tilemaps;
@@ -111,6 +128,12 @@ TEST_F(Theming, AnotherLookSwapsEverySlotOnEveryChildTilemap) {
     EXPECT_EQ(tilemaps[1]->GetTile({5, 5}), stray.get()) << "a tile of no slot stays";
     EXPECT_EQ(camera->BackgroundColor(), kThemeBackground);
     EXPECT_EQ(manager->CurrentTheme(), PrizeId::VazadoSupermarket);
+}
+
+TEST_F(Theming, ALookNamedByTheBuilderWinsOverTheUIThemesLook) {
+    Build(PrizeId::VuzizSupermarket, PrizeId::VazadoSupermarket);
+    EXPECT_EQ(manager->CurrentTheme(), PrizeId::VazadoSupermarket);
+    EXPECT_EQ(tilemaps[0]->CountTile(vazado.Tiles[ThemeTileData::SlotIndex("Floor")].get()), 3);
 }
 
 TEST_F(Theming, ALookMissingFromTheConfigurationStopsTheRetheming) {

@@ -223,7 +223,7 @@ def item_icon(draw, scale=1.0, glow=0.0):
 
 
 def item_shadow():
-    svg = Svg(ITEM_SIZE, ITEM_SIZE / 3, view=(ITEM_VIEW, ITEM_VIEW / 3))
+    svg = Svg(ITEM_SIZE, ITEM_SIZE // 3, view=(ITEM_VIEW, ITEM_VIEW // 3))
     svg.ellipse(24, 8, 14, 5, INK, opacity=0.2)
     return svg
 
