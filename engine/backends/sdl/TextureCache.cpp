@@ -4,11 +4,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -20,6 +22,9 @@ namespace {
 // sizes behind it).
 constexpr int64_t kIdleFramesBeforeFree = 90;
 constexpr int kLargestRaster = 4096;
+// Threads that rasterise a frame's new pictures together (the machine is
+// shared with the rest of the game, so not every core).
+constexpr size_t kRasterThreads = 4;
 
 bool IsVectorFile(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
@@ -40,7 +45,6 @@ SDL_Surface* Scaled(SDL_Surface* bitmap, int width) {
     if (scaled == nullptr) {
         return nullptr;
     }
-    SDL_SetSurfaceBlendMode(bitmap, SDL_BLENDMODE_NONE);
     if (SDL_SoftStretchLinear(bitmap, nullptr, scaled, nullptr) != 0 &&
         SDL_BlitScaled(bitmap, nullptr, scaled, nullptr) != 0) {
         SDL_FreeSurface(scaled);
@@ -63,35 +67,90 @@ const Raster* TextureCache::Get(const std::string& path, int width) {
         return nullptr;
     }
     if (width <= 0) {
+        MeasureVector(source, path);
         width = source.naturalWidth;
+        if (source.failed) {
+            return nullptr;
+        }
     }
     width = std::clamp(width, 1, kLargestRaster);
     if (!Contains(source.wantedThisFrame, width)) {
         source.wantedThisFrame.push_back(width);
     }
-    auto found = source.rasters.find(width);
-    if (found == source.rasters.end()) {
-        Entry* closest = Closest(source, width);
-        if (closest != nullptr && !Contains(source.wantedLastFrame, width)) {
-            closest->lastUsed = frame_;
-            return &closest->raster;
-        }
-        Raster raster = Rasterise(source, width);
-        if (raster.texture == nullptr) {
-            if (closest != nullptr) {
-                return &closest->raster;
-            }
-            Fail(source, path, SDL_GetError());
-            return nullptr;
-        }
-        found = source.rasters.emplace(width, Entry{raster, frame_}).first;
+    if (auto found = source.rasters.find(width); found != source.rasters.end()) {
+        found->second.lastUsed = frame_;
+        return &found->second.raster;
     }
-    found->second.lastUsed = frame_;
-    return &found->second.raster;
+    Entry* closest = Closest(source, width);
+    const bool makeExact = closest == nullptr || Contains(source.wantedLastFrame, width);
+    if (makeExact && deferring_) {
+        if (std::none_of(pending_.begin(), pending_.end(), [&](const Request& request) {
+                return request.width == width && request.path == path;
+            })) {
+            pending_.push_back({path, width});
+        }
+    } else if (makeExact) {
+        if (Entry* made = Store(path, source, width, RasteriseSurface(source, width))) {
+            return &made->raster;
+        }
+    }
+    ++incomplete_;
+    if (closest == nullptr) {
+        return nullptr;
+    }
+    closest->lastUsed = frame_;
+    return &closest->raster;
+}
+
+bool TextureCache::ResolvePending() {
+    std::vector<Request> requests;
+    requests.swap(pending_);
+    if (requests.empty()) {
+        return false;
+    }
+    std::vector<SDL_Surface*> surfaces(requests.size(), nullptr);
+    std::vector<const Source*> sources;
+    for (const Request& request : requests) {
+        sources.push_back(&sources_.at(request.path));
+    }
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < requests.size(); i = next++) {
+            surfaces[i] = RasteriseSurface(*sources[i], requests[i].width);
+        }
+    };
+    const size_t helpers = std::min<size_t>(requests.size() - 1, kRasterThreads - 1);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < helpers; ++i) {
+        threads.emplace_back(work);
+    }
+    work();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    bool added = false;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        Source& source = sources_.at(requests[i].path);
+        added = Store(requests[i].path, source, requests[i].width, surfaces[i]) != nullptr || added;
+    }
+    return added;
+}
+
+TextureCache::Entry* TextureCache::Store(const std::string& path, Source& source, int width,
+                                         SDL_Surface* surface) {
+    const Raster raster = MakeTexture(source, surface);
+    if (raster.texture == nullptr) {
+        if (source.rasters.empty()) {
+            Fail(source, path, SDL_GetError());
+        }
+        return nullptr;
+    }
+    return &(source.rasters[width] = Entry{raster, frame_});
 }
 
 std::pair<int, int> TextureCache::NaturalSize(const std::string& path) {
-    const Source& source = SourceFor(path);
+    Source& source = SourceFor(path);
+    MeasureVector(source, path);
     return {source.naturalWidth, source.naturalHeight};
 }
 
@@ -112,48 +171,59 @@ void TextureCache::Open(Source& source, const std::string& path) {
         Fail(source, path, "file not found");
         return;
     }
-    SDL_Surface* probe = nullptr;
     if (source.vector) {
+        // Rasterised only at the sizes it is drawn at; its own size is read on demand.
         std::ifstream file(full, std::ios::binary);
         source.bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        SDL_RWops* stream =
-            SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
-        probe = stream != nullptr ? IMG_LoadSizedSVG_RW(stream, 0, 0) : nullptr;
-        if (stream != nullptr) {
-            SDL_RWclose(stream);
-        }
-    } else {
-        SDL_Surface* loaded = IMG_Load(full.string().c_str());
-        if (loaded != nullptr) {
-            probe = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(loaded);
-        }
+        return;
     }
+    SDL_Surface* loaded = IMG_Load(full.string().c_str());
+    SDL_Surface* bitmap =
+        loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (bitmap == nullptr) {
+        Fail(source, path, IMG_GetError());
+        return;
+    }
+    // Scaled copies replace pixels, never blend them.
+    SDL_SetSurfaceBlendMode(bitmap, SDL_BLENDMODE_NONE);
+    source.bitmap = bitmap;
+    source.naturalWidth = bitmap->w;
+    source.naturalHeight = bitmap->h;
+}
+
+void TextureCache::MeasureVector(Source& source, const std::string& path) {
+    if (!source.vector || source.failed || source.naturalWidth > 0) {
+        return;
+    }
+    SDL_Surface* probe = RasteriseSurface(source, 0);
     if (probe == nullptr) {
         Fail(source, path, IMG_GetError());
         return;
     }
     source.naturalWidth = probe->w;
     source.naturalHeight = probe->h;
-    if (source.vector) {
-        SDL_FreeSurface(probe);
-    } else {
-        source.bitmap = probe;
-    }
+    SDL_FreeSurface(probe);
 }
 
-Raster TextureCache::Rasterise(Source& source, int width) {
-    SDL_Surface* surface = nullptr;
+SDL_Surface* TextureCache::RasteriseSurface(const Source& source, int width) {
     if (source.vector) {
         SDL_RWops* stream =
             SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
-        surface = stream != nullptr ? IMG_LoadSizedSVG_RW(stream, width, 0) : nullptr;
+        SDL_Surface* surface =
+            stream != nullptr ? IMG_LoadSizedSVG_RW(stream, std::max(width, 0), 0) : nullptr;
         if (stream != nullptr) {
             SDL_RWclose(stream);
         }
-    } else if (source.bitmap != nullptr) {
-        surface = width == source.bitmap->w ? source.bitmap : Scaled(source.bitmap, width);
+        return surface;
     }
+    if (source.bitmap == nullptr) {
+        return nullptr;
+    }
+    return width == source.bitmap->w ? source.bitmap : Scaled(source.bitmap, width);
+}
+
+Raster TextureCache::MakeTexture(Source& source, SDL_Surface* surface) {
     if (surface == nullptr) {
         return {};
     }

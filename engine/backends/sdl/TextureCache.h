@@ -45,6 +45,19 @@ public:
     // The picture's own size in pixels (as written in the file), {0, 0} if unreadable.
     std::pair<int, int> NaturalSize(const std::string& path);
 
+    // While deferring, a picture that has to be rasterised is only noted (and
+    // drawn as the closest raster at hand, or not at all); ResolvePending then
+    // rasterises every noted picture at once on several threads. A frame that
+    // meets many new pictures (the first one of a level) is painted twice
+    // instead of waiting for each picture in turn.
+    void SetDeferring(bool defer) { deferring_ = defer; }
+    bool HasPending() const { return !pending_.empty(); }
+    // Rasterises what was noted; true when something new can be drawn now.
+    bool ResolvePending();
+    // Counts the pictures that could not be drawn as asked (pending or scaled),
+    // so a painter can tell whether what it just painted is complete.
+    uint64_t IncompleteCount() const { return incomplete_; }
+
     // Frees rasters that were not drawn for a while. Call once per frame.
     void EndFrame();
     void Clear();
@@ -67,9 +80,18 @@ private:
         std::vector<int> wantedLastFrame;
     };
 
+    struct Request {
+        std::string path;
+        int width = 0;
+    };
+
     Source& SourceFor(const std::string& path);
     void Open(Source& source, const std::string& path);
-    Raster Rasterise(Source& source, int width);
+    void MeasureVector(Source& source, const std::string& path);
+    // Safe to call from several threads at once (it only reads the source).
+    static SDL_Surface* RasteriseSurface(const Source& source, int width);
+    Raster MakeTexture(Source& source, SDL_Surface* surface);
+    Entry* Store(const std::string& path, Source& source, int width, SDL_Surface* surface);
     Entry* Closest(Source& source, int width);
     void Fail(Source& source, const std::string& path, const std::string& why);
     static void Release(Source& source);
@@ -77,6 +99,9 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path root_;
     std::unordered_map<std::string, Source> sources_;
+    std::vector<Request> pending_;
+    bool deferring_ = false;
+    uint64_t incomplete_ = 0;
     int64_t frame_ = 0;
 };
 

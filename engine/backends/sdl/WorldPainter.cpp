@@ -128,6 +128,7 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
     projection.targetHeight = static_cast<float>(signature.viewportHeight + 2 * kCacheMargin);
     std::vector<DrawItem> items;
     list.Collect(items, RenderList::View{area.Min(), area.Max()});
+    const uint64_t incompleteBefore = textures_.IncompleteCount();
     for (const DrawItem& item : items) {
         if (IsBackground(item)) {
             PaintItem(item, projection);
@@ -135,6 +136,10 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, &viewport);
+    if (textures_.IncompleteCount() != incompleteBefore) {
+        // Shown this once, but painted again as soon as every tile is at hand.
+        cache.layers.Invalidate();
+    }
     return true;
 }
 
