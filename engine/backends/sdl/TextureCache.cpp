@@ -33,24 +33,34 @@ bool IsVectorFile(const std::string& path) {
     return extension == ".svg";
 }
 
-bool Contains(const std::vector<int>& widths, int width) {
-    return std::find(widths.begin(), widths.end(), width) != widths.end();
+template <class T>
+bool Contains(const std::vector<T>& values, const T& value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-SDL_Surface* Scaled(SDL_Surface* bitmap, int width) {
-    const int height = std::max(
-        1, static_cast<int>(std::lround(static_cast<double>(bitmap->h) * width / bitmap->w)));
-    SDL_Surface* scaled =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, bitmap->format->format);
-    if (scaled == nullptr) {
+// A copy of the picture stretched to exactly width x height.
+SDL_Surface* Stretched(SDL_Surface* picture, int width, int height) {
+    SDL_Surface* stretched =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture->format->format);
+    if (stretched == nullptr) {
         return nullptr;
     }
-    if (SDL_SoftStretchLinear(bitmap, nullptr, scaled, nullptr) != 0 &&
-        SDL_BlitScaled(bitmap, nullptr, scaled, nullptr) != 0) {
-        SDL_FreeSurface(scaled);
+    if (SDL_SoftStretchLinear(picture, nullptr, stretched, nullptr) != 0 &&
+        SDL_BlitScaled(picture, nullptr, stretched, nullptr) != 0) {
+        SDL_FreeSurface(stretched);
         return nullptr;
     }
-    return scaled;
+    return stretched;
+}
+
+SDL_Surface* RenderVector(const std::vector<unsigned char>& bytes, int width, int height) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (stream == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, width, height);
+    SDL_RWclose(stream);
+    return surface;
 }
 
 }  // namespace
@@ -61,36 +71,35 @@ TextureCache::~TextureCache() {
     Clear();
 }
 
-const Raster* TextureCache::Get(const std::string& path, int width) {
+const Raster* TextureCache::Get(const std::string& path, int width, int height) {
     Source& source = SourceFor(path);
+    if (width <= 0 && !source.failed) {
+        MeasureVector(source, path);
+        width = source.naturalWidth;
+        height = 0;
+    }
     if (source.failed) {
         return nullptr;
     }
-    if (width <= 0) {
-        MeasureVector(source, path);
-        width = source.naturalWidth;
-        if (source.failed) {
-            return nullptr;
-        }
+    const Size size{std::clamp(width, 1, kLargestRaster),
+                    height > 0 ? std::min(height, kLargestRaster) : 0};
+    if (!Contains(source.wantedThisFrame, size)) {
+        source.wantedThisFrame.push_back(size);
     }
-    width = std::clamp(width, 1, kLargestRaster);
-    if (!Contains(source.wantedThisFrame, width)) {
-        source.wantedThisFrame.push_back(width);
-    }
-    if (auto found = source.rasters.find(width); found != source.rasters.end()) {
+    if (auto found = source.rasters.find(size); found != source.rasters.end()) {
         found->second.lastUsed = frame_;
         return &found->second.raster;
     }
-    Entry* closest = Closest(source, width);
-    const bool makeExact = closest == nullptr || Contains(source.wantedLastFrame, width);
+    Entry* closest = Closest(source, size);
+    const bool makeExact = closest == nullptr || Contains(source.wantedLastFrame, size);
     if (makeExact && deferring_) {
         if (std::none_of(pending_.begin(), pending_.end(), [&](const Request& request) {
-                return request.width == width && request.path == path;
+                return request.size == size && request.path == path;
             })) {
-            pending_.push_back({path, width});
+            pending_.push_back({path, size});
         }
     } else if (makeExact) {
-        if (Entry* made = Store(path, source, width, RasteriseSurface(source, width))) {
+        if (Entry* made = Store(path, source, size, RasteriseSurface(source, size))) {
             return &made->raster;
         }
     }
@@ -116,7 +125,7 @@ bool TextureCache::ResolvePending() {
     std::atomic<size_t> next{0};
     const auto work = [&] {
         for (size_t i = next++; i < requests.size(); i = next++) {
-            surfaces[i] = RasteriseSurface(*sources[i], requests[i].width);
+            surfaces[i] = RasteriseSurface(*sources[i], requests[i].size);
         }
     };
     const size_t helpers = std::min<size_t>(requests.size() - 1, kRasterThreads - 1);
@@ -131,12 +140,12 @@ bool TextureCache::ResolvePending() {
     bool added = false;
     for (size_t i = 0; i < requests.size(); ++i) {
         Source& source = sources_.at(requests[i].path);
-        added = Store(requests[i].path, source, requests[i].width, surfaces[i]) != nullptr || added;
+        added = Store(requests[i].path, source, requests[i].size, surfaces[i]) != nullptr || added;
     }
     return added;
 }
 
-TextureCache::Entry* TextureCache::Store(const std::string& path, Source& source, int width,
+TextureCache::Entry* TextureCache::Store(const std::string& path, Source& source, Size size,
                                          SDL_Surface* surface) {
     const Raster raster = MakeTexture(source, surface);
     if (raster.texture == nullptr) {
@@ -145,7 +154,7 @@ TextureCache::Entry* TextureCache::Store(const std::string& path, Source& source
         }
         return nullptr;
     }
-    return &(source.rasters[width] = Entry{raster, frame_});
+    return &(source.rasters[size] = Entry{raster, frame_});
 }
 
 std::pair<int, int> TextureCache::NaturalSize(const std::string& path) {
@@ -185,7 +194,7 @@ void TextureCache::Open(Source& source, const std::string& path) {
         Fail(source, path, IMG_GetError());
         return;
     }
-    // Scaled copies replace pixels, never blend them.
+    // Stretched copies replace pixels, never blend them.
     SDL_SetSurfaceBlendMode(bitmap, SDL_BLENDMODE_NONE);
     source.bitmap = bitmap;
     source.naturalWidth = bitmap->w;
@@ -196,7 +205,7 @@ void TextureCache::MeasureVector(Source& source, const std::string& path) {
     if (!source.vector || source.failed || source.naturalWidth > 0) {
         return;
     }
-    SDL_Surface* probe = RasteriseSurface(source, 0);
+    SDL_Surface* probe = RenderVector(source.bytes, 0, 0);
     if (probe == nullptr) {
         Fail(source, path, IMG_GetError());
         return;
@@ -206,21 +215,28 @@ void TextureCache::MeasureVector(Source& source, const std::string& path) {
     SDL_FreeSurface(probe);
 }
 
-SDL_Surface* TextureCache::RasteriseSurface(const Source& source, int width) {
+SDL_Surface* TextureCache::RasteriseSurface(const Source& source, Size size) {
+    const auto [width, height] = size;
+    SDL_Surface* picture = nullptr;
     if (source.vector) {
-        SDL_RWops* stream =
-            SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
-        SDL_Surface* surface =
-            stream != nullptr ? IMG_LoadSizedSVG_RW(stream, std::max(width, 0), 0) : nullptr;
-        if (stream != nullptr) {
-            SDL_RWclose(stream);
-        }
-        return surface;
+        // Rendered to fit the size (a vector keeps its shape), stretched after.
+        picture = RenderVector(source.bytes, width, height);
+    } else if (source.bitmap != nullptr) {
+        const int keptHeight =
+            std::max(1, static_cast<int>(std::lround(static_cast<double>(source.bitmap->h) * width /
+                                                     std::max(1, source.bitmap->w))));
+        const int wantedHeight = height > 0 ? height : keptHeight;
+        return width == source.bitmap->w && wantedHeight == source.bitmap->h
+                   ? source.bitmap
+                   : Stretched(source.bitmap, width, wantedHeight);
     }
-    if (source.bitmap == nullptr) {
-        return nullptr;
+    if (picture == nullptr || height <= 0 ||
+        (std::abs(picture->w - width) <= 1 && std::abs(picture->h - height) <= 1)) {
+        return picture;
     }
-    return width == source.bitmap->w ? source.bitmap : Scaled(source.bitmap, width);
+    SDL_Surface* stretched = Stretched(picture, width, height);
+    SDL_FreeSurface(picture);
+    return stretched;
 }
 
 Raster TextureCache::MakeTexture(Source& source, SDL_Surface* surface) {
@@ -241,11 +257,12 @@ Raster TextureCache::MakeTexture(Source& source, SDL_Surface* surface) {
     return raster;
 }
 
-TextureCache::Entry* TextureCache::Closest(Source& source, int width) {
+TextureCache::Entry* TextureCache::Closest(Source& source, Size size) {
     Entry* best = nullptr;
     int bestDistance = 0;
-    for (auto& [rasterWidth, entry] : source.rasters) {
-        const int distance = std::abs(rasterWidth - width);
+    for (auto& [rasterSize, entry] : source.rasters) {
+        const int distance = std::abs(rasterSize.first - size.first) +
+                             (size.second > 0 ? std::abs(entry.raster.height - size.second) : 0);
         if (best == nullptr || distance < bestDistance) {
             best = &entry;
             bestDistance = distance;
@@ -263,7 +280,7 @@ void TextureCache::Fail(Source& source, const std::string& path, const std::stri
 }
 
 void TextureCache::Release(Source& source) {
-    for (auto& [width, entry] : source.rasters) {
+    for (auto& [size, entry] : source.rasters) {
         SDL_DestroyTexture(entry.raster.texture);
     }
     source.rasters.clear();

@@ -183,18 +183,19 @@ void WorldPainter::PaintItem(const DrawItem& item, const Projection& projection)
     const float width = size.x * ppu;
     const float height = size.y * ppu;
     const int wantedWidth = static_cast<int>(std::lround(width));
-    if (wantedWidth <= 0 || height < 0.5f) {
+    const int wantedHeight = static_cast<int>(std::lround(height));
+    if (wantedWidth <= 0 || wantedHeight <= 0) {
         return;
     }
-    const Raster* raster = textures_.Get(sprite.image, wantedWidth);
+    const Raster* raster = textures_.Get(sprite.image, wantedWidth, wantedHeight);
     if (raster == nullptr) {
         return;
     }
     // Drawn at the raster's own size whenever it fits: the unscaled copy is the fast one.
-    const bool exact = raster->width == wantedWidth && std::fabs(raster->height - height) <= 1.0f;
+    const bool exact = raster->width == wantedWidth && std::abs(raster->height - wantedHeight) <= 1;
     SDL_Rect dest;
     dest.w = exact ? raster->width : wantedWidth;
-    dest.h = exact ? raster->height : static_cast<int>(std::lround(height));
+    dest.h = exact ? raster->height : wantedHeight;
     dest.x = static_cast<int>(std::lround(left));
     dest.y = static_cast<int>(std::lround(projection.targetHeight - bottom)) - dest.h;
 
