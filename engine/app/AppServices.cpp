@@ -131,8 +131,12 @@ std::string AppServices::LanguageFromEnvironment() {
 }
 
 void AppServices::SetScreenSize(int width, int height) {
+    if (width == current_.width && height == current_.height) {
+        return;
+    }
     current_.width = width;
     current_.height = height;
+    ScreenSizeChanged.Invoke(width, height);
 }
 
 void AppServices::SetResolution(int width, int height, bool fullScreen, int refreshRate) {

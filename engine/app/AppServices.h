@@ -73,6 +73,10 @@ public:
     bool FullScreen() const { return fullScreen_; }
     // The back end reports the real window size (after a resize) here.
     void SetScreenSize(int width, int height);
+    // Raised by SetScreenSize when the size really changes (the player resized
+    // the window or switched to full screen), so that cameras can fit their
+    // distance to the new shape of the screen.
+    Event<int, int> ScreenSizeChanged;
     // The game asks for a mode: the model takes it at once and the back end,
     // listening to ResolutionRequested, applies it to the window.
     void SetResolution(int width, int height, bool fullScreen, int refreshRate);

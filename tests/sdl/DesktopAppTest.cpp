@@ -173,10 +173,18 @@ TEST_F(DesktopAppTest, GameQuitEndsTheRun) {
 }
 
 TEST_F(DesktopAppTest, FullScreenTogglesWithF11AndAltEnterAndTheModelKnows) {
+    std::vector<std::pair<int, int>> sizes;
+    engine::Subscription subscription = context_.app.ScreenSizeChanged.Subscribe(
+        [&](int width, int height) { sizes.emplace_back(width, height); });
     EventInjector::Key(KeyCode::F11, true);
     Frame();
     EXPECT_TRUE(app_->Window().IsFullScreen());
     EXPECT_TRUE(context_.app.FullScreen());
+    // The screen takes the display's shape, and cameras are told.
+    const engine::sdl::PixelSize full = app_->Window().DrawableSize();
+    EXPECT_EQ(context_.app.ScreenWidth(), full.width);
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.back(), std::make_pair(full.width, full.height));
     EventInjector::Key(KeyCode::Return, true, true);
     Frame();
     EXPECT_FALSE(app_->Window().IsFullScreen());

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/backends/sdl/FontLocator.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -223,6 +224,25 @@ TEST(CanvasGroup, ItsAlphaFadesEverythingBelowIt) {
     const engine::sdl::Image image = world.Draw();
     EXPECT_TRUE(PixelIs(image, 90, 90, {128, 128, 128, 255}, 6));
     EXPECT_TRUE(PixelIs(image, 230, 90, {128, 0, 0, 255}, 6));  // a plain rectangle fades too
+}
+
+}  // namespace
+}  // namespace sdltest
+
+namespace sdltest {
+namespace {
+
+// Content names fonts the way its fonts list does; each form is found, and a
+// font that is nowhere is reported as not found rather than guessed.
+TEST(FontLocator, FindsFontsAsContentNamesThem) {
+    const std::string content = PLENKOR_TEST_DATA_DIR;
+    const std::string underSystemFolder =
+        engine::sdl::FontLocator::Find("truetype/dejavu/DejaVuSans.ttf", content);
+    EXPECT_NE(underSystemFolder.find("DejaVuSans.ttf"), std::string::npos);
+    EXPECT_EQ(engine::sdl::FontLocator::Find("DejaVuSans.ttf", content), underSystemFolder);
+    EXPECT_EQ(engine::sdl::FontLocator::Find("no-such-font.ttf", content), "");
+    EXPECT_EQ(engine::sdl::FontLocator::Find("red.svg", content), content + "/red.svg");
+    EXPECT_EQ(engine::sdl::FontLocator::FallbackFont(), underSystemFolder);
 }
 
 }  // namespace

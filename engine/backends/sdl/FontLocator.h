@@ -14,9 +14,10 @@ public:
     static void SetOverride(std::string path);
     static std::string FallbackFont();
 
-    // A font file as content names it: a path relative to the content folder,
-    // a file in its "fonts" folder, or a file in the system's font folders.
-    // Empty when it is none of these.
+    // A font file as content names it: a path relative to the content folder
+    // or its "fonts" folder, a path under a system font folder
+    // ("truetype/dejavu/DejaVuSans.ttf"), or a file name found anywhere in the
+    // system font folders. Empty when it is none of these.
     static std::string Find(const std::string& file, const std::filesystem::path& contentFolder);
 };
 

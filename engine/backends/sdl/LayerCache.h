@@ -52,6 +52,8 @@ public:
     // returns it as the render target to paint into; nullptr if impossible.
     SDL_Texture* Begin(SDL_Renderer* renderer, const LayerSignature& signature, const Rect& view,
                        int margin);
+    // Forgets the picture (it was painted while some of its tiles were missing).
+    void Invalidate() { valid_ = false; }
     // The world rectangle the texture shows.
     const Rect& World() const { return world_; }
     // Copies the part under `view` into the viewport rectangle.

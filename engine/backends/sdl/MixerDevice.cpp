@@ -16,7 +16,6 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr int kFrequency = 44100;
 constexpr int kChunkSize = 1024;
 // The silent driver sleeps one chunk per mix and is only closed after its
 // current sleep: small chunks keep the game's exit quick.
@@ -64,7 +63,7 @@ bool MixerDevice::MachineHasSound() {
     return KernelListsSoundCards() || SoundServerReachable();
 }
 
-MixerDevice::MixerDevice(int channels) {
+MixerDevice::MixerDevice(int channels, int frequency) : frequency_(frequency) {
     Mix_Init(MIX_INIT_OGG);
     const std::string chosen =
         std::getenv("SDL_AUDIODRIVER") != nullptr ? std::getenv("SDL_AUDIODRIVER") : std::string();
@@ -101,7 +100,8 @@ bool MixerDevice::TryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
-    open_ = Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2,
+    // Nobody hears the silent device: one output channel halves every sound's memory.
+    open_ = Mix_OpenAudio(frequency_, MIX_DEFAULT_FORMAT, silent_ ? 1 : 2,
                           silent_ ? kSilentChunkSize : kChunkSize) == 0;
     return open_;
 }

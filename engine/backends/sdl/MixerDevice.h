@@ -9,8 +9,13 @@ namespace engine::sdl {
 // sound instead of failing.
 class MixerDevice {
 public:
+    // Our sounds are mono at 22050 Hz: mixing at their rate keeps every
+    // loaded sound at the size of its file (times the output channels) and
+    // saves resampling each one as it loads.
+    static constexpr int kDefaultFrequency = 22050;
+
     // Opens the device with this many mixing channels to start with.
-    explicit MixerDevice(int channels = 32);
+    explicit MixerDevice(int channels = 32, int frequency = kDefaultFrequency);
     ~MixerDevice();
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;
@@ -27,6 +32,8 @@ public:
 
 private:
     bool TryOpen();
+
+    int frequency_;
 
     bool open_ = false;
     bool silent_ = false;

@@ -26,6 +26,17 @@ void SceneRenderer::Clear() {
 }
 
 void SceneRenderer::Render(Scene& scene, PixelSize output) {
+    // New pictures are noted in a first pass and rasterised together; the
+    // frame is then painted again with all of them.
+    textures_.SetDeferring(true);
+    Paint(scene, output);
+    if (textures_.ResolvePending()) {
+        Paint(scene, output);
+    }
+    textures_.SetDeferring(false);
+}
+
+void SceneRenderer::Paint(Scene& scene, PixelSize output) {
     Clear();
     const Vector2 screen{static_cast<float>(output.width), static_cast<float>(output.height)};
     worldCount_ = 0;

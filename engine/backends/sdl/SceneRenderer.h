@@ -42,6 +42,8 @@ public:
     void SetLayerCacheEnabled(bool enabled) { world_.SetLayerCacheEnabled(enabled); }
 
 private:
+    void Paint(Scene& scene, PixelSize output);
+
     SDL_Renderer* renderer_;
     TextureCache textures_;
     TextRenderer texts_;

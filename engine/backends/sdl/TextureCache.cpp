@@ -4,11 +4,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -20,6 +22,9 @@ namespace {
 // sizes behind it).
 constexpr int64_t kIdleFramesBeforeFree = 90;
 constexpr int kLargestRaster = 4096;
+// Threads that rasterise a frame's new pictures together (the machine is
+// shared with the rest of the game, so not every core).
+constexpr size_t kRasterThreads = 4;
 
 bool IsVectorFile(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
@@ -28,25 +33,34 @@ bool IsVectorFile(const std::string& path) {
     return extension == ".svg";
 }
 
-bool Contains(const std::vector<int>& widths, int width) {
-    return std::find(widths.begin(), widths.end(), width) != widths.end();
+template <class T>
+bool Contains(const std::vector<T>& values, const T& value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-SDL_Surface* Scaled(SDL_Surface* bitmap, int width) {
-    const int height = std::max(
-        1, static_cast<int>(std::lround(static_cast<double>(bitmap->h) * width / bitmap->w)));
-    SDL_Surface* scaled =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, bitmap->format->format);
-    if (scaled == nullptr) {
+// A copy of the picture stretched to exactly width x height.
+SDL_Surface* Stretched(SDL_Surface* picture, int width, int height) {
+    SDL_Surface* stretched =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture->format->format);
+    if (stretched == nullptr) {
         return nullptr;
     }
-    SDL_SetSurfaceBlendMode(bitmap, SDL_BLENDMODE_NONE);
-    if (SDL_SoftStretchLinear(bitmap, nullptr, scaled, nullptr) != 0 &&
-        SDL_BlitScaled(bitmap, nullptr, scaled, nullptr) != 0) {
-        SDL_FreeSurface(scaled);
+    if (SDL_SoftStretchLinear(picture, nullptr, stretched, nullptr) != 0 &&
+        SDL_BlitScaled(picture, nullptr, stretched, nullptr) != 0) {
+        SDL_FreeSurface(stretched);
         return nullptr;
     }
-    return scaled;
+    return stretched;
+}
+
+SDL_Surface* RenderVector(const std::vector<unsigned char>& bytes, int width, int height) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (stream == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, width, height);
+    SDL_RWclose(stream);
+    return surface;
 }
 
 }  // namespace
@@ -57,41 +71,95 @@ TextureCache::~TextureCache() {
     Clear();
 }
 
-const Raster* TextureCache::Get(const std::string& path, int width) {
+const Raster* TextureCache::Get(const std::string& path, int width, int height) {
     Source& source = SourceFor(path);
+    if (width <= 0 && !source.failed) {
+        MeasureVector(source, path);
+        width = source.naturalWidth;
+        height = 0;
+    }
     if (source.failed) {
         return nullptr;
     }
-    if (width <= 0) {
-        width = source.naturalWidth;
+    const Size size{std::clamp(width, 1, kLargestRaster),
+                    height > 0 ? std::min(height, kLargestRaster) : 0};
+    if (!Contains(source.wantedThisFrame, size)) {
+        source.wantedThisFrame.push_back(size);
     }
-    width = std::clamp(width, 1, kLargestRaster);
-    if (!Contains(source.wantedThisFrame, width)) {
-        source.wantedThisFrame.push_back(width);
+    if (auto found = source.rasters.find(size); found != source.rasters.end()) {
+        found->second.lastUsed = frame_;
+        return &found->second.raster;
     }
-    auto found = source.rasters.find(width);
-    if (found == source.rasters.end()) {
-        Entry* closest = Closest(source, width);
-        if (closest != nullptr && !Contains(source.wantedLastFrame, width)) {
-            closest->lastUsed = frame_;
-            return &closest->raster;
+    Entry* closest = Closest(source, size);
+    const bool makeExact = closest == nullptr || Contains(source.wantedLastFrame, size);
+    if (makeExact && deferring_) {
+        if (std::none_of(pending_.begin(), pending_.end(), [&](const Request& request) {
+                return request.size == size && request.path == path;
+            })) {
+            pending_.push_back({path, size});
         }
-        Raster raster = Rasterise(source, width);
-        if (raster.texture == nullptr) {
-            if (closest != nullptr) {
-                return &closest->raster;
-            }
+    } else if (makeExact) {
+        if (Entry* made = Store(path, source, size, RasteriseSurface(source, size))) {
+            return &made->raster;
+        }
+    }
+    ++incomplete_;
+    if (closest == nullptr) {
+        return nullptr;
+    }
+    closest->lastUsed = frame_;
+    return &closest->raster;
+}
+
+bool TextureCache::ResolvePending() {
+    std::vector<Request> requests;
+    requests.swap(pending_);
+    if (requests.empty()) {
+        return false;
+    }
+    std::vector<SDL_Surface*> surfaces(requests.size(), nullptr);
+    std::vector<const Source*> sources;
+    for (const Request& request : requests) {
+        sources.push_back(&sources_.at(request.path));
+    }
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < requests.size(); i = next++) {
+            surfaces[i] = RasteriseSurface(*sources[i], requests[i].size);
+        }
+    };
+    const size_t helpers = std::min<size_t>(requests.size() - 1, kRasterThreads - 1);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < helpers; ++i) {
+        threads.emplace_back(work);
+    }
+    work();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    bool added = false;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        Source& source = sources_.at(requests[i].path);
+        added = Store(requests[i].path, source, requests[i].size, surfaces[i]) != nullptr || added;
+    }
+    return added;
+}
+
+TextureCache::Entry* TextureCache::Store(const std::string& path, Source& source, Size size,
+                                         SDL_Surface* surface) {
+    const Raster raster = MakeTexture(source, surface);
+    if (raster.texture == nullptr) {
+        if (source.rasters.empty()) {
             Fail(source, path, SDL_GetError());
-            return nullptr;
         }
-        found = source.rasters.emplace(width, Entry{raster, frame_}).first;
+        return nullptr;
     }
-    found->second.lastUsed = frame_;
-    return &found->second.raster;
+    return &(source.rasters[size] = Entry{raster, frame_});
 }
 
 std::pair<int, int> TextureCache::NaturalSize(const std::string& path) {
-    const Source& source = SourceFor(path);
+    Source& source = SourceFor(path);
+    MeasureVector(source, path);
     return {source.naturalWidth, source.naturalHeight};
 }
 
@@ -112,48 +180,66 @@ void TextureCache::Open(Source& source, const std::string& path) {
         Fail(source, path, "file not found");
         return;
     }
-    SDL_Surface* probe = nullptr;
     if (source.vector) {
+        // Rasterised only at the sizes it is drawn at; its own size is read on demand.
         std::ifstream file(full, std::ios::binary);
         source.bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        SDL_RWops* stream =
-            SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
-        probe = stream != nullptr ? IMG_LoadSizedSVG_RW(stream, 0, 0) : nullptr;
-        if (stream != nullptr) {
-            SDL_RWclose(stream);
-        }
-    } else {
-        SDL_Surface* loaded = IMG_Load(full.string().c_str());
-        if (loaded != nullptr) {
-            probe = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(loaded);
-        }
+        return;
     }
+    SDL_Surface* loaded = IMG_Load(full.string().c_str());
+    SDL_Surface* bitmap =
+        loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (bitmap == nullptr) {
+        Fail(source, path, IMG_GetError());
+        return;
+    }
+    // Stretched copies replace pixels, never blend them.
+    SDL_SetSurfaceBlendMode(bitmap, SDL_BLENDMODE_NONE);
+    source.bitmap = bitmap;
+    source.naturalWidth = bitmap->w;
+    source.naturalHeight = bitmap->h;
+}
+
+void TextureCache::MeasureVector(Source& source, const std::string& path) {
+    if (!source.vector || source.failed || source.naturalWidth > 0) {
+        return;
+    }
+    SDL_Surface* probe = RenderVector(source.bytes, 0, 0);
     if (probe == nullptr) {
         Fail(source, path, IMG_GetError());
         return;
     }
     source.naturalWidth = probe->w;
     source.naturalHeight = probe->h;
-    if (source.vector) {
-        SDL_FreeSurface(probe);
-    } else {
-        source.bitmap = probe;
-    }
+    SDL_FreeSurface(probe);
 }
 
-Raster TextureCache::Rasterise(Source& source, int width) {
-    SDL_Surface* surface = nullptr;
+SDL_Surface* TextureCache::RasteriseSurface(const Source& source, Size size) {
+    const auto [width, height] = size;
+    SDL_Surface* picture = nullptr;
     if (source.vector) {
-        SDL_RWops* stream =
-            SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
-        surface = stream != nullptr ? IMG_LoadSizedSVG_RW(stream, width, 0) : nullptr;
-        if (stream != nullptr) {
-            SDL_RWclose(stream);
-        }
+        // Rendered to fit the size (a vector keeps its shape), stretched after.
+        picture = RenderVector(source.bytes, width, height);
     } else if (source.bitmap != nullptr) {
-        surface = width == source.bitmap->w ? source.bitmap : Scaled(source.bitmap, width);
+        const int keptHeight =
+            std::max(1, static_cast<int>(std::lround(static_cast<double>(source.bitmap->h) * width /
+                                                     std::max(1, source.bitmap->w))));
+        const int wantedHeight = height > 0 ? height : keptHeight;
+        return width == source.bitmap->w && wantedHeight == source.bitmap->h
+                   ? source.bitmap
+                   : Stretched(source.bitmap, width, wantedHeight);
     }
+    if (picture == nullptr || height <= 0 ||
+        (std::abs(picture->w - width) <= 1 && std::abs(picture->h - height) <= 1)) {
+        return picture;
+    }
+    SDL_Surface* stretched = Stretched(picture, width, height);
+    SDL_FreeSurface(picture);
+    return stretched;
+}
+
+Raster TextureCache::MakeTexture(Source& source, SDL_Surface* surface) {
     if (surface == nullptr) {
         return {};
     }
@@ -171,11 +257,12 @@ Raster TextureCache::Rasterise(Source& source, int width) {
     return raster;
 }
 
-TextureCache::Entry* TextureCache::Closest(Source& source, int width) {
+TextureCache::Entry* TextureCache::Closest(Source& source, Size size) {
     Entry* best = nullptr;
     int bestDistance = 0;
-    for (auto& [rasterWidth, entry] : source.rasters) {
-        const int distance = std::abs(rasterWidth - width);
+    for (auto& [rasterSize, entry] : source.rasters) {
+        const int distance = std::abs(rasterSize.first - size.first) +
+                             (size.second > 0 ? std::abs(entry.raster.height - size.second) : 0);
         if (best == nullptr || distance < bestDistance) {
             best = &entry;
             bestDistance = distance;
@@ -193,7 +280,7 @@ void TextureCache::Fail(Source& source, const std::string& path, const std::stri
 }
 
 void TextureCache::Release(Source& source) {
-    for (auto& [width, entry] : source.rasters) {
+    for (auto& [size, entry] : source.rasters) {
         SDL_DestroyTexture(entry.raster.texture);
     }
     source.rasters.clear();

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -20,12 +21,12 @@ struct Raster {
     int height = 0;
 };
 
-// Image files as textures of one renderer, rasterised at the width they are
+// Image files as textures of one renderer, rasterised at the size they are
 // drawn at: vector files (SVG) are rendered at that size, bitmaps are scaled
 // once. A raster drawn at its own size is copied several times faster by the
 // software renderer than a scaled one, and a vector stays sharp at any zoom.
-// While the wanted width changes every frame (a zoom, a resize) the closest
-// raster at hand is drawn scaled; the exact one is made once the width has
+// While the wanted size changes every frame (a zoom, a resize) the closest
+// raster at hand is drawn scaled; the exact one is made once the size has
 // held still for a frame. A file that cannot be read is logged once by name
 // and draws as nothing.
 class TextureCache {
@@ -39,11 +40,26 @@ public:
     void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
     const std::filesystem::path& Root() const { return root_; }
 
-    // A raster of `path` for drawing `width` pixels wide (its own width when
-    // width <= 0); nullptr when the file is missing or unreadable.
-    const Raster* Get(const std::string& path, int width);
+    // A raster of `path` for drawing `width` x `height` pixels: height 0 keeps
+    // the picture's own shape, width 0 uses its own size. A picture stretched
+    // to another shape is rendered to fit and then stretched once, not
+    // rendered at the larger scale. nullptr when the file is missing or unreadable.
+    const Raster* Get(const std::string& path, int width, int height = 0);
     // The picture's own size in pixels (as written in the file), {0, 0} if unreadable.
     std::pair<int, int> NaturalSize(const std::string& path);
+
+    // While deferring, a picture that has to be rasterised is only noted (and
+    // drawn as the closest raster at hand, or not at all); ResolvePending then
+    // rasterises every noted picture at once on several threads. A frame that
+    // meets many new pictures (the first one of a level) is painted twice
+    // instead of waiting for each picture in turn.
+    void SetDeferring(bool defer) { deferring_ = defer; }
+    bool HasPending() const { return !pending_.empty(); }
+    // Rasterises what was noted; true when something new can be drawn now.
+    bool ResolvePending();
+    // Counts the pictures that could not be drawn as asked (pending or scaled),
+    // so a painter can tell whether what it just painted is complete.
+    uint64_t IncompleteCount() const { return incomplete_; }
 
     // Frees rasters that were not drawn for a while. Call once per frame.
     void EndFrame();
@@ -51,6 +67,7 @@ public:
     size_t RasterCount() const;
 
 private:
+    using Size = std::pair<int, int>;  // height 0: the picture's own shape
     struct Entry {
         Raster raster;
         int64_t lastUsed = 0;
@@ -62,21 +79,32 @@ private:
         SDL_Surface* bitmap = nullptr;     // the decoded bitmap, kept to scale again
         int naturalWidth = 0;
         int naturalHeight = 0;
-        std::map<int, Entry> rasters;  // by width
-        std::vector<int> wantedThisFrame;
-        std::vector<int> wantedLastFrame;
+        std::map<Size, Entry> rasters;
+        std::vector<Size> wantedThisFrame;
+        std::vector<Size> wantedLastFrame;
+    };
+    struct Request {
+        std::string path;
+        Size size;
     };
 
     Source& SourceFor(const std::string& path);
     void Open(Source& source, const std::string& path);
-    Raster Rasterise(Source& source, int width);
-    Entry* Closest(Source& source, int width);
+    void MeasureVector(Source& source, const std::string& path);
+    // Safe to call from several threads at once (it only reads the source).
+    static SDL_Surface* RasteriseSurface(const Source& source, Size size);
+    Raster MakeTexture(Source& source, SDL_Surface* surface);
+    Entry* Store(const std::string& path, Source& source, Size size, SDL_Surface* surface);
+    Entry* Closest(Source& source, Size size);
     void Fail(Source& source, const std::string& path, const std::string& why);
     static void Release(Source& source);
 
     SDL_Renderer* renderer_;
     std::filesystem::path root_;
     std::unordered_map<std::string, Source> sources_;
+    std::vector<Request> pending_;
+    bool deferring_ = false;
+    uint64_t incomplete_ = 0;
     int64_t frame_ = 0;
 };
 

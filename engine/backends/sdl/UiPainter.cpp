@@ -99,9 +99,10 @@ void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const Scr
         // A sliced picture is rasterised so that one of its pixels is one
         // canvas unit on screen: the corners are then copied unscaled.
         const float canvasScale = CanvasScale(item, screenSize);
-        const int width =
-            sliced ? static_cast<int>(std::lround(sprite->width * canvasScale)) : dest.w;
-        raster = textures_.Get(sprite->image, width);
+        raster = sliced ? textures_.Get(sprite->image,
+                                        static_cast<int>(std::lround(sprite->width * canvasScale)),
+                                        static_cast<int>(std::lround(sprite->height * canvasScale)))
+                        : textures_.Get(sprite->image, dest.w, dest.h);
         if (raster == nullptr) {
             return;  // a missing picture draws as nothing, not as a plain box
         }

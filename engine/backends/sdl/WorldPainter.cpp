@@ -128,6 +128,7 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
     projection.targetHeight = static_cast<float>(signature.viewportHeight + 2 * kCacheMargin);
     std::vector<DrawItem> items;
     list.Collect(items, RenderList::View{area.Min(), area.Max()});
+    const uint64_t incompleteBefore = textures_.IncompleteCount();
     for (const DrawItem& item : items) {
         if (IsBackground(item)) {
             PaintItem(item, projection);
@@ -135,6 +136,10 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, &viewport);
+    if (textures_.IncompleteCount() != incompleteBefore) {
+        // Shown this once, but painted again as soon as every tile is at hand.
+        cache.layers.Invalidate();
+    }
     return true;
 }
 
@@ -178,18 +183,19 @@ void WorldPainter::PaintItem(const DrawItem& item, const Projection& projection)
     const float width = size.x * ppu;
     const float height = size.y * ppu;
     const int wantedWidth = static_cast<int>(std::lround(width));
-    if (wantedWidth <= 0 || height < 0.5f) {
+    const int wantedHeight = static_cast<int>(std::lround(height));
+    if (wantedWidth <= 0 || wantedHeight <= 0) {
         return;
     }
-    const Raster* raster = textures_.Get(sprite.image, wantedWidth);
+    const Raster* raster = textures_.Get(sprite.image, wantedWidth, wantedHeight);
     if (raster == nullptr) {
         return;
     }
     // Drawn at the raster's own size whenever it fits: the unscaled copy is the fast one.
-    const bool exact = raster->width == wantedWidth && std::fabs(raster->height - height) <= 1.0f;
+    const bool exact = raster->width == wantedWidth && std::abs(raster->height - wantedHeight) <= 1;
     SDL_Rect dest;
     dest.w = exact ? raster->width : wantedWidth;
-    dest.h = exact ? raster->height : static_cast<int>(std::lround(height));
+    dest.h = exact ? raster->height : wantedHeight;
     dest.x = static_cast<int>(std::lround(left));
     dest.y = static_cast<int>(std::lround(projection.targetHeight - bottom)) - dest.h;
 
