@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "progress/SavedData/PrizesModelController.h"
 #include "progress/SavedData/SavedDataLoader.h"
 #include "progress/SavedData/SavedDataWriter.h"
 #include "scenes/GameContent.h"
@@ -27,6 +28,14 @@ GameRuntime::GameRuntime(RuntimeSettings settings)
       savedData_(std::make_unique<Assets::Scripts::SavedData::SavedDataScriptableObject>(
           SaveFileOf(settings_.dataDir))) {
     context_.random.Seed(settings_.seed);
+    std::string error;
+    auto themes = Assets::Scripts::Theme::UIThemeFactory::Load(
+        (settings_.contentDir / "config" / "uiThemes.json").string(), error);
+    if (!themes) {
+        engine::Log::Warning(error);
+    }
+    uiTheme_ = std::make_unique<Assets::Scripts::Theme::UIThemeDataScriptableObject>(
+        themes.value_or(Assets::Scripts::Theme::UIThemeFactory{}));
     context_.scenes.Attach(loop_);
     // Headless runs turn queued input into each frame's state here; a window
     // installs its own input step (which polls the system first).
@@ -63,6 +72,11 @@ void GameRuntime::StartUp() {
     context_.localization.SetContentFolder(settings_.contentDir.string());
     if (!context_.localization.InitializeNow()) {
         engine::Log::Warning("The string table could not be read; texts stay empty");
+    }
+    if (!uiTheme_->IsLoaded()) {
+        const Assets::Scripts::SavedData::PrizesModelController prizes(*savedData_);
+        uiTheme_->SetTheme(
+            prizes.GetSelectedPrize(Assets::Scripts::SavedData::PrizeTypeEnum::Supermarket));
     }
     context_.time.SetTimeScale(1.0f);
     context_.time.SetTargetFrameRate(kTargetFrameRate);

@@ -13,6 +13,7 @@
 #include "progress/Prizes/PrizeDataModelScriptableObject.h"
 #include "progress/SavedData/ISaveDataWriter.h"
 #include "progress/SavedData/SavedDataScriptableObject.h"
+#include "ui/Theme/UIThemeDataScriptableObject.h"
 
 namespace scenes {
 
@@ -47,6 +48,8 @@ public:
     }
     Assets::Scripts::SavedData::SavedDataScriptableObject& SavedData() { return *savedData_; }
     Assets::Scripts::Data::GameSessionSO& Session() { return session_; }
+    // The interface theme of the run (content/config/uiThemes.json).
+    Assets::Scripts::Theme::UIThemeDataScriptableObject& UITheme() { return *uiTheme_; }
     const Assets::Scripts::Data::LevelDataSO& LevelData() const { return levelData_; }
     const Assets::Scripts::Prizes::PrizeDataModelScriptableObject& PrizeData() const {
         return prizeData_;
@@ -62,7 +65,8 @@ public:
     GameContent& Content();
 
     // What the initial scene does for a run that starts elsewhere: loads the
-    // save file and the preferences, sets the time scale and frame rate.
+    // save file and the preferences, reads the strings, applies the theme of
+    // the selected supermarket, sets the time scale and frame rate.
     void StartUp();
     // Loads a scene by name now (no loading screen); false if there is none.
     bool LoadSceneNow(const std::string& sceneName);
@@ -74,6 +78,7 @@ private:
     Assets::Scripts::InputDetection::InputDetectedEvent onInputDetected_;
     std::unique_ptr<Assets::Scripts::SavedData::SavedDataScriptableObject> savedData_;
     Assets::Scripts::Data::GameSessionSO session_;
+    std::unique_ptr<Assets::Scripts::Theme::UIThemeDataScriptableObject> uiTheme_;
     Assets::Scripts::Data::LevelDataSO levelData_;
     Assets::Scripts::Prizes::PrizeDataModelScriptableObject prizeData_;
     SaveWriterFactory saveWriterFactory_;

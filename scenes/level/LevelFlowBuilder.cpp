@@ -189,6 +189,7 @@ void LevelFlowBuilder::BuildTasks() {
     tasks.gameSessionData = &runtime_.Session();
     tasks.savedData = &runtime_.SavedData();
     tasks.prizeDataModelScriptableObject = &runtime_.PrizeData();
+    tasks.uiThemeDataScriptableObject = &runtime_.UITheme();
     tasks.SetSavedDataWriter(runtime_.MakeSaveWriter());
 }
 

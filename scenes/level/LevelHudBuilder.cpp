@@ -26,6 +26,7 @@
 #include "scenes/LevelMap.h"
 #include "scenes/level/LevelComponents.h"
 #include "scenes/level/ShowOnState.h"
+#include "scenes/level/StateAnimator.h"
 #include "scenes/level/UiKit.h"
 #include "ui/Buttons/ButtonClickBinding.h"
 
@@ -60,22 +61,6 @@ void LevelHudBuilder::Build() {
     BuildTitle();
     BuildSkipButton();
     BuildPhone();
-}
-
-// An animator whose states show no pictures: their behaviours do the work.
-engine::Animator& LevelHudBuilder::StateAnimator(engine::GameObject& object,
-                                                 const std::vector<std::string>& states) {
-    auto controller = std::make_shared<engine::AnimatorController>();
-    for (const std::string& state : states) {
-        engine::AnimationClip clip;
-        clip.name = state;
-        clip.loop = false;
-        controller->AddState(clip);
-    }
-    auto& animator = object.AddComponent<engine::Animator>();
-    animator.SetController(controller);
-    animator.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
-    return animator;
 }
 
 void LevelHudBuilder::BuildClock() {

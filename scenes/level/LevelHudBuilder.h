@@ -37,8 +37,6 @@ private:
     void BuildTitle();
     void BuildSkipButton();
     void BuildPhone();
-    engine::Animator& StateAnimator(engine::GameObject& object,
-                                    const std::vector<std::string>& states);
 
     GameRuntime& runtime_;
     const LevelMap& map_;

@@ -37,6 +37,7 @@ private:
     void BuildQuitMenu();
     void BuildWinMenu();
     void BuildLoseMenu();
+    void BuildLoadingScreen();
 
     GameRuntime& runtime_;
     engine::Scene& scene_;

@@ -69,13 +69,9 @@ void LevelWorldBuilder::BuildCameras() {
     parts_.cameraManager = &managerObject.AddComponent<S::Camera_::LevelCameraManager>();
     parts_.cameraManager->SetMainCamera(parts_.mainCamera);
     parts_.cameraManager->SetVirtualCamera(parts_.virtualCamera);
-    // The background follows the interface theme of the selected look.
-    const S::SavedData::PrizesModelController prizes(runtime_.SavedData());
-    const LookConfig* look =
-        content.FindLook(prizes.GetSelectedPrize(S::SavedData::PrizeTypeEnum::Supermarket));
-    const engine::Color background = look != nullptr ? look->background : engine::Color::Black();
-    parts_.mainCamera->SetBackgroundColor(background);
-    parts_.cameraManager->SetThemeBackgroundColour([background] { return background; });
+    // The background follows the interface theme of the run.
+    parts_.cameraManager->SetUIThemeDataScriptableObject(runtime_.UITheme());
+    parts_.mainCamera->SetBackgroundColor(runtime_.UITheme().Theme().BackgroundColor);
     parts_.cameraManager->SetSecondaryCameraPrefab(
         engine::Prefab([](engine::Scene& s, engine::GameObject* parent) -> engine::GameObject& {
             engine::GameObject& camera = s.CreateGameObject("Secondary Camera", parent);
