@@ -19,7 +19,11 @@ public:
                    int screenHeight);
 
     // Call once per frame of the recorded scene, before it runs.
-    void BeginFrame() { ++frame_; }
+    void BeginFrame() {
+        if (!stopped_) {
+            ++frame_;
+        }
+    }
     // Stops listening (the scene ended); later frames are not recorded.
     void Stop();
     const Replay& Recording();

@@ -43,8 +43,14 @@ int RunFixedStep(GameRuntime& runtime, ReplayRecorder& recorder) {
     using Clock = std::chrono::steady_clock;
     const auto step = std::chrono::duration<double>(GameLauncher::kFixedStep);
     window->Attach(runtime.Loop());
+    // A replay holds one play of one scene: replaying the level or going on
+    // to the next one ends the recording.
+    const engine::Scene* recorded = runtime.Loop().CurrentScene();
     auto next = Clock::now();
     for (;;) {
+        if (runtime.Loop().CurrentScene() != recorded) {
+            recorder.Stop();
+        }
         recorder.BeginFrame();
         if (!window->Step(runtime.Loop(), GameLauncher::kFixedStep)) {
             break;
