@@ -57,10 +57,10 @@ engine::KeyCode KeyOf(InputDirection direction) {
 
 }  // namespace
 
-LevelScenario::LevelScenario(const std::string& scene)
+LevelScenario::LevelScenario(const std::string& scene, const std::filesystem::path& contentDir)
     : dataDir_(FreshDataDir()), saves_(std::make_shared<int>(0)) {
     scenes::RuntimeSettings settings;
-    settings.contentDir = PLENKOR_DEFAULT_CONTENT_DIR;
+    settings.contentDir = contentDir;
     settings.dataDir = dataDir_;
     runtime_ = std::make_unique<scenes::GameRuntime>(settings);
     auto* savedData = &runtime_->SavedData();

@@ -24,7 +24,8 @@ class LevelScenario {
 public:
     static constexpr float kStep = 1.0f / 60.0f;
 
-    explicit LevelScenario(const std::string& scene);
+    explicit LevelScenario(const std::string& scene,
+                           const std::filesystem::path& contentDir = PLENKOR_DEFAULT_CONTENT_DIR);
     ~LevelScenario();
 
     scenes::GameRuntime& Runtime() { return *runtime_; }
