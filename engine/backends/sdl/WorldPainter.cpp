@@ -21,7 +21,7 @@ namespace {
 
 // Pixels painted around the viewport, so a camera that follows someone can
 // move a while before the cached scenery must be painted again.
-constexpr int kCacheMargin = 256;
+constexpr int kCacheMargin = 192;
 constexpr int64_t kIdleFramesBeforeFree = 120;
 
 Uint8 Channel(float value) {
@@ -83,8 +83,10 @@ bool WorldPainter::UseCache(const Camera& camera, const RenderList& list, const 
     CameraCache& cache = *slot;
     cache.layers.lastUsed = frame_;
     // A zoom changes the scale every frame: paint directly until it settles.
-    const bool settled = cache.lastPixelsPerUnit == pixelsPerUnit;
-    cache.lastPixelsPerUnit = pixelsPerUnit;
+    // (This also leaves the first frame of a scene, busy with new pictures,
+    // to paint only what it shows.)
+    const bool settled = cache.pixelsPerUnitLastFrame == pixelsPerUnit;
+    cache.pixelsPerUnitThisFrame = pixelsPerUnit;
     if (!cache.layers.Serves(signature, view) &&
         !(settled && Rebuild(cache, signature, list, view, viewport))) {
         return false;
@@ -198,6 +200,9 @@ void WorldPainter::ClearViewport(const SDL_Rect& viewport, Color background) con
 
 void WorldPainter::EndFrame() {
     ++frame_;
+    for (auto& [camera, cache] : caches_) {
+        cache->pixelsPerUnitLastFrame = cache->pixelsPerUnitThisFrame;
+    }
     std::erase_if(caches_, [this](const auto& entry) {
         return frame_ - entry.second->layers.lastUsed > kIdleFramesBeforeFree;
     });

@@ -74,7 +74,8 @@ private:
     };
     struct CameraCache {
         LayerCache layers;
-        float lastPixelsPerUnit = 0.0f;
+        float pixelsPerUnitThisFrame = 0.0f;
+        float pixelsPerUnitLastFrame = 0.0f;
     };
 
     bool UseCache(const Camera& camera, const RenderList& list, const Rect& view,
