@@ -120,7 +120,9 @@ void BM_AnimateFortyFigures(benchmark::State& state) {
     for (int i = 0; i < 40; ++i) {
         GameObject& object = scene.CreateGameObject("figure");
         object.AddComponent<SpriteRenderer>();
-        object.AddComponent<Animator>().SetController(controller);
+        auto& animator = object.AddComponent<Animator>();
+        animator.SetController(controller);
+        animator.Play("W_NE");
     }
     scene.Activate();
     context.time.Advance(1.0f / 60.0f);

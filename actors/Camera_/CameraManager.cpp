@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "ui/Theme/UIThemeDataScriptableObject.h"
 
 namespace Assets::Scripts::Camera_ {
 
@@ -88,6 +89,12 @@ void CameraManager::SetDampingOn(bool value) {
 
 void CameraManager::TurnOnVirtualCamera(bool value) {
     virtualCamera_->SetEnabled(value);
+}
+
+void CameraManager::SetMainCameraBackgroundColour(SavedData::PrizeId /*newTheme*/) {
+    if (uIThemeDataScriptableObject_ != nullptr) {
+        mainCamera_->SetBackgroundColor(uIThemeDataScriptableObject_->Theme().BackgroundColor);
+    }
 }
 
 void CameraManager::UpdateCameraDistance() {

@@ -15,6 +15,10 @@ class GameObject;
 class VirtualCamera;
 }  // namespace engine
 
+namespace Assets::Scripts::Theme {
+class UIThemeDataScriptableObject;
+}
+
 namespace Assets::Scripts::Camera_ {
 
 class CameraTrack;
@@ -33,6 +37,10 @@ public:
     // Set in the scene.
     void SetMainCamera(engine::Camera* camera);
     void SetVirtualCamera(engine::VirtualCamera* virtualCamera);
+    // The run-long UI theme holder: its current theme gives the background.
+    void SetUIThemeDataScriptableObject(Theme::UIThemeDataScriptableObject& holder) {
+        uIThemeDataScriptableObject_ = &holder;
+    }
 
     engine::Camera* MainCamera() const { return mainCamera_.Get(); }
     engine::VirtualCamera* VirtualCamera() const { return virtualCamera_.Get(); }
@@ -68,6 +76,7 @@ private:
     engine::Ref<engine::VirtualCamera> virtualCamera_;
     engine::Vector3 damping_;
     float defaultFieldOfView_ = 25.0f;
+    Theme::UIThemeDataScriptableObject* uIThemeDataScriptableObject_ = nullptr;
 };
 
 }  // namespace Assets::Scripts::Camera_

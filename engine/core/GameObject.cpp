@@ -50,6 +50,14 @@ bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
     return false;
 }
 
+int GameObject::SiblingIndex() const {
+    return scene_.SiblingIndexOf(*this);
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    scene_.MoveSibling(*this, index);
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& attached = *component;

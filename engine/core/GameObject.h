@@ -39,6 +39,12 @@ public:
     // Reparents; by default the world position stays where it is.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     bool IsDescendantOf(const GameObject& ancestor) const;
+    // Position among the parent's children (or the scene's roots); it decides
+    // the order of drawing and of look-ups. Out-of-range indices clamp.
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {

@@ -218,6 +218,23 @@ void Scene::Reparent(GameObject& object, GameObject* parent) {
     (parent != nullptr ? parent->children_ : roots_).push_back(&object);
 }
 
+std::vector<GameObject*>& Scene::SiblingsOf(const GameObject& object) {
+    return object.parent_ != nullptr ? object.parent_->children_ : roots_;
+}
+
+int Scene::SiblingIndexOf(const GameObject& object) {
+    const auto& siblings = SiblingsOf(object);
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), &object) -
+                            siblings.begin());
+}
+
+void Scene::MoveSibling(GameObject& object, int index) {
+    auto& siblings = SiblingsOf(object);
+    std::erase(siblings, &object);
+    const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + clamped, &object);
+}
+
 RoutineHandle Scene::StartRoutine(Routine routine, Component& owner) {
     auto runner = std::make_shared<RoutineRunner>(std::move(routine), context_.time, &owner);
     runners_.push_back(runner);

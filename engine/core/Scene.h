@@ -83,6 +83,9 @@ private:
     void RefreshSelf(GameObject& object);
     void Register(Component& component);
     void Reparent(GameObject& object, GameObject* parent);
+    std::vector<GameObject*>& SiblingsOf(const GameObject& object);
+    int SiblingIndexOf(const GameObject& object);
+    void MoveSibling(GameObject& object, int index);
     RoutineHandle StartRoutine(Routine routine, Component& owner);
     void StopRoutinesOf(GameObject& object);
 

@@ -45,7 +45,11 @@ const Canvas& Canvas::RootCanvas() const {
 }
 
 void Canvas::Awake() {
-    GetScene().System<EventSystem>();
+    GetScene().System<EventSystem>().AddCanvas(*this);
+}
+
+void Canvas::OnDestroy() {
+    GetScene().System<EventSystem>().RemoveCanvas(*this);
 }
 
 bool Canvas::IsRootCanvas() const {
@@ -54,7 +58,8 @@ bool Canvas::IsRootCanvas() const {
 
 std::vector<Canvas*> Canvas::SceneCanvases(const Scene& scene) {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : scene.FindComponents<Canvas>()) {
+    auto& events = const_cast<Scene&>(scene).System<EventSystem>();
+    for (Canvas* canvas : events.Canvases()) {
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
             canvases.push_back(canvas);
         }

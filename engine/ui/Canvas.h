@@ -15,7 +15,7 @@ class Scene;
 // the canvas is as big as the reference resolution, stretched to the screen
 // by ScaleFactor (blending the width and height ratios by MatchWidthOrHeight,
 // 0 = width, 1 = height); otherwise one unit is one pixel. Canvases draw in
-// rising SortOrder (then hierarchy order); higher ones are on top. A canvas
+// rising SortOrder (then the order they were created); higher ones are on top. A canvas
 // below another canvas is part of it.
 class Canvas : public Component {
 public:
@@ -41,11 +41,15 @@ public:
     bool IsRootCanvas() const;
 
     // Active and enabled root canvases of a scene in drawing order.
+    // (Scene::System makes the scene's event system on first use, hence the
+    // const_cast inside; nothing of the scene itself changes.)
     static std::vector<Canvas*> SceneCanvases(const Scene& scene);
 
 protected:
-    // Makes sure the scene dispatches pointers to its interfaces.
+    // Makes sure the scene dispatches pointers to its interfaces, and makes
+    // the canvas known to it.
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     int sortOrder_ = 0;

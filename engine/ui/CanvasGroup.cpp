@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -13,8 +15,9 @@ template <class Visit>
 void ForEachGroup(const GameObject& object, Visit visit) {
     for (const GameObject* node = &object; node != nullptr; node = node->Parent()) {
         bool stop = false;
-        for (const CanvasGroup* group : node->GetComponents<CanvasGroup>()) {
-            if (!group->Enabled()) {
+        for (const auto& component : node->Components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (group == nullptr || !group->Enabled() || !group->IsAlive()) {
                 continue;
             }
             if (!visit(*group)) {
@@ -32,6 +35,25 @@ void ForEachGroup(const GameObject& object, Visit visit) {
 
 void CanvasGroup::SetAlpha(float alpha) {
     alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+}
+
+void CanvasGroup::SetInteractable(bool interactable) {
+    interactable_ = interactable;
+    Changed();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+    blocksRaycasts_ = blocks;
+    Changed();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+    ignoreParentGroups_ = ignore;
+    Changed();
+}
+
+void CanvasGroup::Changed() {
+    GetScene().System<EventSystem>().MarkGroupsChanged();
 }
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {

@@ -56,8 +56,7 @@ std::vector<EventSystem::RaycastResult> EventSystem::RaycastAll(Vector2 screenPo
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         Graphic& graphic = *item->graphic;
         if (!graphic.RaycastTarget() || !item->screenRect.Contains(screenPoint) ||
-            (item->clip && !item->clip->Contains(screenPoint)) ||
-            !CanvasGroup::EffectiveBlocksRaycasts(graphic.GetGameObject()) ||
+            (item->clip && !item->clip->Contains(screenPoint)) || !item->blocksRaycasts ||
             !graphic.IsRaycastLocationValid(screenPoint)) {
             continue;
         }
@@ -248,6 +247,11 @@ void EventSystem::PollTouches() {
 void EventSystem::PollMouse() {
     const Input& input = GetScene().GetContext().input;
     const Vector2 mouse = input.MousePosition();
+    if (!mouseSeen_) {
+        // Where the mouse starts is no movement: nothing is hovered until it moves.
+        mouseSeen_ = true;
+        lastMouse_ = mouse;
+    }
     if (input.GetMouseButtonDown(0)) {
         PointerDown(mouse, kMousePointerId);
     } else if (mouse != lastMouse_) {

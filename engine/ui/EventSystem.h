@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 namespace engine {
 
+class Canvas;
 class Graphic;
 
 // The scene's pointer dispatch for its interfaces. The input step reports
@@ -67,6 +69,16 @@ public:
     void SetPollsInput(bool poll) { pollInput_ = poll; }
     void OnPhysics() override;
 
+    // Bumped whenever a canvas group changes, so selectables re-check their
+    // state only then instead of walking their parents every frame.
+    uint64_t GroupsVersion() const { return groupsVersion_; }
+    void MarkGroupsChanged() { ++groupsVersion_; }
+
+    // The scene's canvases in the order they woke (they add themselves).
+    const std::vector<Canvas*>& Canvases() const { return canvases_; }
+    void AddCanvas(Canvas& canvas) { canvases_.push_back(&canvas); }
+    void RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
 private:
     struct Pointer {
         PointerEventData data;
@@ -86,7 +98,10 @@ private:
     std::map<int, Pointer> pointers_;
     Vector2 screenOverride_;
     bool pollInput_ = true;
-    Vector2 lastMouse_{-1.0f, -1.0f};
+    uint64_t groupsVersion_ = 1;
+    std::vector<Canvas*> canvases_;
+    Vector2 lastMouse_;
+    bool mouseSeen_ = false;
 };
 
 }  // namespace engine

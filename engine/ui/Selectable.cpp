@@ -1,7 +1,9 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -77,9 +79,13 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::LateUpdate() {
-    // Canvas groups above can change without telling us.
-    if (CurrentState() != shownState_) {
-        ApplyTransition();
+    // Canvas groups above change without telling us; the scene counts their changes.
+    const uint64_t version = GetScene().System<EventSystem>().GroupsVersion();
+    if (version != groupsVersion_) {
+        groupsVersion_ = version;
+        if (CurrentState() != shownState_) {
+            ApplyTransition();
+        }
     }
 }
 

@@ -63,6 +63,7 @@ private:
     bool pressed_ = false;
     bool hovered_ = false;
     State shownState_ = State::Normal;
+    uint64_t groupsVersion_ = 0;
 };
 
 }  // namespace engine

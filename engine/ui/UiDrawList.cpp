@@ -1,10 +1,12 @@
 #include "engine/ui/UiDrawList.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -23,34 +25,96 @@ std::optional<Rect> Intersect(const std::optional<Rect>& clip, const Rect& rect)
     return Rect{x, y, std::max(0.0f, xMax - x), std::max(0.0f, yMax - y)};
 }
 
-void Visit(const GameObject& object, Canvas& canvas, Vector2 screenSize, std::optional<Rect> clip,
-           std::vector<UiDrawItem>& items) {
-    if (!object.IsAlive() || !object.ActiveSelf()) {
-        return;
+// What a branch of the hierarchy hands down to its children while the list is built.
+struct Inherited {
+    Rect rect;  // the parent's rectangle, canvas units
+    std::optional<Rect> clip;
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+};
+
+struct Walk {
+    Canvas* canvas;
+    Rect canvasRect;
+    float scale;
+    std::vector<UiDrawItem>& items;
+
+    Rect ToScreen(const Rect& rect) const {
+        return {rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
     }
-    const RectTransform* rect = object.GetComponent<RectTransform>();
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (rect != nullptr && graphic->IsActiveAndEnabled()) {
-            items.push_back(
-                {graphic, &canvas, rect->ScreenRect(screenSize), graphic->DrawColor(), clip});
+
+    void Visit(const GameObject& object, Inherited inherited, bool isRoot) {
+        if (!object.IsAlive() || !object.ActiveSelf()) {
+            return;
+        }
+        const RectTransform* rect = nullptr;
+        const RectMask* mask = nullptr;
+        bool hasGraphics = false;
+        for (const auto& component : object.Components()) {
+            Component* raw = component.get();
+            if (!raw->IsAlive()) {
+                continue;
+            }
+            // Exact type tests first: they are far cheaper than casts that fail.
+            const std::type_info& type = typeid(*raw);
+            if (type == typeid(RectTransform)) {
+                rect = static_cast<const RectTransform*>(raw);
+            } else if (type == typeid(CanvasGroup)) {
+                if (raw->Enabled()) {
+                    Apply(*static_cast<const CanvasGroup*>(raw), inherited);
+                }
+            } else if (type == typeid(RectMask)) {
+                mask = raw->Enabled() ? static_cast<const RectMask*>(raw) : nullptr;
+            } else {
+                hasGraphics = hasGraphics || dynamic_cast<Graphic*>(raw) != nullptr;
+            }
+        }
+        // The canvas itself fills the canvas; an object without a rectangle
+        // lays its children out in the canvas, as RectTransform does.
+        const Rect own =
+            isRoot || rect == nullptr ? canvasRect : rect->RectInParent(inherited.rect);
+        const Rect screen = ToScreen(own);
+        for (const auto& component : object.Components()) {
+            auto* graphic =
+                hasGraphics && rect != nullptr ? dynamic_cast<Graphic*>(component.get()) : nullptr;
+            if (graphic != nullptr && graphic->IsAlive() && graphic->IsActiveAndEnabled()) {
+                Color color = graphic->GetColor();
+                const Color tint = graphic->TintColor();
+                color = {color.r * tint.r, color.g * tint.g, color.b * tint.b,
+                         color.a * tint.a * inherited.alpha};
+                items.push_back(
+                    {graphic, canvas, screen, color, inherited.clip, inherited.blocksRaycasts});
+            }
+        }
+        // A mask clips its children, not its own graphic.
+        if (mask != nullptr && rect != nullptr) {
+            inherited.clip = Intersect(inherited.clip, screen);
+        }
+        inherited.rect = rect == nullptr ? canvasRect : own;
+        for (const GameObject* child : object.Children()) {
+            Visit(*child, inherited, false);
         }
     }
-    // A mask clips its children, not its own graphic.
-    if (const RectMask* mask = object.GetComponent<RectMask>();
-        mask != nullptr && mask->Enabled() && rect != nullptr) {
-        clip = Intersect(clip, rect->ScreenRect(screenSize));
+
+    // Groups on one object: one that ignores its parents starts afresh.
+    static void Apply(const CanvasGroup& group, Inherited& inherited) {
+        if (group.IgnoreParentGroups()) {
+            inherited.alpha = 1.0f;
+            inherited.blocksRaycasts = true;
+        }
+        inherited.alpha *= group.Alpha();
+        inherited.blocksRaycasts = inherited.blocksRaycasts && group.BlocksRaycasts();
     }
-    for (const GameObject* child : object.Children()) {
-        Visit(*child, canvas, screenSize, clip, items);
-    }
-}
+};
 
 }  // namespace
 
 std::vector<UiDrawItem> UiDrawList::Build(const Scene& scene, Vector2 screenSize) {
     std::vector<UiDrawItem> items;
     for (Canvas* canvas : Canvas::SceneCanvases(scene)) {
-        Visit(canvas->GetGameObject(), *canvas, screenSize, std::nullopt, items);
+        const Rect canvasRect = canvas->CanvasRect(screenSize);
+        Walk walk{canvas, canvasRect, canvas->ScaleFactor(screenSize), items};
+        walk.Visit(canvas->GetGameObject(), Inherited{canvasRect, std::nullopt, 1.0f, true}, true);
     }
     return items;
 }

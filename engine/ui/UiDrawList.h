@@ -22,7 +22,8 @@ struct UiDrawItem {
     Canvas* canvas = nullptr;
     Rect screenRect;
     Color color;
-    std::optional<Rect> clip;  // screen rectangle of the nearest masks, if any
+    std::optional<Rect> clip;    // screen rectangle of the nearest masks, if any
+    bool blocksRaycasts = true;  // no canvas group above lets pointers through
 };
 
 class UiDrawList {

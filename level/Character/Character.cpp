@@ -94,6 +94,12 @@ void Character::Initialise(Tilemaps::TilemapManager& tilemapManager,
 }
 
 void Character::OnEnable() {
+    // Deactivating the object stopped a walk in progress: do not stay locked.
+    if (moveLock_ && !moveCoroutine_.IsRunning()) {
+        moveLock_ = false;
+        isMoving_ = false;
+        SetAction(Actions::Stationary, direction_);
+    }
     if (onInputDetected_ != nullptr) {
         inputSubscription_ =
             onInputDetected_->Subscribe([this](InputDirection direction) { Move(direction); });

@@ -33,6 +33,14 @@ public:
     void SetOnInputDetected(InputDetection::InputDetectedEvent& event) {
         onInputDetected_ = &event;
     }
+    // The shopper templates, one per character prize.
+    void SetCharacterPrefabsConfig(Prizes::PrizePrefabConfig config) {
+        characterPrefabsConfig_ = std::move(config);
+    }
+    // The run-long saved data: gives the character prize in use.
+    void SetSavedDataScriptableObject(SavedData::SavedDataScriptableObject& savedData) {
+        savedDataScriptableObject_ = &savedData;
+    }
 
     // The created shopper; empty before the manager's creation step.
     class Character* Character() const {

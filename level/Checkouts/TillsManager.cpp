@@ -1,6 +1,7 @@
 #include "level/Checkouts/TillsManager.h"
 
 #include "app/Audio/AudioManager.h"
+#include "engine/core/Log.h"
 #include "level/Checkouts/Till.h"
 #include "level/GameState/GameStateMachine.h"
 #include "level/Items/ItemManager.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -47,6 +48,7 @@ public:
     void Stop();
 
     bool IsPlaying() const { return playCoroutine_.IsRunning() || exitCoroutine_.IsRunning(); }
+    size_t CameraTrackCount() const { return cameraTracks_.size(); }
 
 protected:
     void Awake() override;

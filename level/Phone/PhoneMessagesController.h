@@ -25,8 +25,6 @@ public:
     // Set in the scene.
     engine::Ref<Phone> phone;
     engine::Ref<Items::ItemManager> itemManager;
-    // Set in the scene from the player's preferences.
-    bool isHelpMessagesOff = false;
 
     void ShowHeyCanYouPickMeUpSomeThingsFromTheStoreMessage();
     void ShowAreYouAtTheTillYetMessage();
@@ -43,6 +41,8 @@ private:
     std::string phoneMessageIntro_;
     std::string phoneMessageGoToCheckout_;
     engine::Subscription allItemsCollected_;
+    engine::Subscription introRequest_;
+    engine::Subscription goToCheckoutRequest_;
 };
 
 }  // namespace Assets::Scripts::Phone

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineRunner.h"
@@ -44,6 +45,8 @@ public:
     // Stores the count and shows it as "moves / limit" on the counter and the bar.
     void SetMoves(int32_t moves);
     bool IsPlayerOutOfMoves() const { return isPlayerOutOfMoves_; }
+    // What the counter shows.
+    const std::string& Text() const { return text_; }
 
 protected:
     void OnEnable() override;
@@ -53,12 +56,14 @@ protected:
 private:
     void RecordPlayerMoved();
     engine::Routine NoMovesLeft();
+    void SetText(const std::string& text);
 
     engine::Ref<GameModes::MoveCountData> moveCountData_;
     int32_t moves_ = 0;
     bool isPlayerOutOfMoves_ = false;
     engine::Subscription moved_;
     engine::RoutineHandle noMovesLeftCoroutine_;
+    std::string text_;
 };
 
 }  // namespace Assets::Scripts::ScoreObserver

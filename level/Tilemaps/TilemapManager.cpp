@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/grid/Tilemap.h"
+#include "ui/Theme/UIThemeDataScriptableObject.h"
 
 namespace Assets::Scripts::Tilemaps {
 
@@ -17,8 +18,18 @@ void TilemapManager::SetCameraManager(Camera_::CameraManager* cameraManager) {
     cameraManager_ = cameraManager;
 }
 
+// The look named outright wins; otherwise the UI theme holder's. Without
+// either (a level started without the start-up scene) the level keeps the
+// look it was authored in.
 void TilemapManager::Awake() {
-    UpdateAllTilemapThemes(selectedTheme_);
+    SavedData::PrizeId look = currentTheme_;
+    if (selectedTheme_) {
+        look = *selectedTheme_;
+    } else if (uIThemeDataScriptableObject_ != nullptr &&
+               uIThemeDataScriptableObject_->IsLoaded()) {
+        look = uIThemeDataScriptableObject_->Theme().Id;
+    }
+    UpdateAllTilemapThemes(look);
 }
 
 void TilemapManager::UpdateAllTilemapThemes(SavedData::PrizeId newTheme) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "level/Tilemaps/ThemesConfig.h"
@@ -11,6 +13,9 @@ class Tilemap;
 namespace Assets::Scripts::Camera_ {
 class CameraManager;
 }
+namespace Assets::Scripts::Theme {
+class UIThemeDataScriptableObject;
+}
 
 namespace Assets::Scripts::Tilemaps {
 
@@ -19,10 +24,14 @@ namespace Assets::Scripts::Tilemaps {
 class TilemapManager : public engine::Component {
 public:
     // Set in the scene: the walkable tilemap, the camera manager, the tiles of
-    // every look, and the selected look (the UI theme holder's theme id).
+    // every look, and the run-long UI theme holder (its theme id is the look).
     void SetYellowBrickRoadTilemap(engine::Tilemap* tilemap);
     void SetCameraManager(Camera_::CameraManager* cameraManager);
     void SetThemesConfig(ThemesConfig themesConfig) { themesConfig_ = std::move(themesConfig); }
+    void SetUIThemeDataScriptableObject(const Theme::UIThemeDataScriptableObject& holder) {
+        uIThemeDataScriptableObject_ = &holder;
+    }
+    // Names the look outright instead (the builder read the selected prize).
     void SetSelectedTheme(SavedData::PrizeId theme) { selectedTheme_ = theme; }
 
     engine::Tilemap* GetYellowBrickRoadTilemap() const { return yellowBrickRoadTilemap_.Get(); }
@@ -41,7 +50,8 @@ private:
     engine::Ref<engine::Tilemap> yellowBrickRoadTilemap_;
     engine::Ref<Camera_::CameraManager> cameraManager_;
     ThemesConfig themesConfig_;
-    SavedData::PrizeId selectedTheme_ = SavedData::PrizeId::VuzizSupermarket;
+    const Theme::UIThemeDataScriptableObject* uIThemeDataScriptableObject_ = nullptr;
+    std::optional<SavedData::PrizeId> selectedTheme_;
     SavedData::PrizeId currentTheme_ = SavedData::PrizeId::VuzizSupermarket;
 };
 

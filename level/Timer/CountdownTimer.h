@@ -36,6 +36,8 @@ public:
     bool IsTimerRunning() const { return isTimerRunning_; }
     double TimeTakenInSeconds() const { return timeTakenInSeconds_; }
     double TimeLimitInSeconds() const { return timeLimitSeconds_; }
+    // What the clock shows.
+    const std::string& Text() const { return text_; }
 
     // "m:ss.f / m:ss" of the elapsed time and the limit, e.g. "0:12.4 / 0:50".
     static std::string FormatTimer(double elapsedSeconds, double limitSeconds);
@@ -46,10 +48,12 @@ protected:
 private:
     void UpdateTimer(double seconds);
     void OnTimesUp();
+    void SetText(const std::string& text);
 
     double timeTakenInSeconds_ = 0.0;
     double timeLimitSeconds_ = 0.0;
     bool isTimerRunning_ = false;
+    std::string text_;
 };
 
 }  // namespace Assets::Scripts::Timer

@@ -18,9 +18,13 @@ class LevelSceneData;
 namespace Assets::Scripts::Data {
 class GameSessionSO;
 }
+namespace Assets::Scripts::Prizes {
+class PrizeDataModelScriptableObject;
+}
 namespace Assets::Scripts::SavedData {
 class SavedDataScriptableObject;
-}
+class ISaveDataWriter;
+}  // namespace Assets::Scripts::SavedData
 namespace Assets::Scripts::Theme {
 class UIThemeDataScriptableObject;
 }
@@ -34,15 +38,21 @@ public:
     LevelCompleteTasksManager();
     ~LevelCompleteTasksManager() override;
 
-    // Set in the scene; the saved data, session and theme holder are the run-long ones.
+    // Set in the scene; the saved data, session, prize table and theme holder
+    // are the run-long ones.
     engine::Ref<ScoreObserver::ScoreObserverManager> scoreObserverManager;
     engine::Ref<GameState::LevelSceneData> levelSceneData;
     Data::GameSessionSO* gameSessionData = nullptr;
     SavedData::SavedDataScriptableObject* savedData = nullptr;
+    const Prizes::PrizeDataModelScriptableObject* prizeDataModelScriptableObject = nullptr;
     Theme::UIThemeDataScriptableObject* uiThemeDataScriptableObject = nullptr;
 
     // Raised after the save, with the next step.
     engine::Event<const LevelCompleteTasksResult&> AllTasksCompletedEvent;
+
+    // Replaces the save-file writer (tools and tests); by default the pass
+    // writes through a SavedDataWriter over savedData. Set before the scene wakes.
+    void SetSavedDataWriter(std::unique_ptr<SavedData::ISaveDataWriter> writer);
 
     void Run();
     const LevelCompleteTasksResult& Result() const { return result_; }
@@ -53,6 +63,7 @@ protected:
 private:
     LevelCompleteTasksResult result_;
     std::vector<std::unique_ptr<ITask>> tasks_;
+    std::unique_ptr<SavedData::ISaveDataWriter> savedDataWriter_;
 };
 
 }  // namespace Assets::Scripts::LevelCompleteTasks

@@ -241,3 +241,15 @@ TEST(Lifecycle, WorldPositionComposesThroughParents) {
     child.SetParent(nullptr);
     EXPECT_EQ(child.GetTransform().Position(), (engine::Vector3{0, 0}));
 }
+
+TEST(Lifecycle, SiblingIndexReordersChildrenAndClamps) {
+    TestWorld world;
+    GameObject& parent = world.scene->CreateGameObject("p");
+    GameObject& a = world.scene->CreateGameObject("a", &parent);
+    GameObject& b = world.scene->CreateGameObject("b", &parent);
+    GameObject& c = world.scene->CreateGameObject("c", &parent);
+    c.SetAsFirstSibling();
+    a.SetSiblingIndex(99);
+    EXPECT_EQ(parent.Children(), (std::vector<GameObject*>{&c, &b, &a}));
+    EXPECT_EQ(b.SiblingIndex(), 1);
+}

@@ -120,6 +120,13 @@ TEST_F(UiEventTest, CanvasGroupsLetClicksThroughOrLockButtons) {
     Events().Click({10, 10});
     EXPECT_EQ(front, 0);
     EXPECT_EQ(back, 0);
+    driver.RunFrames(1);  // the locked button shows it
+    const Image& frontImage = *scene->FindByName("Front")->GetComponent<Image>();
+    EXPECT_EQ(frontImage.TintColor(), Selectable::ColorBlock{}.disabledColor);
+    group.SetInteractable(true);
+    driver.RunFrames(1);
+    EXPECT_EQ(frontImage.TintColor(), Color::White());
+    group.SetInteractable(false);
 
     group.SetBlocksRaycasts(false);  // the panel and its button let the pointer through
     Events().Click({10, 10});

@@ -1,0 +1,31 @@
+#include "level/GameState/RandomPickerGameState.h"
+
+#include "engine/core/Time.h"
+#include "level/Character/Character.h"
+#include "level/Character/CharacterManager.h"
+#include "level/GameModes/GameModeManager.h"
+#include "level/Level/GameControlsUI.h"
+#include "level/Phone/PhoneMessagesController.h"
+
+namespace Assets::Scripts::GameState {
+
+void RandomPickerGameState::OnStateEntered() {
+    GetTime().SetTimeScale(0.0f);
+    // A picker's show pauses the mode exactly as a pause does.
+    gameModeManager->OnPausedStateEntered();
+    characterManager->Character()->SetIsUserInputEnabled(false);
+    if (Phone::PhoneMessagesController* phone = phoneMessagesController.Get()) {
+        phone->SetAllowNewMessages(false);
+        phone->ClearMessages();
+    }
+    gameControlsUI->SetShowGameControls(false);
+}
+
+void RandomPickerGameState::OnStateExited() {
+    // Messages stay forbidden until play resumes.
+    if (Phone::PhoneMessagesController* phone = phoneMessagesController.Get()) {
+        phone->ClearMessages();
+    }
+}
+
+}  // namespace Assets::Scripts::GameState

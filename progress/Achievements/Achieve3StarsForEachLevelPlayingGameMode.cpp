@@ -1,0 +1,24 @@
+#include "progress/Achievements/Achieve3StarsForEachLevelPlayingGameMode.h"
+
+#include "level/GameState/LevelSceneData.h"
+#include "level/ScoreObserver/BaseScoreObserver.h"
+#include "level/ScoreObserver/ScoreObserverManager.h"
+#include "progress/SavedData/AchievementsModelController.h"
+
+namespace Assets::Scripts::Achievements {
+
+void Achieve3StarsForEachLevelPlayingGameMode::Run() {
+    if (scoreObserverManager_.ScoreObserver()->GetScore() != ScoreObserver::StarRatingEnum::Three) {
+        return;
+    }
+    const auto before = ProgressBefore();
+    if (!before || *before == SavedData::LevelProgress::ThreeStar) {
+        return;
+    }
+    achievementsModelController.IncrementProgress(
+        levelSceneData.SelectedGameMode() == GameModes::GameMode::MoveCount
+            ? SavedData::AchievementId::Achieve3StarsForEachLevelPlayingTheMoveCountGameMode
+            : SavedData::AchievementId::Achieve3StarsForEachLevelPlayingTheTimerGameMode);
+}
+
+}  // namespace Assets::Scripts::Achievements

@@ -1,0 +1,17 @@
+#include "progress/Achievements/AchievementTask.h"
+
+#include "level/GameState/LevelSceneData.h"
+#include "progress/SavedData/GameModesModelController.h"
+
+namespace Assets::Scripts::Achievements {
+
+std::optional<SavedData::LevelProgress> AchievementTask::ProgressBefore() const {
+    const auto* before = gameModesModelController.GetLevelProgressModel(
+        levelSceneData.SelectedGameMode(), levelSceneData.SelectedLevel());
+    if (before == nullptr) {
+        return std::nullopt;
+    }
+    return before->Progress;
+}
+
+}  // namespace Assets::Scripts::Achievements

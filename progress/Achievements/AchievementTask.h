@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "progress/LevelCompleteTasks/ITask.h"
+#include "progress/SavedData/LevelProgress.h"
+
+namespace Assets::Scripts::GameState {
+class LevelSceneData;
+}
+namespace Assets::Scripts::SavedData {
+class AchievementsModelController;
+class GameModesModelController;
+}  // namespace Assets::Scripts::SavedData
+
+namespace Assets::Scripts::Achievements {
+
+// What every achievement rule shares: the won level and the two controllers.
+class AchievementTask : public LevelCompleteTasks::ITask {
+public:
+    AchievementTask(const GameState::LevelSceneData& levelSceneData,
+                    SavedData::GameModesModelController& gameModesModelController,
+                    SavedData::AchievementsModelController& achievementsModelController)
+        : levelSceneData(levelSceneData),
+          gameModesModelController(gameModesModelController),
+          achievementsModelController(achievementsModelController) {}
+
+protected:
+    // The won level's recorded progress before this win; none if it has no entry.
+    std::optional<SavedData::LevelProgress> ProgressBefore() const;
+
+    const GameState::LevelSceneData& levelSceneData;
+    SavedData::GameModesModelController& gameModesModelController;
+    SavedData::AchievementsModelController& achievementsModelController;
+};
+
+}  // namespace Assets::Scripts::Achievements

@@ -1,0 +1,72 @@
+#include "ui/Menus/InGameMenusManager.h"
+
+#include "app/Audio/AudioManager.h"
+#include "app/SceneLoading/SceneId.h"
+#include "app/SceneLoading/SceneLoader.h"
+#include "engine/core/GameObject.h"
+#include "progress/Data/GameSessionSO.h"
+#include "progress/Data/MainMenuLaunchArgumentEnum.h"
+
+namespace Assets::Scripts::Menus {
+
+void InGameMenusManager::Awake() {
+    MenuManager<InGameMenuId>::Awake();
+    if (background) {
+        background->SetActive(false);
+    }
+}
+
+void InGameMenusManager::OpenMenu(Menu<InGameMenuId>& menuToOpen) {
+    MenuManager<InGameMenuId>::OpenMenu(menuToOpen);
+    if (background) {
+        background->SetActive(true);
+    }
+}
+
+void InGameMenusManager::CloseCurrentVisibleMenu() {
+    if (Menu<InGameMenuId>* visible = currentVisibleMenu.Get()) {
+        visible->Close();
+        currentVisibleMenu = nullptr;
+    }
+    if (background) {
+        background->SetActive(false);
+    }
+}
+
+void InGameMenusManager::GoToAnotherScene(SceneLoading::SceneId scene) {
+    FadeOutInStoreMusic();
+    sceneLoader->LoadSceneAsync(scene);
+}
+
+void InGameMenusManager::GoToMainMenuScene(
+    std::optional<Data::MainMenuLaunchArgumentEnum> launchArg) {
+    if (launchArg && gameSessionData != nullptr) {
+        gameSessionData->SetMainMenuLaunchArgument(launchArg);
+    }
+    GoToAnotherScene(SceneLoading::SceneId::MainMenu);
+}
+
+void InGameMenusManager::OpenMainMenuScene() {
+    GoToAnotherScene(SceneLoading::SceneId::MainMenu);
+}
+
+void InGameMenusManager::OpenSelectGameModeMenu() {
+    GoToMainMenuScene(Data::MainMenuLaunchArgumentEnum::OpenSelectGameModeMenu);
+}
+
+void InGameMenusManager::OpenSelectedGameModeProgressMenu() {
+    GoToMainMenuScene(Data::MainMenuLaunchArgumentEnum::OpenSelectLevelMenu);
+}
+
+void InGameMenusManager::ReplayLevel() {
+    FadeOutInStoreMusic();
+    sceneLoader->ReloadCurrentScene();
+}
+
+void InGameMenusManager::FadeOutInStoreMusic() {
+    if (audioManager && audioManager->GetLoadedSound(Audio::SoundId::InStoreMusic) != nullptr) {
+        audioManager->FadeOut(Audio::SoundId::InStoreMusic, true, 2.0f);
+    }
+}
+
+}  // namespace Assets::Scripts::Menus

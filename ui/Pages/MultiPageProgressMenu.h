@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "ui/Pages/MultiPageMenu.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Assets::Scripts::Pages {
+
+// A paged panel with a progress caption ("3 / 9").
+class MultiPageProgressMenu : public MultiPageMenu {
+public:
+    // Set in the scene.
+    engine::Ref<engine::Text> progress;
+
+    void SetProgress(const std::string& text);
+};
+
+}  // namespace Assets::Scripts::Pages
