@@ -84,10 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A shelf is one tall tile of a tilemap; a figure stands in front of it (a
-// lower standing point) or behind it (a higher one), in the same layer.
-class DepthOrder : public ::testing::Test {
+// lower standing point) or behind it (a higher one), in the same layer. The
+// first frame paints everything in order; later ones paint figures over the
+// cached scenery and the tiles in front of them again: both must agree.
+class DepthOrder : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
+        world_.renderer.Renderer().SetLayerCacheEnabled(GetParam());
         camera_ = &world_.AddCamera({0.0f, 0.6f}, engine::Color::Black());
         engine::GameObject& map = world_.scene.CreateGameObject("Shelves");
         auto& tilemap = map.AddComponent<engine::Tilemap>();
@@ -102,6 +105,10 @@ protected:
         return world_.AddSprite("Figure", SolidSprite("blue.svg", {0.4f, 0.8f}, {0.5f, 0.1f}),
                                 standingPoint);
     }
+    engine::sdl::Image Draw() {
+        world_.Draw();
+        return world_.Draw();
+    }
     Rgba8 ColourAt(const engine::sdl::Image& image, Vector2 world) const {
         const auto [x, y] = world_.PixelOf(*camera_, world);
         return image.At(x, y);
@@ -112,26 +119,44 @@ protected:
     engine::TilemapRenderer* shelves_ = nullptr;
 };
 
-TEST_F(DepthOrder, FigureInFrontOfAShelfHidesIt) {
+TEST_P(DepthOrder, FigureInFrontOfAShelfHidesIt) {
     // The middle of the cell in front, (-1, -1): standing lower than the shelf's cell.
     AddFigure({0.0f, -0.25f});
-    const engine::sdl::Image image = world_.Draw();
-    EXPECT_TRUE(Near(ColourAt(image, {0.0f, 0.3f}), kBlue));  // figure over shelf
-    EXPECT_TRUE(Near(ColourAt(image, {0.35f, 0.3f}), kRed));  // shelf beside the figure
+    const engine::sdl::Image image = Draw();
+    EXPECT_EQ(world_.renderer.Renderer().LastCameraUsedLayerCache(), GetParam());
+    EXPECT_TRUE(Near(ColourAt(image, {0.0f, 0.3f}), kBlue));    // figure over shelf
+    EXPECT_TRUE(Near(ColourAt(image, {0.35f, 0.3f}), kRed));    // shelf beside the figure
+    EXPECT_TRUE(Near(ColourAt(image, {0.0f, -0.25f}), kBlue));  // figure below the shelf
 }
 
-TEST_F(DepthOrder, FigureBehindAShelfIsHiddenByIt) {
+TEST_P(DepthOrder, FigureBehindAShelfIsHiddenByIt) {
     // The middle of the cell behind, (1, 1).
     engine::SpriteRenderer& figure = AddFigure({0.0f, 0.75f});
-    EXPECT_TRUE(Near(ColourAt(world_.Draw(), {0.0f, 1.0f}), kRed));
+    EXPECT_TRUE(Near(ColourAt(Draw(), {0.0f, 1.0f}), kRed));
     // Without the shelf the figure is there: it was hidden, not missing.
     shelves_->SetEnabled(false);
-    EXPECT_TRUE(Near(ColourAt(world_.Draw(), {0.0f, 1.0f}), kBlue));
+    EXPECT_TRUE(Near(ColourAt(Draw(), {0.0f, 1.0f}), kBlue));
     // Moving it to the front in a later frame brings it over the shelf again.
     shelves_->SetEnabled(true);
     figure.GetTransform().SetPosition({0.0f, -0.25f, 0.0f});
-    EXPECT_TRUE(Near(ColourAt(world_.Draw(), {0.0f, 0.3f}), kBlue));
+    EXPECT_TRUE(Near(ColourAt(Draw(), {0.0f, 0.3f}), kBlue));
 }
+
+// Two figures and a shelf between them: the one behind is hidden, the one in
+// front shows, where all three overlap.
+TEST_P(DepthOrder, ShelfBetweenTwoFiguresInterleaves) {
+    AddFigure({0.0f, 0.75f}).SetSprite(SolidSprite("blue.svg", {0.4f, 1.2f}, {0.5f, 0.1f}));
+    engine::SpriteRenderer& front = AddFigure({0.1f, -0.25f});
+    front.SetSprite(SolidSprite("green.svg", {0.4f, 2.0f}, {0.5f, 0.05f}));
+    const engine::sdl::Image image = Draw();
+    EXPECT_TRUE(Near(ColourAt(image, {0.1f, 1.0f}), kGreen));   // the front figure over all
+    EXPECT_TRUE(Near(ColourAt(image, {-0.15f, 1.0f}), kRed));   // the shelf over the back one
+    EXPECT_TRUE(Near(ColourAt(image, {-0.15f, 1.6f}), kBlue));  // the back one above the shelf
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, DepthOrder, ::testing::Values(false, true), [](const auto& info) {
+    return std::string(info.param ? "Cached" : "Direct");
+});
 
 TEST(SplitView, TwoCamerasDrawSideBySideWithTheirOwnBackgrounds) {
     RenderWorld world;

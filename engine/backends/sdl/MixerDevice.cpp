@@ -53,10 +53,6 @@ bool SoundServerReachable() {
            Exists("/run/pulse/native") || Exists("/var/run/pulse/native");
 }
 
-void UseSilentDriver() {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-}
-
 }  // namespace
 
 bool MixerDevice::MachineHasSound() {
@@ -94,6 +90,15 @@ MixerDevice::~MixerDevice() {
     }
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (overrodeDriver_) {
+        // The choice was this device's; a later one looks at the machine again.
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+}
+
+void MixerDevice::UseSilentDriver() {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    overrodeDriver_ = true;
 }
 
 bool MixerDevice::TryOpen() {

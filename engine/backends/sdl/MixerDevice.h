@@ -32,11 +32,13 @@ public:
 
 private:
     bool TryOpen();
+    void UseSilentDriver();
 
     int frequency_;
 
     bool open_ = false;
     bool silent_ = false;
+    bool overrodeDriver_ = false;
 };
 
 }  // namespace engine::sdl

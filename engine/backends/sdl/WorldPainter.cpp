@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/backends/sdl/ScreenMapping.h"
 #include "engine/backends/sdl/TextureCache.h"
@@ -21,12 +20,21 @@ namespace engine::sdl {
 namespace {
 
 // Pixels painted around the viewport, so a camera that follows someone can
-// move a while before the cached floor must be painted again.
-constexpr int kCacheMargin = 256;
+// move a while before the cached scenery must be painted again.
+constexpr int kCacheMargin = 192;
 constexpr int64_t kIdleFramesBeforeFree = 120;
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+bool IsTile(const DrawItem& item) {
+    return item.tilemapRenderer != nullptr;
+}
+
+template <class B>
+SDL_Rect ToSdl(const B& box) {
+    return {box.x, box.y, box.w, box.h};
 }
 
 }  // namespace
@@ -48,45 +56,47 @@ void WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 screenSize)
     projection.origin = camera.WorldToScreenPoint(Vector3{0.0f, 0.0f, 0.0f}, screenSize);
     projection.targetHeight = screenSize.y;
 
-    const LayerSignature signature = SignatureOf(camera, list, projection.pixelsPerUnit, viewport);
-    if (cacheEnabled_ && !signature.layers.empty()) {
-        auto& slot = caches_[camera.InstanceId()];
-        if (!slot) {
-            slot = std::make_unique<CameraCache>();
-        }
-        CameraCache& cache = *slot;
-        cache.layers.lastUsed = frame_;
-        // A zoom changes the scale every frame: paint directly until it settles.
-        const bool settled = cache.lastPixelsPerUnit == projection.pixelsPerUnit;
-        cache.lastPixelsPerUnit = projection.pixelsPerUnit;
-        usedCache_ = cache.layers.Serves(signature, world) ||
-                     (settled && Rebuild(cache, signature, list, world, viewport));
-        if (usedCache_) {
-            cache.layers.Blit(renderer_, world, viewport.x, viewport.y);
-        }
-    }
-    if (!usedCache_) {
+    usedCache_ = cacheEnabled_ && UseCache(camera, list, world, viewport, projection.pixelsPerUnit);
+    if (usedCache_) {
+        PaintOverCache(projection, viewport);
+    } else {
         ClearViewport(viewport, camera.BackgroundColor());
-    }
-    for (const DrawItem& item : items_) {
-        if (!usedCache_ || !IsBackground(item)) {
+        for (const DrawItem& item : items_) {
             PaintItem(item, projection);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+// Copies the camera's cached scenery into the viewport, painting it first if
+// it is missing or out of date. False when the scenery must be painted directly.
+bool WorldPainter::UseCache(const Camera& camera, const RenderList& list, const Rect& view,
+                            const SDL_Rect& viewport, float pixelsPerUnit) {
+    const LayerSignature signature = SignatureOf(camera, list, pixelsPerUnit, viewport);
+    if (signature.layers.empty()) {
+        return false;
+    }
+    auto& slot = caches_[camera.InstanceId()];
+    if (!slot) {
+        slot = std::make_unique<CameraCache>();
+    }
+    CameraCache& cache = *slot;
+    cache.layers.lastUsed = frame_;
+    // A zoom changes the scale every frame: paint directly until it settles.
+    // (This also leaves the first frame of a scene, busy with new pictures,
+    // to paint only what it shows.)
+    const bool settled = cache.pixelsPerUnitLastFrame == pixelsPerUnit;
+    cache.pixelsPerUnitThisFrame = pixelsPerUnit;
+    if (!cache.layers.Serves(signature, view) &&
+        !(settled && Rebuild(cache, signature, list, view, viewport))) {
+        return false;
+    }
+    cache.layers.Blit(renderer_, view, viewport.x, viewport.y);
+    return true;
+}
+
 LayerSignature WorldPainter::SignatureOf(const Camera& camera, const RenderList& list,
                                          float pixelsPerUnit, const SDL_Rect& viewport) {
-    // Only layers under every sprite can be painted ahead: a figure never
-    // goes below them.
-    backgroundBelow_ = {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()};
-    for (const SpriteRenderer* sprite : list.SpriteRenderers()) {
-        if (sprite->IsActiveAndEnabled() && sprite->GetSprite()) {
-            backgroundBelow_ =
-                std::min(backgroundBelow_, SortKey{sprite->SortingLayer(), sprite->SortingOrder()});
-        }
-    }
     LayerSignature signature;
     signature.camera = camera.InstanceId();
     signature.pixelsPerUnit = pixelsPerUnit;
@@ -95,19 +105,12 @@ LayerSignature WorldPainter::SignatureOf(const Camera& camera, const RenderList&
     signature.background = camera.BackgroundColor();
     for (const TilemapRenderer* layer : list.TilemapRenderers()) {
         const Tilemap* tilemap = layer->GetTilemap();
-        if (tilemap == nullptr || !layer->IsActiveAndEnabled() ||
-            SortKey{layer->SortingLayer(), layer->SortingOrder()} >= backgroundBelow_) {
-            continue;
+        if (tilemap != nullptr && layer->IsActiveAndEnabled()) {
+            signature.layers.push_back({layer->InstanceId(), tilemap->Version(),
+                                        layer->GetTransform().Position(), layer->GetColor()});
         }
-        signature.layers.push_back({layer->InstanceId(), tilemap->Version(),
-                                    layer->GetTransform().Position(), layer->GetColor()});
     }
     return signature;
-}
-
-bool WorldPainter::IsBackground(const DrawItem& item) const {
-    return item.tilemapRenderer != nullptr &&
-           SortKey{item.key.sortingLayer, item.key.sortingOrder} < backgroundBelow_;
 }
 
 bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
@@ -130,7 +133,7 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
     list.Collect(items, RenderList::View{area.Min(), area.Max()});
     const uint64_t incompleteBefore = textures_.IncompleteCount();
     for (const DrawItem& item : items) {
-        if (IsBackground(item)) {
+        if (IsTile(item)) {
             PaintItem(item, projection);
         }
     }
@@ -143,6 +146,50 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
     return true;
 }
 
+// Over the cached scenery, each sprite in depth order, and after it again
+// the tiles in front of it, clipped to its rectangle. (Where such a tile has
+// soft edges over the sprite's transparent pixels they are blended twice:
+// too little to see, and confined to the sprite's rectangle.)
+void WorldPainter::PaintOverCache(const Projection& projection, const SDL_Rect& viewport) {
+    placements_.clear();
+    for (const DrawItem& item : items_) {
+        placements_.push_back(IsTile(item) ? Place(item, projection) : std::nullopt);
+    }
+    for (size_t i = 0; i < items_.size(); ++i) {
+        if (IsTile(items_[i])) {
+            continue;
+        }
+        const std::optional<Placement> sprite = Place(items_[i], projection);
+        if (!sprite) {
+            continue;
+        }
+        Draw(*sprite);
+        const SDL_Rect bounds = ToSdl(sprite->bounds);
+        SDL_Rect region;
+        if (!SDL_IntersectRect(&bounds, &viewport, &region)) {
+            continue;
+        }
+        bool clipped = false;
+        for (size_t j = i + 1; j < items_.size(); ++j) {
+            if (!placements_[j]) {
+                continue;
+            }
+            const SDL_Rect tile = ToSdl(placements_[j]->bounds);
+            if (!SDL_HasIntersection(&tile, &region)) {
+                continue;
+            }
+            if (!clipped) {
+                SDL_RenderSetClipRect(renderer_, &region);
+                clipped = true;
+            }
+            Draw(*placements_[j]);
+        }
+        if (clipped) {
+            SDL_RenderSetClipRect(renderer_, &viewport);
+        }
+    }
+}
+
 void WorldPainter::ClearViewport(const SDL_Rect& viewport, Color background) const {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g),
@@ -153,63 +200,87 @@ void WorldPainter::ClearViewport(const SDL_Rect& viewport, Color background) con
 
 void WorldPainter::EndFrame() {
     ++frame_;
+    for (auto& [camera, cache] : caches_) {
+        cache->pixelsPerUnitLastFrame = cache->pixelsPerUnitThisFrame;
+    }
     std::erase_if(caches_, [this](const auto& entry) {
         return frame_ - entry.second->layers.lastUsed > kIdleFramesBeforeFree;
     });
 }
 
 void WorldPainter::PaintItem(const DrawItem& item, const Projection& projection) {
+    if (const std::optional<Placement> placement = Place(item, projection)) {
+        Draw(*placement);
+    }
+}
+
+std::optional<WorldPainter::Placement> WorldPainter::Place(const DrawItem& item,
+                                                           const Projection& projection) {
     if (item.sprite == nullptr || item.sprite->image.empty() || item.color.a <= 0.0f) {
-        return;
+        return std::nullopt;
     }
     const Sprite& sprite = *item.sprite;
     Vector2 scale{1.0f, 1.0f};
-    float rotation = 0.0f;
+    Placement placement;
+    placement.color = item.color;
     if (item.spriteRenderer != nullptr) {
         const Transform& transform = item.spriteRenderer->GetTransform();
         scale = transform.LossyScale().XY();
-        rotation = transform.Rotation();
+        placement.rotation = transform.Rotation();
     }
-    const bool flipX = item.flipX != (scale.x < 0.0f);
-    const bool flipY = item.flipY != (scale.y < 0.0f);
+    placement.flipX = item.flipX != (scale.x < 0.0f);
+    placement.flipY = item.flipY != (scale.y < 0.0f);
     const Vector2 size{sprite.WorldSize().x * std::fabs(scale.x),
                        sprite.WorldSize().y * std::fabs(scale.y)};
     // A mirrored picture turns about its pivot.
-    const Vector2 pivot{flipX ? 1.0f - sprite.pivot.x : sprite.pivot.x,
-                        flipY ? 1.0f - sprite.pivot.y : sprite.pivot.y};
+    const Vector2 pivot{placement.flipX ? 1.0f - sprite.pivot.x : sprite.pivot.x,
+                        placement.flipY ? 1.0f - sprite.pivot.y : sprite.pivot.y};
     const float ppu = projection.pixelsPerUnit;
     const float left = projection.origin.x + (item.position.x - pivot.x * size.x) * ppu;
     const float bottom = projection.origin.y + (item.position.y - pivot.y * size.y) * ppu;
-    const float width = size.x * ppu;
-    const float height = size.y * ppu;
-    const int wantedWidth = static_cast<int>(std::lround(width));
-    const int wantedHeight = static_cast<int>(std::lround(height));
+    const int wantedWidth = static_cast<int>(std::lround(size.x * ppu));
+    const int wantedHeight = static_cast<int>(std::lround(size.y * ppu));
     if (wantedWidth <= 0 || wantedHeight <= 0) {
-        return;
+        return std::nullopt;
     }
-    const Raster* raster = textures_.Get(sprite.image, wantedWidth, wantedHeight);
-    if (raster == nullptr) {
-        return;
+    placement.raster = textures_.Get(sprite.image, wantedWidth, wantedHeight);
+    if (placement.raster == nullptr) {
+        return std::nullopt;
     }
     // Drawn at the raster's own size whenever it fits: the unscaled copy is the fast one.
-    const bool exact = raster->width == wantedWidth && std::abs(raster->height - wantedHeight) <= 1;
-    SDL_Rect dest;
-    dest.w = exact ? raster->width : wantedWidth;
-    dest.h = exact ? raster->height : wantedHeight;
+    const Raster& raster = *placement.raster;
+    const bool exact = raster.width == wantedWidth && std::abs(raster.height - wantedHeight) <= 1;
+    Box& dest = placement.dest;
+    dest.w = exact ? raster.width : wantedWidth;
+    dest.h = exact ? raster.height : wantedHeight;
     dest.x = static_cast<int>(std::lround(left));
     dest.y = static_cast<int>(std::lround(projection.targetHeight - bottom)) - dest.h;
+    placement.centreX = static_cast<int>(std::lround(pivot.x * dest.w));
+    placement.centreY = static_cast<int>(std::lround((1.0f - pivot.y) * dest.h));
+    placement.bounds = dest;
+    if (placement.rotation != 0.0f) {
+        // Turned about its pivot, it stays within this square.
+        const int reach = static_cast<int>(std::ceil(std::hypot(dest.w, dest.h)));
+        placement.bounds = {dest.x + placement.centreX - reach, dest.y + placement.centreY - reach,
+                            2 * reach, 2 * reach};
+    }
+    return placement;
+}
 
-    SDL_SetTextureColorMod(raster->texture, Channel(item.color.r), Channel(item.color.g),
-                           Channel(item.color.b));
-    SDL_SetTextureAlphaMod(raster->texture, Channel(item.color.a));
-    if (!flipX && !flipY && rotation == 0.0f) {
-        SDL_RenderCopy(renderer_, raster->texture, nullptr, &dest);
+void WorldPainter::Draw(const Placement& placement) {
+    SDL_Texture* texture = placement.raster->texture;
+    const Color color = placement.color;
+    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    const SDL_Rect dest = ToSdl(placement.dest);
+    if (!placement.flipX && !placement.flipY && placement.rotation == 0.0f) {
+        SDL_RenderCopy(renderer_, texture, nullptr, &dest);
     } else {
-        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-        const SDL_Point centre{static_cast<int>(std::lround(pivot.x * dest.w)),
-                               static_cast<int>(std::lround((1.0f - pivot.y) * dest.h))};
+        const SDL_Point centre{placement.centreX, placement.centreY};
+        const int flip =
+            (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
         // World rotation turns anticlockwise; SDL turns clockwise.
-        SDL_RenderCopyEx(renderer_, raster->texture, nullptr, &dest, -rotation, &centre,
+        SDL_RenderCopyEx(renderer_, texture, nullptr, &dest, -placement.rotation, &centre,
                          static_cast<SDL_RendererFlip>(flip));
     }
     ++painted_;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "engine/backends/sdl/LayerCache.h"
@@ -23,12 +23,17 @@ class Scene;
 namespace engine::sdl {
 
 class TextureCache;
+struct Raster;
 
-// Draws what one camera sees of a scene's world: clears the camera's viewport
-// with its background colour, then paints the scene's tiles and sprites in
-// the render list's isometric depth order, clipped to the viewport. The
-// background and the tilemap layers under every sprite (the floor) come from
-// a per-camera cache while they do not change (see LayerCache).
+// Draws what one camera sees of a scene's world: the camera's viewport in its
+// background colour, then the scene's tiles and sprites in the render list's
+// isometric depth order, clipped to the viewport.
+//
+// The scenery (background and every tile) is painted once per camera into a
+// cache (see LayerCache) while it does not change; a frame then copies it,
+// paints each sprite in depth order over it and paints again, clipped to that
+// sprite's rectangle, the tiles in front of it. Only the few pixels around
+// figures are painted twice, instead of the whole shop every frame.
 class WorldPainter {
 public:
     WorldPainter(SDL_Renderer* renderer, TextureCache& textures)
@@ -48,25 +53,48 @@ private:
         float pixelsPerUnit = 1.0f;
         float targetHeight = 0.0f;
     };
+    // A rectangle of target pixels (y down), as SDL measures them.
+    struct Box {
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int h = 0;
+    };
+    // Where and how one picture lands on the target.
+    struct Placement {
+        const Raster* raster = nullptr;
+        Box dest;
+        Box bounds;       // what it may cover (its turned rectangle for a turned sprite)
+        int centreX = 0;  // the pivot, from the rectangle's corner
+        int centreY = 0;
+        float rotation = 0.0f;
+        bool flipX = false;
+        bool flipY = false;
+        Color color;
+    };
     struct CameraCache {
         LayerCache layers;
-        float lastPixelsPerUnit = 0.0f;
+        float pixelsPerUnitThisFrame = 0.0f;
+        float pixelsPerUnitLastFrame = 0.0f;
     };
-    using SortKey = std::pair<int32_t, int32_t>;  // sorting layer, sorting order
 
-    LayerSignature SignatureOf(const Camera& camera, const RenderList& list, float pixelsPerUnit,
-                               const SDL_Rect& viewport);
-    bool IsBackground(const DrawItem& item) const;
+    bool UseCache(const Camera& camera, const RenderList& list, const Rect& view,
+                  const SDL_Rect& viewport, float pixelsPerUnit);
+    static LayerSignature SignatureOf(const Camera& camera, const RenderList& list,
+                                      float pixelsPerUnit, const SDL_Rect& viewport);
     bool Rebuild(CameraCache& cache, const LayerSignature& signature, const RenderList& list,
                  const Rect& view, const SDL_Rect& viewport);
+    void PaintOverCache(const Projection& projection, const SDL_Rect& viewport);
     void ClearViewport(const SDL_Rect& viewport, Color background) const;
+    std::optional<Placement> Place(const DrawItem& item, const Projection& projection);
+    void Draw(const Placement& placement);
     void PaintItem(const DrawItem& item, const Projection& projection);
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     std::vector<DrawItem> items_;
+    std::vector<std::optional<Placement>> placements_;
     std::unordered_map<int64_t, std::unique_ptr<CameraCache>> caches_;
-    SortKey backgroundBelow_{0, 0};
     bool cacheEnabled_ = true;
     bool usedCache_ = false;
     size_t painted_ = 0;
