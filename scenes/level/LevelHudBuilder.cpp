@@ -15,6 +15,7 @@
 #include "level/Level/GameControlsUI.h"
 #include "level/Level/LevelIntro.h"
 #include "level/Level/LevelTitle.h"
+#include "level/Level/PauseOnFocusLoss.h"
 #include "level/Level/QuitLevelButton.h"
 #include "level/Phone/Phone.h"
 #include "level/Phone/PhoneMessagesController.h"
@@ -134,6 +135,7 @@ void LevelHudBuilder::BuildPauseButton() {
     parts_.quitButton = &image.GetGameObject().AddComponent<S::Level::QuitLevelButton>();
     parts_.quitButton->button = &button;
     parts_.quitButton->gameStateMachine = parts_.gameStateMachine;
+    image.GetGameObject().AddComponent<S::Level::PauseOnFocusLoss>().quitButton = parts_.quitButton;
 }
 
 void LevelHudBuilder::BuildControlsHint() {

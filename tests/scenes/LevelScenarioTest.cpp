@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/AppServices.h"
+#include "engine/core/Context.h"
 #include "engine/core/Time.h"
 #include "level/Character/Character.h"
 #include "level/GameState/GameStateEnum.h"
@@ -152,6 +154,26 @@ TEST(LevelScenario, PauseAndContinueKeepTheStateAndStopTheClock) {
     EXPECT_EQ(level.State(), GameStateEnum::Playing);
     level.Seconds(1.0f);
     EXPECT_NEAR(clock->TimeTakenInSeconds(), before + 1.0, 0.05);
+}
+
+TEST(LevelScenario, LosingWindowFocusPausesOnlyWhereThePauseButtonWould) {
+    LevelScenario level("TimerLevel1");
+    engine::AppServices& app = level.Runtime().Context().app;
+    level.Frames(1);
+    app.SetFocused(false);
+    app.SetFocused(true);
+    EXPECT_EQ(level.State(), GameStateEnum::LevelIntro) << "the intro cannot be paused";
+    ASSERT_TRUE(level.WaitUntilReady());
+    level.Swipe(D::SE);
+    ASSERT_EQ(level.State(), GameStateEnum::Playing);
+    app.SetFocused(false);
+    EXPECT_EQ(level.State(), GameStateEnum::Paused);
+    EXPECT_NE(level.Find("Continue"), nullptr) << "the quit menu is open, as after a tap";
+    app.SetFocused(true);
+    EXPECT_EQ(level.State(), GameStateEnum::Paused)
+        << "focus coming back does not resume by itself";
+    level.Tap("Continue");
+    EXPECT_EQ(level.State(), GameStateEnum::Playing);
 }
 
 int Crashes(const LevelScenario& level) {
