@@ -11,7 +11,9 @@
 #include "level/Level/LevelIntro.h"
 #include "level/ScoreObserver/MoveCountScoreObserver.h"
 #include "level/Timer/CountdownTimer.h"
+#include "progress/SavedData/AchievementsModelController.h"
 #include "progress/SavedData/GameModesModelController.h"
+#include "progress/SavedData/PrizesModelController.h"
 #include "progress/SavedData/SavedDataLoader.h"
 #include "progress/SavedData/SavedDataScriptableObject.h"
 #include "progress/SavedData/SavedDataWriter.h"
@@ -25,6 +27,7 @@ using Assets::Scripts::GameModes::GameMode;
 using Assets::Scripts::GameState::GameStateEnum;
 using Assets::Scripts::SavedData::LevelId;
 using Assets::Scripts::SavedData::LevelProgress;
+using Assets::Scripts::SavedData::PrizeId;
 using D = InputDirection;
 
 std::string ReplayOf(const std::string& scene) {
@@ -45,6 +48,31 @@ struct ShippedReplay {
     LevelId next;
     GameMode mode;
 };
+
+// A first win with three stars moves the mode's three-star achievement on.
+// The one- and two-star ones (and the first-level one) move only when the level
+// was open before the win: on a new save that is only each mode's level 1; the
+// others are played here straight from the command line while still locked.
+void ExpectFirstThreeStarWinAchievements(
+    Assets::Scripts::SavedData::SavedDataScriptableObject& saved, LevelId level, GameMode mode) {
+    using Assets::Scripts::SavedData::AchievementId;
+    const Assets::Scripts::SavedData::AchievementsModelController achievements(saved);
+    const bool timer = mode == GameMode::Timer;
+    const bool first = level == LevelId::TimerLevel1 || level == LevelId::MoveCountLevel1;
+    const std::vector<std::pair<AchievementId, int>> expected = {
+        {AchievementId::CompleteLevel1ForEachGameMode, first ? 1 : 0},
+        {AchievementId::CompleteLevel10ForEachGameMode, 0},
+        {AchievementId::Achieve1StarForEachLevelPlayingTheTimerGameMode, timer && first},
+        {AchievementId::Achieve1StarForEachLevelPlayingTheMoveCountGameMode, !timer && first},
+        {AchievementId::Achieve2StarsForEachLevelPlayingTheTimerGameMode, timer && first},
+        {AchievementId::Achieve2StarsForEachLevelPlayingTheMoveCountGameMode, !timer && first},
+        {AchievementId::Achieve3StarsForEachLevelPlayingTheTimerGameMode, timer ? 1 : 0},
+        {AchievementId::Achieve3StarsForEachLevelPlayingTheMoveCountGameMode, timer ? 0 : 1},
+    };
+    for (const auto& [id, progress] : expected) {
+        EXPECT_EQ(achievements.Get(id)->Progress, progress) << static_cast<int>(id);
+    }
+}
 
 class RecordedSolutions : public testing::TestWithParam<ShippedReplay> {};
 
@@ -73,6 +101,11 @@ TEST_P(RecordedSolutions, WinAndAreSavedExactlyOnce) {
               LevelProgress::ZeroStars);
     EXPECT_EQ(modes.SelectedLevel(), level.next);
     EXPECT_EQ(reloaded.RuntimeValue(), scenario.Runtime().SavedData().RuntimeValue());
+    ExpectFirstThreeStarWinAchievements(reloaded, level.level, level.mode);
+    // None of the first levels unlocks a prize: only the starting ones stay open.
+    const Assets::Scripts::SavedData::PrizesModelController prizes(reloaded);
+    EXPECT_FALSE(prizes.IsPrizeLocked(PrizeId::VuzizCharacter));
+    EXPECT_TRUE(prizes.IsPrizeLocked(PrizeId::ZerovuSupermarket));
 }
 
 INSTANTIATE_TEST_SUITE_P(
