@@ -2,11 +2,11 @@
 
 #include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/json/CheckedJsonReader.h"
 
 namespace engine {
 namespace {
@@ -14,73 +14,10 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-class TableReader {
+// Adds the fixed-length number lists of sprite tables (pivots, borders) to the checked reader.
+class TableReader : public CheckedJsonReader<SpriteTableError> {
 public:
-    explicit TableReader(std::string file) : file_(std::move(file)) {}
-
-    [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
-        throw SpriteTableError(file_ + ": " + (where.empty() ? "" : where + ": ") + what);
-    }
-
-    const json& Member(const json& object, const char* key, const std::string& where) const {
-        if (!object.is_object()) {
-            Fail(where, "expected a JSON object");
-        }
-        const auto found = object.find(key);
-        if (found == object.end()) {
-            Fail(where, std::string("missing \"") + key + "\"");
-        }
-        return *found;
-    }
-
-    bool Has(const json& object, const char* key) const {
-        return object.is_object() && object.contains(key) && !object[key].is_null();
-    }
-
-    float Number(const json& object, const char* key, const std::string& where) const {
-        const json& value = Member(object, key, where);
-        if (!value.is_number()) {
-            Fail(where, std::string("\"") + key + "\" must be a number");
-        }
-        return value.get<float>();
-    }
-
-    float Number(const json& object, const char* key, const std::string& where,
-                 float fallback) const {
-        return Has(object, key) ? Number(object, key, where) : fallback;
-    }
-
-    std::string String(const json& object, const char* key, const std::string& where) const {
-        const json& value = Member(object, key, where);
-        if (!value.is_string()) {
-            Fail(where, std::string("\"") + key + "\" must be a string");
-        }
-        return value.get<std::string>();
-    }
-
-    std::string String(const json& object, const char* key, const std::string& where,
-                       const std::string& fallback) const {
-        return Has(object, key) ? String(object, key, where) : fallback;
-    }
-
-    bool Bool(const json& object, const char* key, const std::string& where, bool fallback) const {
-        if (!Has(object, key)) {
-            return fallback;
-        }
-        const json& value = object[key];
-        if (!value.is_boolean()) {
-            Fail(where, std::string("\"") + key + "\" must be true or false");
-        }
-        return value.get<bool>();
-    }
-
-    const json& Array(const json& object, const char* key, const std::string& where) const {
-        const json& value = Member(object, key, where);
-        if (!value.is_array()) {
-            Fail(where, std::string("\"") + key + "\" must be an array");
-        }
-        return value;
-    }
+    using CheckedJsonReader::CheckedJsonReader;
 
     // An array of exactly `count` numbers.
     std::vector<float> Numbers(const json& object, const char* key, const std::string& where,
@@ -99,9 +36,6 @@ public:
         }
         return numbers;
     }
-
-private:
-    std::string file_;
 };
 
 Sprite ReadSprite(const json& entry, const TableReader& reader, const fs::path& folder,

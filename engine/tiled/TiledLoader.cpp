@@ -1,9 +1,10 @@
 #include "engine/tiled/TiledLoader.h"
 
+#include "engine/json/CheckedJsonReader.h"
+
 #include <algorithm>
 #include <fstream>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace engine {
@@ -12,89 +13,10 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-// Reads one file's JSON, naming the file and the place in it in every error.
-class Reader {
+// Adds Tiled's own structures (classes, typed properties) to the checked reader.
+class Reader : public CheckedJsonReader<TiledError> {
 public:
-    explicit Reader(std::string file) : file_(std::move(file)) {}
-
-    [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
-        throw TiledError(file_ + ": " + (where.empty() ? "" : where + ": ") + what);
-    }
-
-    const json& Member(const json& object, const char* key, const std::string& where) const {
-        if (!object.is_object()) {
-            Fail(where, "expected a JSON object");
-        }
-        const auto found = object.find(key);
-        if (found == object.end()) {
-            Fail(where, std::string("missing \"") + key + "\"");
-        }
-        return *found;
-    }
-
-    const json* Optional(const json& object, const char* key) const {
-        const auto found = object.find(key);
-        return found == object.end() || found->is_null() ? nullptr : &*found;
-    }
-
-    double Number(const json& object, const char* key, const std::string& where) const {
-        const json& value = Member(object, key, where);
-        if (!value.is_number()) {
-            Fail(where, std::string("\"") + key + "\" must be a number");
-        }
-        return value.get<double>();
-    }
-
-    double Number(const json& object, const char* key, const std::string& where,
-                  double fallback) const {
-        return Optional(object, key) != nullptr ? Number(object, key, where) : fallback;
-    }
-
-    int32_t Int(const json& object, const char* key, const std::string& where) const {
-        const double value = Number(object, key, where);
-        if (value < std::numeric_limits<int32_t>::min() ||
-            value > std::numeric_limits<int32_t>::max()) {
-            Fail(where, std::string("\"") + key + "\" is out of range");
-        }
-        return static_cast<int32_t>(value);
-    }
-
-    int32_t Int(const json& object, const char* key, const std::string& where,
-                int32_t fallback) const {
-        return Optional(object, key) != nullptr ? Int(object, key, where) : fallback;
-    }
-
-    std::string String(const json& object, const char* key, const std::string& where) const {
-        const json& value = Member(object, key, where);
-        if (!value.is_string()) {
-            Fail(where, std::string("\"") + key + "\" must be a string");
-        }
-        return value.get<std::string>();
-    }
-
-    std::string String(const json& object, const char* key, const std::string& where,
-                       const std::string& fallback) const {
-        return Optional(object, key) != nullptr ? String(object, key, where) : fallback;
-    }
-
-    bool Bool(const json& object, const char* key, const std::string& where, bool fallback) const {
-        const json* value = Optional(object, key);
-        if (value == nullptr) {
-            return fallback;
-        }
-        if (!value->is_boolean()) {
-            Fail(where, std::string("\"") + key + "\" must be true or false");
-        }
-        return value->get<bool>();
-    }
-
-    const json& Array(const json& object, const char* key, const std::string& where) const {
-        const json& value = Member(object, key, where);
-        if (!value.is_array()) {
-            Fail(where, std::string("\"") + key + "\" must be an array");
-        }
-        return value;
-    }
+    using CheckedJsonReader::CheckedJsonReader;
 
     // "class" (newer files) wins over "type" (older ones) when both are set.
     std::string ClassOf(const json& object, const std::string& where) const {
@@ -116,8 +38,6 @@ public:
         }
         return TiledProperties(std::move(properties));
     }
-
-    const std::string& File() const { return file_; }
 
 private:
     TiledProperty Property(const json& entry, const std::string& where) const {
@@ -195,8 +115,6 @@ private:
         }
         Fail(where, "unsupported value");
     }
-
-    std::string file_;
 };
 
 std::string ReadFile(const fs::path& path) {
