@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "level/Tilemaps/ThemeTileData.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -69,45 +71,8 @@ std::optional<SvgSize> ReadSvgSize(const std::string& text) {
     return SvgSize{*w, *h};
 }
 
-const std::vector<std::string> kSlots = {"AisleLeft1",
-                                         "AisleLeft2",
-                                         "AisleLeft3",
-                                         "AisleLeft4",
-                                         "AisleLeft5",
-                                         "AisleLeft6",
-                                         "AisleLeftBack",
-                                         "AisleRight1",
-                                         "AisleRight2",
-                                         "AisleRight3",
-                                         "AisleRight4",
-                                         "AisleRight5",
-                                         "AisleRight6",
-                                         "AisleRightBack",
-                                         "Floor",
-                                         "Till1Left",
-                                         "Till2Left",
-                                         "Till3Left",
-                                         "Till4Left",
-                                         "TillEndLeft",
-                                         "Till1Right",
-                                         "Till2Right",
-                                         "Till3Right",
-                                         "Till4Right",
-                                         "TillEndRight",
-                                         "WallS",
-                                         "WallSE",
-                                         "WallShortE",
-                                         "WallShortN",
-                                         "WallShortNE",
-                                         "WallShortNW",
-                                         "WallShortSE",
-                                         "WallShortSW",
-                                         "WallShortW",
-                                         "WallShortWindowNE",
-                                         "WallShortWindowNW",
-                                         "WallSW",
-                                         "WallWindowSE",
-                                         "WallWindowSW"};
+// The tilesets must give every slot the game re-themes, in the same order.
+constexpr const auto& kSlots = Assets::Scripts::Tilemaps::ThemeTileData::SlotNames;
 
 const std::vector<std::string> kLooks = {"VuzizSupermarket", "ZerovuSupermarket",
                                          "VazadoSupermarket"};
