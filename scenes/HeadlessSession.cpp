@@ -1,4 +1,5 @@
 #include "scenes/HeadlessSession.h"
+#include "level/InputDetection/KeyboardInputDetector.h"
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
@@ -11,20 +12,6 @@ namespace scenes {
 namespace {
 
 using Assets::Scripts::InputDetection::InputDirection;
-
-engine::KeyCode KeyOf(InputDirection direction) {
-    switch (direction) {
-        case InputDirection::NE:
-            return engine::KeyCode::W;
-        case InputDirection::SE:
-            return engine::KeyCode::S;
-        case InputDirection::SW:
-            return engine::KeyCode::A;
-        case InputDirection::NW:
-            break;
-    }
-    return engine::KeyCode::Q;
-}
 
 }  // namespace
 
@@ -58,12 +45,14 @@ void HeadlessSession::Record(uint32_t seed) {
 void HeadlessSession::PressMoveIfReady() {
     engine::Input& input = runtime_.Context().input;
     if (keyHeld_) {
-        input.ReleaseKey(KeyOf(moves_[nextMove_ - 1]));
+        input.ReleaseKey(
+            Assets::Scripts::InputDetection::KeyboardInputDetector::KeyFor(moves_[nextMove_ - 1]));
         keyHeld_ = false;
         return;
     }
     if (nextMove_ < moves_.size() && watcher_->ShopperReady()) {
-        input.PressKey(KeyOf(moves_[nextMove_]));
+        input.PressKey(
+            Assets::Scripts::InputDetection::KeyboardInputDetector::KeyFor(moves_[nextMove_]));
         keyHeld_ = true;
         ++nextMove_;
     }

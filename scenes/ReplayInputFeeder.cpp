@@ -4,13 +4,11 @@
 #include <functional>
 
 #include "engine/input/Input.h"
+#include "level/InputDetection/KeyboardInputDetector.h"
 
 namespace scenes {
 namespace {
 
-// The keys of the keyboard detector, by direction value (NE, SE, SW, NW).
-constexpr engine::KeyCode kDirectionKeys[] = {engine::KeyCode::W, engine::KeyCode::S,
-                                              engine::KeyCode::A, engine::KeyCode::Q};
 constexpr int32_t kReplayFinger = 0;
 
 }  // namespace
@@ -40,7 +38,8 @@ void ReplayInputFeeder::ScheduleDirection(const ReplayInput& entry) {
     if (value < 0 || value >= 4) {
         return;
     }
-    const engine::KeyCode key = kDirectionKeys[value];
+    const engine::KeyCode key = Assets::Scripts::InputDetection::KeyboardInputDetector::KeyFor(
+        static_cast<Assets::Scripts::InputDetection::InputDirection>(value));
     Add(entry.frame, 1, [key](engine::Input& input) { input.PressKey(key); });
     Add(entry.frame + entry.repeat, 0, [key](engine::Input& input) { input.ReleaseKey(key); });
 }

@@ -1,5 +1,7 @@
 #include "level/InputDetection/KeyboardInputDetector.h"
 
+#include <algorithm>
+
 #include <array>
 #include <utility>
 
@@ -32,6 +34,14 @@ void KeyboardInputDetector::DetectInput() {
             return;
         }
     }
+}
+
+engine::KeyCode KeyboardInputDetector::KeyFor(InputDirection direction) {
+    // The letters come first in the table.
+    const auto found = std::find_if(kKeys.begin(), kKeys.end(), [direction](const auto& entry) {
+        return entry.second == direction;
+    });
+    return found->first;
 }
 
 }  // namespace Assets::Scripts::InputDetection

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/input/KeyCode.h"
 #include "level/InputDetection/InputDetector.h"
+#include "level/InputDetection/InputDirection.h"
 
 namespace Assets::Scripts::InputDetection {
 
@@ -10,6 +12,9 @@ namespace Assets::Scripts::InputDetection {
 class KeyboardInputDetector : public InputDetector {
 public:
     void DetectInput() override;
+
+    // The letter key that steers in a direction (replays and tests press it).
+    static engine::KeyCode KeyFor(InputDirection direction);
 };
 
 }  // namespace Assets::Scripts::InputDetection

@@ -1,4 +1,5 @@
 #include "tests/scenes/LevelScenario.h"
+#include "level/InputDetection/KeyboardInputDetector.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -39,20 +40,6 @@ std::filesystem::path FreshDataDir() {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
-}
-
-engine::KeyCode KeyOf(InputDirection direction) {
-    switch (direction) {
-        case InputDirection::NE:
-            return engine::KeyCode::W;
-        case InputDirection::SE:
-            return engine::KeyCode::S;
-        case InputDirection::SW:
-            return engine::KeyCode::A;
-        case InputDirection::NW:
-            break;
-    }
-    return engine::KeyCode::Q;
 }
 
 }  // namespace
@@ -98,9 +85,9 @@ bool LevelScenario::WaitUntilReady() {
 
 void LevelScenario::Swipe(InputDirection direction) {
     engine::Input& input = runtime_->Context().input;
-    input.PressKey(KeyOf(direction));
+    input.PressKey(Assets::Scripts::InputDetection::KeyboardInputDetector::KeyFor(direction));
     Frames(1);
-    input.ReleaseKey(KeyOf(direction));
+    input.ReleaseKey(Assets::Scripts::InputDetection::KeyboardInputDetector::KeyFor(direction));
     Frames(1);
     auto* shopper = session_->Watcher().Shopper();
     for (int i = 0; i < 10 * 60 && shopper != nullptr && shopper->IsMoving(); ++i) {
