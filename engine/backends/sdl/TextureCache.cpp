@@ -21,7 +21,7 @@ namespace {
 
 // A raster not drawn for this many frames is freed (a zoom leaves a trail of
 // sizes behind it).
-constexpr int64_t kIdleFramesBeforeFree = 90;
+constexpr int64_t kIdleFramesBeforeFree = 30;
 constexpr int kLargestRaster = 4096;
 // Threads that rasterise a frame's new pictures together (the machine is
 // shared with the rest of the game, so not every core).
