@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace scenes {
+
+// What one run of the game was asked to do. Every option is optional; the
+// defaults start the first timer level in a window.
+struct CommandLineOptions {
+    std::string scene = "TimerLevel1";
+    bool sceneGiven = false;
+    std::string contentDir;  // empty: the build's content folder
+    std::string dataDir;     // empty: the platform's data folder
+    bool headless = false;
+    std::optional<int64_t> frames;
+    std::string screenshot;
+    std::string replay;
+    std::string record;
+    bool printProgress = false;
+    bool help = false;
+    std::optional<uint32_t> seed;
+    // Directions to play, each as soon as the shopper can take it (for making replays).
+    std::vector<std::string> playMoves;
+};
+
+struct CommandLineResult {
+    CommandLineOptions options;
+    std::string error;  // empty when the command line was understood
+    bool Ok() const { return error.empty(); }
+};
+
+// Reads the command line. Options take their value as the next argument or
+// after "=" ("--scene TimerLevel2", "--scene=TimerLevel2").
+CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments);
+CommandLineResult ParseCommandLine(int argc, const char* const* argv);
+
+// The text printed by --help.
+std::string CommandLineUsage();
+
+}  // namespace scenes

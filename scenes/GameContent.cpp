@@ -1,0 +1,304 @@
+#include "scenes/GameContent.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteTableLoader.h"
+#include "engine/tiled/TiledError.h"
+#include "engine/tiled/TiledLoader.h"
+#include "engine/tiled/TiledTileFactory.h"
+
+namespace scenes {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kConfigFolder = "config";
+
+json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw ContentError(file.string() + ": missing");
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    json document = json::parse(text.str(), nullptr, false);
+    if (document.is_discarded()) {
+        throw ContentError(file.string() + ": not valid JSON");
+    }
+    return document;
+}
+
+// Reads a field with a type check; the message names the file and the field.
+template <class T>
+T Field(const json& object, const char* key, const T& fallback, const std::filesystem::path& file) {
+    if (!object.is_object() || !object.contains(key)) {
+        return fallback;
+    }
+    try {
+        return object.at(key).get<T>();
+    } catch (const json::exception&) {
+        throw ContentError(file.string() + ": \"" + key + "\" has the wrong type");
+    }
+}
+
+template <class T>
+T Required(const json& object, const char* key, const std::filesystem::path& file) {
+    if (!object.is_object() || !object.contains(key)) {
+        throw ContentError(file.string() + ": \"" + key + "\" is missing");
+    }
+    return Field<T>(object, key, T{}, file);
+}
+
+PrizeId PrizeFromName(const std::string& name, const std::filesystem::path& file) {
+    for (int32_t value = 0; value < Assets::Scripts::SavedData::kPrizeIdCount; ++value) {
+        if (name == Assets::Scripts::SavedData::ToString(static_cast<PrizeId>(value))) {
+            return static_cast<PrizeId>(value);
+        }
+    }
+    throw ContentError(file.string() + ": no prize is called \"" + name + "\"");
+}
+
+engine::Color ColorFrom(const json& rgba, const std::filesystem::path& file) {
+    if (!rgba.is_array() || rgba.size() != 4) {
+        throw ContentError(file.string() + ": a colour must be [r, g, b, a]");
+    }
+    return {rgba[0].get<float>(), rgba[1].get<float>(), rgba[2].get<float>(), rgba[3].get<float>()};
+}
+
+const json& Templates(const json& document, const std::filesystem::path& file) {
+    if (!document.contains("templates") || !document["templates"].is_array()) {
+        throw ContentError(file.string() + ": \"templates\" must be a list");
+    }
+    return document["templates"];
+}
+
+}  // namespace
+
+GameContent::GameContent(std::filesystem::path contentDir) : dir_(std::move(contentDir)) {
+    ReadLevelSettings();
+    ReadCharacters();
+    ReadTrolleys();
+    ReadItems();
+    ReadHud();
+}
+
+GameContent::~GameContent() = default;
+
+void GameContent::ReadLevelSettings() {
+    const auto file = dir_ / kConfigFolder / "level.json";
+    const json document = ReadJson(file);
+    const json camera = Field<json>(document, "camera", json::object(), file);
+    fieldOfView_ = Field<float>(camera, "fieldOfView", fieldOfView_, file);
+    cameraDistance_ = Field<float>(camera, "cameraDistance", cameraDistance_, file);
+    const auto damping = Field<std::vector<float>>(camera, "damping", {1, 1, 1}, file);
+    if (damping.size() != 3) {
+        throw ContentError(file.string() + ": \"damping\" must be [x, y, z]");
+    }
+    damping_ = {damping[0], damping[1], damping[2]};
+    const json till = Field<json>(document, "till", json::object(), file);
+    tillSprites_ = Required<std::string>(till, "sprites", file);
+    tillRadius_ = Field<float>(till, "colliderRadius", tillRadius_, file);
+    soundsFile_ = Required<std::string>(document, "sounds", file);
+    authoredLook_ = PrizeFromName(Required<std::string>(document, "authoredLook", file), file);
+    ReadLooks(Required<std::string>(document, "looks", file));
+}
+
+void GameContent::ReadLooks(const std::string& looksFile) {
+    const auto file = dir_ / looksFile;
+    const json document = ReadJson(file);
+    if (!document.is_array()) {
+        throw ContentError(file.string() + ": must be a list of looks");
+    }
+    for (const json& entry : document) {
+        LookConfig look;
+        look.prize = PrizeFromName(Required<std::string>(entry, "id", file), file);
+        look.tileset = (std::filesystem::path(looksFile).parent_path() /
+                        Required<std::string>(entry, "tileset", file))
+                           .generic_string();
+        look.background = ColorFrom(Required<json>(entry, "backgroundColor", file), file);
+        look.menu = ColorFrom(Required<json>(entry, "menuColor", file), file);
+        looks_.push_back(std::move(look));
+    }
+    if (FindLook(authoredLook_) == nullptr) {
+        throw ContentError(file.string() + ": the look the levels are drawn in is not listed");
+    }
+}
+
+void GameContent::ReadCharacters() {
+    const auto file = dir_ / kConfigFolder / "characters.json";
+    const json document = ReadJson(file);
+    shopperRadius_ = Field<float>(document, "colliderRadius", shopperRadius_, file);
+    personSound_ = Field<std::string>(document, "personSound", "", file);
+    for (const json& entry : Templates(document, file)) {
+        characters_.push_back({PrizeFromName(Required<std::string>(entry, "prize", file), file),
+                               Required<std::string>(entry, "sprites", file)});
+    }
+}
+
+void GameContent::ReadTrolleys() {
+    const auto file = dir_ / kConfigFolder / "trolleys.json";
+    const json document = ReadJson(file);
+    crashSounds_ = Field<std::vector<std::string>>(document, "crashSounds", {}, file);
+    crashVolume_ = Field<float>(document, "crashVolume", crashVolume_, file);
+    for (const json& entry : Templates(document, file)) {
+        trolleys_.push_back({PrizeFromName(Required<std::string>(entry, "prize", file), file),
+                             Required<std::string>(entry, "sprites", file)});
+    }
+}
+
+void GameContent::ReadItems() {
+    const auto file = dir_ / kConfigFolder / "items.json";
+    const json document = ReadJson(file);
+    itemRadius_ = Field<float>(document, "colliderRadius", itemRadius_, file);
+    const json hover = Field<json>(document, "hover", json::object(), file);
+    hoverSpeed_ = Field<float>(hover, "verticalSpeed", hoverSpeed_, file);
+    hoverAmplitude_ = Field<float>(hover, "amplitude", hoverAmplitude_, file);
+    for (const json& entry : Templates(document, file)) {
+        ItemTemplateConfig item;
+        item.pack = PrizeFromName(Required<std::string>(entry, "pack", file), file);
+        const auto kind = Required<std::string>(entry, "kind", file);
+        if (kind != "A" && kind != "B" && kind != "C") {
+            throw ContentError(file.string() + ": an item's \"kind\" must be A, B or C");
+        }
+        item.kind = static_cast<Assets::Scripts::Items::ItemId>(kind[0] - 'A');
+        item.sprites = Required<std::string>(entry, "sprites", file);
+        item.sprite = Required<std::string>(entry, "sprite", file);
+        item.shadow = Field<std::string>(entry, "shadow", "", file);
+        items_.push_back(std::move(item));
+    }
+}
+
+const RectLayout& HudConfig::Layout(const std::string& name) const {
+    const auto found = layout.find(name);
+    if (found == layout.end()) {
+        throw ContentError("config/hud.json: no layout entry \"" + name + "\"");
+    }
+    return found->second;
+}
+
+namespace {
+
+engine::Vector2 PairFrom(const json& object, const char* key, engine::Vector2 fallback,
+                         const std::filesystem::path& file) {
+    const auto values = Field<std::vector<float>>(object, key, {fallback.x, fallback.y}, file);
+    if (values.size() != 2) {
+        throw ContentError(file.string() + ": \"" + key + "\" must be [x, y]");
+    }
+    return {values[0], values[1]};
+}
+
+RectLayout RectLayoutFrom(const json& entry, const std::filesystem::path& file) {
+    RectLayout rect;
+    rect.anchor = PairFrom(entry, "anchor", rect.anchor, file);
+    rect.pivot = PairFrom(entry, "pivot", rect.pivot, file);
+    rect.position = PairFrom(entry, "position", rect.position, file);
+    rect.size = PairFrom(entry, "size", rect.size, file);
+    rect.sprite = Field<std::string>(entry, "sprite", "", file);
+    rect.spacing = Field<float>(entry, "spacing", 0.0f, file);
+    rect.stretchX = Field<bool>(entry, "stretchX", false, file);
+    rect.stretchY = Field<bool>(entry, "stretchY", false, file);
+    return rect;
+}
+
+}  // namespace
+
+void GameContent::ReadHud() {
+    const auto file = dir_ / kConfigFolder / "hud.json";
+    const json document = ReadJson(file);
+    hud_.referenceResolution =
+        PairFrom(document, "referenceResolution", hud_.referenceResolution, file);
+    hud_.sprites = Required<std::string>(document, "sprites", file);
+    hud_.fontSize = Field<float>(document, "fontSize", hud_.fontSize, file);
+    hud_.smallFontSize = Field<float>(document, "smallFontSize", hud_.smallFontSize, file);
+    hud_.titleFontSize = Field<float>(document, "titleFontSize", hud_.titleFontSize, file);
+    if (document.contains("textColor")) {
+        hud_.textColor = ColorFrom(document["textColor"], file);
+    }
+    if (document.contains("lightTextColor")) {
+        hud_.lightTextColor = ColorFrom(document["lightTextColor"], file);
+    }
+    hud_.shakeAmplitude = Field<float>(document, "shakeAmplitude", hud_.shakeAmplitude, file);
+    hud_.shakeSeconds = Field<float>(document, "shakeSeconds", hud_.shakeSeconds, file);
+    const json layout = Required<json>(document, "layout", file);
+    for (const auto& [name, entry] : layout.items()) {
+        hud_.layout.emplace(name, RectLayoutFrom(entry, file));
+    }
+}
+
+const LookConfig* GameContent::FindLook(PrizeId prize) const {
+    for (const LookConfig& look : looks_) {
+        if (look.prize == prize) {
+            return &look;
+        }
+    }
+    return nullptr;
+}
+
+const engine::SpriteTable& GameContent::SpriteTableAt(const std::string& path) {
+    auto found = spriteTables_.find(path);
+    if (found == spriteTables_.end()) {
+        try {
+            auto table =
+                std::make_unique<engine::SpriteTable>(engine::SpriteTableLoader::Load(dir_, path));
+            found = spriteTables_.emplace(path, std::move(table)).first;
+        } catch (const engine::SpriteTableError& error) {
+            throw ContentError(error.what());
+        }
+    }
+    return *found->second;
+}
+
+const LookTiles& GameContent::TilesOfTileset(const std::filesystem::path& tilesetFile) {
+    const std::filesystem::path file = tilesetFile.is_absolute() ? tilesetFile : dir_ / tilesetFile;
+    const std::string key = file.lexically_normal().generic_string();
+    auto found = tilesets_.find(key);
+    if (found == tilesets_.end()) {
+        auto tiles = std::make_unique<LookTiles>();
+        try {
+            const engine::TiledTileset tileset = engine::TiledLoader::LoadTileset(file);
+            tiles->byLocalId = engine::TiledTileFactory::MakeTiles(tileset, dir_);
+        } catch (const engine::TiledError& error) {
+            throw ContentError(error.what());
+        }
+        for (const auto& [id, tile] : tiles->byLocalId) {
+            if (!tile->Slot().empty()) {
+                tiles->bySlot.emplace(tile->Slot(), tile);
+            }
+        }
+        found = tilesets_.emplace(key, std::move(tiles)).first;
+    }
+    return *found->second;
+}
+
+const LookTiles& GameContent::TilesOf(PrizeId look) {
+    const LookConfig* config = FindLook(look);
+    if (config == nullptr) {
+        throw ContentError(std::string("no look ") + Assets::Scripts::SavedData::ToString(look));
+    }
+    return TilesOfTileset(config->tileset);
+}
+
+std::shared_ptr<engine::AudioClip> GameContent::Clip(engine::AudioSystem& audio,
+                                                     const std::string& path) {
+    return audio.LoadClip((dir_ / path).string());
+}
+
+const Assets::Scripts::Audio::SoundDataFactory& GameContent::SoundTable(
+    engine::AudioSystem& audio) {
+    if (!soundTable_) {
+        std::string error;
+        auto table = Assets::Scripts::Audio::SoundDataFactory::FromTable(
+            audio, (dir_ / soundsFile_).string(), error);
+        if (!table) {
+            throw ContentError(error);
+        }
+        soundTable_ = std::make_unique<Assets::Scripts::Audio::SoundDataFactory>(std::move(*table));
+    }
+    return *soundTable_;
+}
+
+}  // namespace scenes

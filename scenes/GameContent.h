@@ -1,0 +1,171 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/Audio/SoundDataFactory.h"
+#include "engine/core/Color.h"
+#include "engine/core/Vector3.h"
+#include "engine/grid/TileBase.h"
+#include "engine/render/SpriteTable.h"
+#include "level/Items/ItemId.h"
+#include "progress/SavedData/PrizeId.h"
+
+namespace engine {
+class AudioSystem;
+class AudioClip;
+}  // namespace engine
+
+namespace scenes {
+
+// A configuration file that is missing or wrong; the message names the file.
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using Assets::Scripts::SavedData::PrizeId;
+
+struct CharacterTemplateConfig {
+    PrizeId prize{};
+    std::string sprites;
+};
+
+struct TrolleyTemplateConfig {
+    PrizeId prize{};
+    std::string sprites;
+};
+
+struct ItemTemplateConfig {
+    PrizeId pack{};
+    Assets::Scripts::Items::ItemId kind{};
+    std::string sprites;
+    std::string sprite;
+    std::string shadow;
+};
+
+// Where one element of the heads-up display or the menus goes (see hud.json).
+struct RectLayout {
+    engine::Vector2 anchor{0.5f, 0.5f};
+    engine::Vector2 pivot{0.5f, 0.5f};
+    engine::Vector2 position;
+    engine::Vector2 size{100.0f, 100.0f};
+    std::string sprite;
+    float spacing = 0.0f;  // offset of the next element of a row
+    bool stretchX = false;
+    bool stretchY = false;
+};
+
+struct HudConfig {
+    engine::Vector2 referenceResolution{1280.0f, 720.0f};
+    std::string sprites;
+    float fontSize = 28.0f;
+    float smallFontSize = 22.0f;
+    float titleFontSize = 40.0f;
+    engine::Color textColor = engine::Color::Black();
+    engine::Color lightTextColor = engine::Color::White();
+    float shakeAmplitude = 8.0f;
+    float shakeSeconds = 0.4f;
+    std::map<std::string, RectLayout> layout;
+
+    // The entry of that name; a missing one is a content fault.
+    const RectLayout& Layout(const std::string& name) const;
+};
+
+// One supermarket look: its tileset and its interface colours.
+struct LookConfig {
+    PrizeId prize{};
+    std::string tileset;  // relative to content/tilesets
+    engine::Color background;
+    engine::Color menu;
+};
+
+// The tiles of one look, by slot and by local id of its tileset.
+struct LookTiles {
+    std::unordered_map<std::string, std::shared_ptr<const engine::TileBase>> bySlot;
+    std::unordered_map<int32_t, std::shared_ptr<const engine::TileBase>> byLocalId;
+};
+
+// The configuration assets of the game (content/config and the tables the art
+// tools write), read once per run. Heavy pieces (sprite tables, tiles, sound
+// clips) are read on first use and kept, so building a level reads only its map.
+class GameContent {
+public:
+    explicit GameContent(std::filesystem::path contentDir);
+    ~GameContent();
+    GameContent(const GameContent&) = delete;
+    GameContent& operator=(const GameContent&) = delete;
+
+    const std::filesystem::path& Dir() const { return dir_; }
+
+    float ShopperColliderRadius() const { return shopperRadius_; }
+    const std::string& PersonSound() const { return personSound_; }
+    const std::vector<CharacterTemplateConfig>& Characters() const { return characters_; }
+    const std::vector<TrolleyTemplateConfig>& Trolleys() const { return trolleys_; }
+    const std::vector<std::string>& CrashSounds() const { return crashSounds_; }
+    float CrashVolume() const { return crashVolume_; }
+    const std::vector<ItemTemplateConfig>& Items() const { return items_; }
+    float ItemColliderRadius() const { return itemRadius_; }
+    float ItemHoverSpeed() const { return hoverSpeed_; }
+    float ItemHoverAmplitude() const { return hoverAmplitude_; }
+    const std::string& TillSprites() const { return tillSprites_; }
+    float TillColliderRadius() const { return tillRadius_; }
+    float FieldOfView() const { return fieldOfView_; }
+    engine::Vector3 Damping() const { return damping_; }
+    float CameraDistance() const { return cameraDistance_; }
+    const std::vector<LookConfig>& Looks() const { return looks_; }
+    PrizeId AuthoredLook() const { return authoredLook_; }
+    const LookConfig* FindLook(PrizeId prize) const;
+    const HudConfig& Hud() const { return hud_; }
+
+    // A sprite table by its path relative to the content folder (read once).
+    const engine::SpriteTable& SpriteTableAt(const std::string& path);
+    // The tiles of a look (read once); throws ContentError for an unknown look.
+    const LookTiles& TilesOf(PrizeId look);
+    // The tiles of a tileset file (absolute or relative to the content
+    // folder), keyed by local id; shared with the look that uses the file.
+    const LookTiles& TilesOfTileset(const std::filesystem::path& tilesetFile);
+    // The sound table with its clips loaded through the audio system (once).
+    const Assets::Scripts::Audio::SoundDataFactory& SoundTable(engine::AudioSystem& audio);
+    std::shared_ptr<engine::AudioClip> Clip(engine::AudioSystem& audio, const std::string& path);
+
+private:
+    void ReadLevelSettings();
+    void ReadCharacters();
+    void ReadTrolleys();
+    void ReadItems();
+    void ReadLooks(const std::string& looksFile);
+    void ReadHud();
+
+    std::filesystem::path dir_;
+    float shopperRadius_ = 0.12f;
+    std::string personSound_;
+    std::vector<CharacterTemplateConfig> characters_;
+    std::vector<TrolleyTemplateConfig> trolleys_;
+    std::vector<std::string> crashSounds_;
+    float crashVolume_ = 1.0f;
+    std::vector<ItemTemplateConfig> items_;
+    float itemRadius_ = 0.15f;
+    float hoverSpeed_ = 4.0f;
+    float hoverAmplitude_ = 0.04f;
+    std::string tillSprites_;
+    float tillRadius_ = 0.15f;
+    float fieldOfView_ = 25.0f;
+    engine::Vector3 damping_{1.0f, 1.0f, 1.0f};
+    float cameraDistance_ = 10.0f;
+    std::vector<LookConfig> looks_;
+    PrizeId authoredLook_ = PrizeId::VuzizSupermarket;
+    HudConfig hud_;
+    std::string soundsFile_;
+    std::map<std::string, std::unique_ptr<engine::SpriteTable>> spriteTables_;
+    std::map<std::string, std::unique_ptr<LookTiles>> tilesets_;
+    std::unique_ptr<Assets::Scripts::Audio::SoundDataFactory> soundTable_;
+};
+
+}  // namespace scenes

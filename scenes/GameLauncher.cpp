@@ -1,0 +1,209 @@
+#include "scenes/GameLauncher.h"
+
+#include <iostream>
+
+#include "engine/storage/DataFolder.h"
+#include "progress/SavedData/PrintProgress.h"
+#include "scenes/HeadlessSession.h"
+#include "scenes/LevelMap.h"
+#include "scenes/ReplayRecorder.h"
+#include "scenes/SceneNames.h"
+
+namespace scenes {
+
+namespace {
+
+std::vector<Assets::Scripts::InputDetection::InputDirection> MovesOf(
+    const std::vector<std::string>& names) {
+    std::vector<Assets::Scripts::InputDetection::InputDirection> moves;
+    for (const std::string& name : names) {
+        moves.push_back(static_cast<Assets::Scripts::InputDetection::InputDirection>(
+            ReplayDirectionFromName(name).value_or(0)));
+    }
+    return moves;
+}
+
+}  // namespace
+
+GameLauncher::GameLauncher(CommandLineOptions options, DesktopRuns desktop)
+    : options_(std::move(options)), desktop_(std::move(desktop)) {
+    contentDir_ = options_.contentDir.empty() ? std::filesystem::path(PLENKOR_DEFAULT_CONTENT_DIR)
+                                              : std::filesystem::path(options_.contentDir);
+    dataDir_ = engine::DataFolder::Resolve(
+        options_.dataDir.empty() ? std::nullopt
+                                 : std::optional<std::filesystem::path>(options_.dataDir));
+}
+
+int GameLauncher::Run() {
+    if (options_.printProgress) {
+        return Assets::Scripts::SavedData::PrintProgress(dataDir_, std::cout);
+    }
+    if (!options_.replay.empty()) {
+        return RunReplay();
+    }
+    if (!options_.screenshot.empty()) {
+        return RunScreenshot();
+    }
+    if (options_.headless) {
+        return RunHeadless();
+    }
+    return RunWindow();
+}
+
+RuntimeSettings GameLauncher::SettingsFor(const std::string& /*scene*/) const {
+    RuntimeSettings settings;
+    settings.contentDir = contentDir_;
+    settings.dataDir = dataDir_;
+    if (options_.seed) {
+        settings.seed = *options_.seed;
+    }
+    return settings;
+}
+
+// A scene is checked before anything starts, so a bad name or a refused map
+// is one clear line instead of a half-started game.
+bool GameLauncher::CheckScene(const std::string& scene) const {
+    const int index = SceneIndexOf(scene);
+    if (index < 0) {
+        std::cerr << "plenkor: there is no scene called \"" << scene << "\"\n";
+        return false;
+    }
+    if (!IsLevelScene(index)) {
+        std::cerr << "plenkor: the scene " << scene << " is not built yet\n";
+        return false;
+    }
+    const LevelMapResult map =
+        LevelMapReader::Read(LevelMapReader::PathOf(contentDir_.string(), scene), scene);
+    if (!map.level) {
+        std::cerr << "plenkor: " << map.error << "\n";
+        return false;
+    }
+    return true;
+}
+
+int GameLauncher::RunReplay() {
+    const ReplayReadResult read = ReadReplayFile(options_.replay);
+    if (!read.replay) {
+        std::cerr << "plenkor: " << read.error << "\n";
+        return kCannotStart;
+    }
+    const Replay& replay = *read.replay;
+    if (!CheckScene(replay.scene)) {
+        return kCannotStart;
+    }
+    RuntimeSettings settings = SettingsFor(replay.scene);
+    settings.seed = replay.seed;
+    GameRuntime runtime(settings);
+    runtime.StartUp();
+    HeadlessSession session(runtime, replay.scene, replay.fixedStep);
+    if (!session.Loaded()) {
+        std::cerr << "plenkor: the scene " << replay.scene << " could not be built\n";
+        return kCannotStart;
+    }
+    session.PlayReplay(replay);
+    session.RunToEnd(static_cast<int64_t>(kSecondsAfterReplay / replay.fixedStep));
+    return Finish(session.Result());
+}
+
+int GameLauncher::RunHeadless() {
+    if (!CheckScene(options_.scene)) {
+        return kCannotStart;
+    }
+    GameRuntime runtime(SettingsFor(options_.scene));
+    runtime.StartUp();
+    HeadlessSession session(runtime, options_.scene, kFixedStep);
+    if (!session.Loaded()) {
+        std::cerr << "plenkor: the scene " << options_.scene << " could not be built\n";
+        return kCannotStart;
+    }
+    if (!options_.record.empty()) {
+        session.Record(runtime.Settings().seed);
+    }
+    if (options_.frames) {
+        session.RunFrames(*options_.frames);
+    } else {
+        session.PlayMoves(MovesOf(options_.playMoves));
+        session.RunToEnd(static_cast<int64_t>(kSecondsAfterReplay / kFixedStep));
+    }
+    if (!options_.record.empty() && !WriteRecording(session.Recording())) {
+        return kCannotStart;
+    }
+    return Finish(session.Result());
+}
+
+bool GameLauncher::WriteRecording(const Replay& replay) const {
+    std::string error;
+    if (!WriteReplayFile(options_.record, replay, error)) {
+        std::cerr << "plenkor: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
+// The result line is the last thing printed, for scripts that read it.
+int GameLauncher::Finish(const LevelResult& result) const {
+    std::cout << result.Line() << std::endl;
+    return result.Ended() ? 0 : kNotEnded;
+}
+
+int GameLauncher::RunScreenshot() {
+    if (!CheckScene(options_.scene)) {
+        return kCannotStart;
+    }
+    if (!desktop_.openScreenshot) {
+        std::cerr << "plenkor: this build cannot draw pictures\n";
+        return kCannotStart;
+    }
+    GameRuntime runtime(SettingsFor(options_.scene));
+    if (!desktop_.openScreenshot(runtime)) {
+        return kCannotStart;
+    }
+    runtime.StartUp();
+    HeadlessSession session(runtime, options_.scene, kFixedStep);
+    if (!session.Loaded()) {
+        std::cerr << "plenkor: the scene " << options_.scene << " could not be built\n";
+        return kCannotStart;
+    }
+    if (!options_.playMoves.empty()) {
+        session.PlayMoves(MovesOf(options_.playMoves));
+        session.RunScriptedMoves(static_cast<int64_t>(kSecondsAfterReplay / kFixedStep));
+    }
+    session.RunFrames(options_.frames.value_or(1));
+    return desktop_.saveScreenshot(runtime, options_.screenshot) ? 0 : kCannotStart;
+}
+
+int GameLauncher::RunWindow() {
+    if (!CheckScene(options_.scene)) {
+        return kCannotStart;
+    }
+    if (!desktop_.window) {
+        std::cerr << "plenkor: this build has no window\n";
+        return kCannotStart;
+    }
+    GameRuntime runtime(SettingsFor(options_.scene));
+    if (!desktop_.openWindow(runtime, options_)) {
+        return kCannotStart;
+    }
+    runtime.StartUp();
+    std::unique_ptr<ReplayRecorder> recorder;
+    if (!options_.record.empty()) {
+        const engine::Input& input = runtime.Context().input;
+        recorder = std::make_unique<ReplayRecorder>(runtime.OnInputDetected(), options_.scene,
+                                                    kFixedStep, runtime.Settings().seed,
+                                                    input.ScreenWidth(), input.ScreenHeight());
+    }
+    if (!runtime.LoadSceneNow(options_.scene)) {
+        std::cerr << "plenkor: the scene " << options_.scene << " could not be built\n";
+        return kCannotStart;
+    }
+    const int code = desktop_.window(runtime, options_, recorder.get());
+    if (recorder) {
+        recorder->Stop();
+        if (!WriteRecording(recorder->Recording())) {
+            return kCannotStart;
+        }
+    }
+    return code;
+}
+
+}  // namespace scenes

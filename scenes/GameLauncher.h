@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "scenes/CommandLine.h"
+#include "scenes/GameRuntime.h"
+#include "scenes/LevelWatcher.h"
+#include "scenes/Replay.h"
+
+namespace scenes {
+
+class GameRuntime;
+class ReplayRecorder;
+
+// The runs that need the SDL back end (a window, a drawn picture). They are
+// handed to the launcher by the executable, so that the rest of the game
+// (and its tests and tools) never links the back end.
+struct DesktopRuns {
+    // Runs the loaded scene in a window until it closes; records when recorder is set.
+    std::function<int(GameRuntime&, const CommandLineOptions&, ReplayRecorder*)> window;
+    // Prepares drawing without a window; called before the scene is loaded.
+    std::function<bool(GameRuntime&)> openScreenshot;
+    // Draws the current scene and writes it as PNG.
+    std::function<bool(GameRuntime&, const std::string& file)> saveScreenshot;
+    // Makes the window's platform pieces before any scene exists (sound back end).
+    std::function<bool(GameRuntime&, const CommandLineOptions&)> openWindow;
+};
+
+// Turns a command line into one run of the game: a window, a headless run of
+// some frames (with a screenshot or scripted swipes), a replay, or a support
+// command. Returns the process exit code.
+class GameLauncher {
+public:
+    static constexpr int kUsageError = 2;
+    static constexpr int kNotEnded = 1;
+    static constexpr int kCannotStart = 3;
+    static constexpr float kFixedStep = 1.0f / 60.0f;
+    // How long a replay or scripted play may run on after its last input.
+    static constexpr float kSecondsAfterReplay = 120.0f;
+
+    GameLauncher(CommandLineOptions options, DesktopRuns desktop = {});
+    int Run();
+
+private:
+    RuntimeSettings SettingsFor(const std::string& scene) const;
+    bool CheckScene(const std::string& scene) const;
+    int RunReplay();
+    int RunHeadless();
+    int RunScreenshot();
+    int RunWindow();
+    bool WriteRecording(const Replay& replay) const;
+    int Finish(const LevelResult& result) const;
+
+    CommandLineOptions options_;
+    DesktopRuns desktop_;
+    std::filesystem::path contentDir_;
+    std::filesystem::path dataDir_;
+};
+
+}  // namespace scenes

@@ -1,0 +1,135 @@
+#include "scenes/HeadlessSession.h"
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Scene.h"
+#include "level/Character/Character.h"
+#include "scenes/GameRuntime.h"
+#include "scenes/ReplayInputFeeder.h"
+#include "scenes/ReplayRecorder.h"
+
+namespace scenes {
+namespace {
+
+using Assets::Scripts::InputDetection::InputDirection;
+
+engine::KeyCode KeyOf(InputDirection direction) {
+    switch (direction) {
+        case InputDirection::NE:
+            return engine::KeyCode::W;
+        case InputDirection::SE:
+            return engine::KeyCode::S;
+        case InputDirection::SW:
+            return engine::KeyCode::A;
+        case InputDirection::NW:
+            break;
+    }
+    return engine::KeyCode::Q;
+}
+
+}  // namespace
+
+HeadlessSession::HeadlessSession(GameRuntime& runtime, const std::string& scene, float fixedStep)
+    : runtime_(runtime), scene_(scene), step_(fixedStep) {
+    if (runtime_.LoadSceneNow(scene) && runtime_.Loop().CurrentScene() != nullptr) {
+        watcher_ = std::make_unique<LevelWatcher>(*runtime_.Loop().CurrentScene());
+    }
+}
+
+HeadlessSession::~HeadlessSession() = default;
+
+void HeadlessSession::PlayReplay(const Replay& replay) {
+    feeder_ = std::make_unique<ReplayInputFeeder>(replay, runtime_.Context().input);
+    replayFrames_ = std::max(replay.frames, replay.LastInputFrame() + 2);
+}
+
+void HeadlessSession::PlayMoves(std::vector<InputDirection> moves) {
+    moves_ = std::move(moves);
+    nextMove_ = 0;
+}
+
+void HeadlessSession::Record(uint32_t seed) {
+    const engine::Input& input = runtime_.Context().input;
+    recorder_ = std::make_unique<ReplayRecorder>(runtime_.OnInputDetected(), scene_, step_, seed,
+                                                 input.ScreenWidth(), input.ScreenHeight());
+}
+
+// A scripted swipe is a key held for one frame, pressed once the shopper
+// stands ready; the keyboard detector turns it into the direction.
+void HeadlessSession::PressMoveIfReady() {
+    engine::Input& input = runtime_.Context().input;
+    if (keyHeld_) {
+        input.ReleaseKey(KeyOf(moves_[nextMove_ - 1]));
+        keyHeld_ = false;
+        return;
+    }
+    if (nextMove_ < moves_.size() && watcher_->ShopperReady()) {
+        input.PressKey(KeyOf(moves_[nextMove_]));
+        keyHeld_ = true;
+        ++nextMove_;
+    }
+}
+
+void HeadlessSession::Frame() {
+    if (feeder_) {
+        feeder_->BeforeFrame(frame_);
+    }
+    if (!moves_.empty()) {
+        PressMoveIfReady();
+    }
+    if (recorder_) {
+        recorder_->BeginFrame();
+    }
+    runtime_.Loop().Frame(step_);
+    watcher_->AfterFrame();
+    ++frame_;
+}
+
+void HeadlessSession::RunFrames(int64_t count) {
+    for (int64_t i = 0; i < count && Loaded(); ++i) {
+        Frame();
+    }
+}
+
+bool HeadlessSession::RunUntilEnded(int64_t maxFrames) {
+    for (int64_t i = 0; i < maxFrames && Loaded(); ++i) {
+        if (watcher_->Ended()) {
+            return true;
+        }
+        Frame();
+    }
+    return Loaded() && watcher_->Ended();
+}
+
+bool HeadlessSession::RunToEnd(int64_t extraFrames) {
+    if (!Loaded()) {
+        return false;
+    }
+    while (!watcher_->Ended() &&
+           (frame_ < replayFrames_ || nextMove_ < moves_.size() || keyHeld_)) {
+        Frame();
+        // Scripted swipes that can never be taken (the level froze) must not hang the run.
+        if (!moves_.empty() && frame_ > replayFrames_ + extraFrames * 4) {
+            break;
+        }
+    }
+    return RunUntilEnded(extraFrames);
+}
+
+bool HeadlessSession::RunScriptedMoves(int64_t maxFrames) {
+    for (int64_t i = 0; i < maxFrames && Loaded() && !watcher_->Ended(); ++i) {
+        const auto* shopper = watcher_->Shopper();
+        const bool walking = shopper != nullptr && shopper->IsMoving();
+        if (nextMove_ >= moves_.size() && !keyHeld_ && !walking) {
+            return true;
+        }
+        Frame();
+    }
+    return Loaded() && nextMove_ >= moves_.size();
+}
+
+const Replay& HeadlessSession::Recording() {
+    recorder_->Stop();
+    return recorder_->Recording();
+}
+
+}  // namespace scenes

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "level/InputDetection/InputDirection.h"
+#include "scenes/LevelWatcher.h"
+#include "scenes/Replay.h"
+
+namespace scenes {
+
+class GameRuntime;
+class ReplayInputFeeder;
+class ReplayRecorder;
+
+// One level played without a window at a fixed step: from a replay, from a
+// list of swipes played as soon as the shopper can take each, or just for a
+// number of frames. Frames count from the level scene's first frame.
+class HeadlessSession {
+public:
+    // Loads the level now; false (and logged) when it cannot be built.
+    HeadlessSession(GameRuntime& runtime, const std::string& scene, float fixedStep);
+    ~HeadlessSession();
+
+    bool Loaded() const { return watcher_ != nullptr; }
+    void PlayReplay(const Replay& replay);
+    void PlayMoves(std::vector<Assets::Scripts::InputDetection::InputDirection> moves);
+    void Record(uint32_t seed);
+
+    // Runs one frame (inputs first).
+    void Frame();
+    void RunFrames(int64_t count);
+    // Runs until the level is won or lost, or maxFrames have run.
+    bool RunUntilEnded(int64_t maxFrames);
+    // Runs through the replay's frames (or the scripted swipes) and then
+    // until the level ends, at most extraFrames more.
+    bool RunToEnd(int64_t extraFrames);
+
+    // Runs until every scripted swipe has been played and the shopper stands
+    // again (or the level ended, or maxFrames ran out).
+    bool RunScriptedMoves(int64_t maxFrames);
+
+    int64_t FrameIndex() const { return frame_; }
+    LevelWatcher& Watcher() { return *watcher_; }
+    LevelResult Result() const { return watcher_->Result(); }
+    const Replay& Recording();
+
+private:
+    void PressMoveIfReady();
+
+    GameRuntime& runtime_;
+    std::string scene_;
+    float step_;
+    int64_t frame_ = 0;
+    std::unique_ptr<LevelWatcher> watcher_;
+    std::unique_ptr<ReplayInputFeeder> feeder_;
+    int64_t replayFrames_ = 0;
+    std::unique_ptr<ReplayRecorder> recorder_;
+    std::vector<Assets::Scripts::InputDetection::InputDirection> moves_;
+    size_t nextMove_ = 0;
+    bool keyHeld_ = false;
+};
+
+}  // namespace scenes

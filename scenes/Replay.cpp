@@ -1,0 +1,231 @@
+#include "scenes/Replay.h"
+
+#include <array>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace scenes {
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr const char* kFormatName = "plenkor-replay";
+constexpr std::array<const char*, 4> kDirectionNames = {"NE", "SE", "SW", "NW"};
+
+// Reading stops at the first fault; the message says where it is.
+class ReplayFault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+const ordered_json& Require(const ordered_json& object, const char* key, const std::string& where) {
+    if (!object.contains(key)) {
+        throw ReplayFault(where + " has no \"" + key + "\"");
+    }
+    return object.at(key);
+}
+
+int64_t RequireInteger(const ordered_json& object, const char* key, const std::string& where,
+                       int64_t minimum) {
+    const ordered_json& value = Require(object, key, where);
+    if (!value.is_number_integer() || value.get<int64_t>() < minimum) {
+        throw ReplayFault(where + ": \"" + key + "\" must be a whole number of at least " +
+                          std::to_string(minimum));
+    }
+    return value.get<int64_t>();
+}
+
+std::vector<engine::Vector2> ReadTouchPath(const ordered_json& path, const std::string& where) {
+    if (!path.is_array() || path.size() < 2) {
+        throw ReplayFault(where + ": \"touch\" must list at least two [x, y] points");
+    }
+    std::vector<engine::Vector2> points;
+    for (const ordered_json& point : path) {
+        if (!point.is_array() || point.size() != 2 || !point[0].is_number() ||
+            !point[1].is_number()) {
+            throw ReplayFault(where + ": every touch point must be [x, y]");
+        }
+        points.emplace_back(point[0].get<float>(), point[1].get<float>());
+    }
+    return points;
+}
+
+ReplayInput ReadInput(const ordered_json& entry, size_t index) {
+    const std::string where = "input " + std::to_string(index);
+    if (!entry.is_object()) {
+        throw ReplayFault(where + " is not an object");
+    }
+    ReplayInput input;
+    input.frame = RequireInteger(entry, "frame", where, 0);
+    const bool hasDirection = entry.contains("direction");
+    const bool hasTouch = entry.contains("touch");
+    if (hasDirection == hasTouch) {
+        throw ReplayFault(where + " needs exactly one of \"direction\" and \"touch\"");
+    }
+    if (hasTouch) {
+        input.touchPath = ReadTouchPath(entry.at("touch"), where);
+        return input;
+    }
+    const ordered_json& name = entry.at("direction");
+    input.direction =
+        name.is_string() ? ReplayDirectionFromName(name.get<std::string>()) : std::nullopt;
+    if (!input.direction) {
+        throw ReplayFault(where + ": \"direction\" must be NE, SE, SW or NW");
+    }
+    if (entry.contains("repeat")) {
+        input.repeat = RequireInteger(entry, "repeat", where, 1);
+    }
+    return input;
+}
+
+Replay ReadReplay(const ordered_json& root) {
+    if (!root.is_object() || root.value("format", std::string()) != kFormatName) {
+        throw ReplayFault(std::string("not a replay (\"format\" must be \"") + kFormatName + "\")");
+    }
+    if (root.value("version", 0) != Replay::kVersion) {
+        throw ReplayFault("unsupported replay version (this game reads version " +
+                          std::to_string(Replay::kVersion) + ")");
+    }
+    Replay replay;
+    const ordered_json& scene = Require(root, "scene", "the replay");
+    if (!scene.is_string() || scene.get<std::string>().empty()) {
+        throw ReplayFault("\"scene\" must name a scene");
+    }
+    replay.scene = scene.get<std::string>();
+    const ordered_json& step = Require(root, "fixedStep", "the replay");
+    if (!step.is_number() || step.get<double>() <= 0.0 || step.get<double>() > 1.0) {
+        throw ReplayFault("\"fixedStep\" must be seconds per frame, above 0 and at most 1");
+    }
+    replay.fixedStep = step.get<float>();
+    replay.seed = static_cast<uint32_t>(RequireInteger(root, "seed", "the replay", 0));
+    if (root.contains("screen")) {
+        const ordered_json& screen = root.at("screen");
+        if (!screen.is_array() || screen.size() != 2 || !screen[0].is_number_integer() ||
+            !screen[1].is_number_integer() || screen[0].get<int>() < 1 ||
+            screen[1].get<int>() < 1) {
+            throw ReplayFault("\"screen\" must be [width, height] in pixels");
+        }
+        replay.screenWidth = screen[0].get<int>();
+        replay.screenHeight = screen[1].get<int>();
+    }
+    replay.frames = RequireInteger(root, "frames", "the replay", 0);
+    const ordered_json& inputs = Require(root, "inputs", "the replay");
+    if (!inputs.is_array()) {
+        throw ReplayFault("\"inputs\" must be a list");
+    }
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        replay.inputs.push_back(ReadInput(inputs[i], i));
+        if (i > 0 && replay.inputs[i].frame < replay.inputs[i - 1].frame) {
+            throw ReplayFault("input " + std::to_string(i) + " comes before the one above it");
+        }
+    }
+    return replay;
+}
+
+ordered_json WriteInput(const ReplayInput& input) {
+    ordered_json entry;
+    entry["frame"] = input.frame;
+    if (input.direction) {
+        entry["direction"] = ReplayDirectionName(*input.direction);
+        if (input.repeat > 1) {
+            entry["repeat"] = input.repeat;
+        }
+        return entry;
+    }
+    ordered_json path = ordered_json::array();
+    for (const engine::Vector2& point : input.touchPath) {
+        path.push_back({point.x, point.y});
+    }
+    entry["touch"] = std::move(path);
+    return entry;
+}
+
+}  // namespace
+
+int64_t Replay::LastInputFrame() const {
+    int64_t last = -1;
+    for (const ReplayInput& input : inputs) {
+        const int64_t span =
+            input.direction ? input.repeat : static_cast<int64_t>(input.touchPath.size());
+        last = std::max(last, input.frame + span - 1);
+    }
+    return last;
+}
+
+std::optional<int32_t> ReplayDirectionFromName(const std::string& name) {
+    for (size_t i = 0; i < kDirectionNames.size(); ++i) {
+        if (name == kDirectionNames[i]) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ReplayDirectionName(int32_t direction) {
+    if (direction < 0 || direction >= static_cast<int32_t>(kDirectionNames.size())) {
+        return "?";
+    }
+    return kDirectionNames[static_cast<size_t>(direction)];
+}
+
+ReplayReadResult ParseReplay(const std::string& text, const std::string& fileName) {
+    ReplayReadResult result;
+    const ordered_json root = ordered_json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        result.error = fileName + ": not valid JSON";
+        return result;
+    }
+    try {
+        result.replay = ReadReplay(root);
+    } catch (const ReplayFault& fault) {
+        result.error = fileName + ": " + fault.what();
+    } catch (const ordered_json::exception& fault) {
+        result.error = fileName + ": " + fault.what();
+    }
+    return result;
+}
+
+ReplayReadResult ReadReplayFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return {std::nullopt, path + ": cannot open the replay file"};
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    return ParseReplay(text.str(), path);
+}
+
+std::string SerializeReplay(const Replay& replay) {
+    ordered_json root;
+    root["format"] = kFormatName;
+    root["version"] = Replay::kVersion;
+    root["scene"] = replay.scene;
+    root["fixedStep"] = replay.fixedStep;
+    root["seed"] = replay.seed;
+    root["screen"] = {replay.screenWidth, replay.screenHeight};
+    root["frames"] = replay.frames;
+    ordered_json inputs = ordered_json::array();
+    for (const ReplayInput& input : replay.inputs) {
+        inputs.push_back(WriteInput(input));
+    }
+    root["inputs"] = std::move(inputs);
+    return root.dump(2) + "\n";
+}
+
+bool WriteReplayFile(const std::string& path, const Replay& replay, std::string& error) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        error = path + ": cannot write the replay file";
+        return false;
+    }
+    file << SerializeReplay(replay);
+    file.flush();
+    if (!file) {
+        error = path + ": writing the replay file failed";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace scenes

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace scenes {
+
+// The build's scene list by position: the five scenes around the levels,
+// then one scene per level (a level's scene is its level id plus 5).
+constexpr int kSceneCount = 70;
+constexpr int kFirstLevelScene = 5;
+
+// The scene's name ("TimerLevel3"), or empty outside the list.
+std::string SceneNameOf(int sceneIndex);
+// The scene's position in the list, or -1 for an unknown name.
+int SceneIndexOf(const std::string& name);
+bool IsLevelScene(int sceneIndex);
+
+}  // namespace scenes

@@ -1,0 +1,205 @@
+#include "scenes/level/LevelMenusBuilder.h"
+
+#include "app/SceneLoading/LoadingScreen.h"
+#include "app/SceneLoading/SceneLoader.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Scene.h"
+#include "engine/localization/LocalizeStringEvent.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "level/GameState/GameStateMachine.h"
+#include "scenes/GameRuntime.h"
+#include "scenes/level/LevelComponents.h"
+#include "scenes/level/ShowOnState.h"
+#include "scenes/level/StateAnimator.h"
+#include "scenes/level/UiKit.h"
+#include "ui/Buttons/ButtonClickBinding.h"
+#include "ui/Buttons/OnClickDisableButton.h"
+#include "ui/Canvas/OnClickDisableCanvasGroup.h"
+#include "ui/Menus/InGameMenusManager.h"
+#include "ui/Menus/LoseMenu.h"
+#include "ui/Menus/QuitInGameMenu.h"
+#include "ui/Menus/WinMenu.h"
+
+namespace scenes {
+namespace {
+
+using Align = engine::Text::Alignment;
+constexpr int kMenusSortOrder = 20;
+constexpr int kLoadingSortOrder = 30;
+constexpr const char* kStarRows[] = {"Hud_StarsThree", "Hud_StarsTwo", "Hud_StarsOne"};
+
+}  // namespace
+
+LevelMenusBuilder::LevelMenusBuilder(GameRuntime& runtime, engine::Scene& scene, LevelParts& parts)
+    : runtime_(runtime),
+      scene_(scene),
+      parts_(parts),
+      ui_(std::make_unique<UiKit>(runtime.Content(), scene)) {}
+
+LevelMenusBuilder::~LevelMenusBuilder() = default;
+
+void LevelMenusBuilder::Build() {
+    canvas_ = &ui_->Canvas("In-Game Menus", kMenusSortOrder);
+    engine::Image& dim = ui_->ImageElement("Background", *canvas_, "MenuBackground");
+    parts_.menusManager = &canvas_->AddComponent<S::Menus::InGameMenusManager>();
+    parts_.menusManager->background = &dim.GetGameObject();
+    parts_.menusManager->audioManager = parts_.audioManager;
+    parts_.menusManager->gameSessionData = &runtime_.Session();
+    BuildQuitMenu();
+    BuildWinMenu();
+    BuildLoseMenu();
+    BuildLoadingScreen();
+}
+
+// The screen that slides in over the level when the menus load another scene.
+void LevelMenusBuilder::BuildLoadingScreen() {
+    engine::GameObject& object = ui_->Canvas("Loading Screen", kLoadingSortOrder);
+    engine::Image& panel = ui_->ImageElement("Panel", object, "LoadingScreen");
+    engine::Text& title = ui_->TextElement("Title", panel.GetGameObject(), "LoadingText", "",
+                                           ui_->Config().titleFontSize, Align::MiddleCenter);
+    title.SetColor(ui_->Config().lightTextColor);
+    auto& localized = title.GetGameObject().AddComponent<engine::LocalizeStringEvent>();
+    localized.SetTarget(&title);
+    localized.SetKey("Loading");
+    engine::Text& progress =
+        ui_->TextElement("Progress", panel.GetGameObject(), "LoadingProgress", "0%",
+                         ui_->Config().titleFontSize, Align::MiddleCenter);
+    progress.SetColor(ui_->Config().lightTextColor);
+    using Screen = S::SceneLoading::LoadingScreen;
+    // The first state is where the animator starts: the screen is not shown.
+    engine::Animator& animator = StateAnimator(
+        object, {"Hidden", Screen::slideInAnimationName, Screen::slideOutAnimationName});
+    const std::vector<engine::Ref<engine::GameObject>> pieces = {&panel.GetGameObject()};
+    animator.AddStateBehaviour(Screen::slideInAnimationName,
+                               std::make_shared<ShowOnState>(pieces, true));
+    animator.AddStateBehaviour(Screen::slideOutAnimationName,
+                               std::make_shared<ShowOnState>(pieces, false));
+    auto& screen = object.AddComponent<Screen>();
+    screen.progressText = &progress;
+    screen.backgroundImages = {&panel};
+    screen.animator = &animator;
+    screen.audioManager = parts_.audioManager;
+    screen.uiThemeDataScriptableObject = &runtime_.UITheme();
+    parts_.menusManager->sceneLoader = &object.AddComponent<S::SceneLoading::SceneLoader>();
+    panel.GetGameObject().SetActive(false);
+}
+
+engine::GameObject& LevelMenusBuilder::Panel(const std::string& name, const std::string& badge) {
+    engine::Image& panel = ui_->ImageElement(name, *canvas_, "MenuPanel");
+    engine::Image& badgeImage = ui_->ImageElement("Badge", panel.GetGameObject(), "MenuBadge");
+    badgeImage.SetSprite(ui_->Sprite(badge));
+    return panel.GetGameObject();
+}
+
+void LevelMenusBuilder::StarTargets(engine::GameObject& panel, S::Menus::InGameMenu& menu) {
+    engine::Ref<engine::Text>* texts[] = {&menu.threeStarRatingText, &menu.twoStarRatingText,
+                                          &menu.oneStarRatingText};
+    for (int row = 0; row < 3; ++row) {
+        engine::Image& stars =
+            ui_->ImageElement("Stars " + std::to_string(3 - row), panel, "StarTarget", row);
+        stars.SetSprite(ui_->Sprite(kStarRows[row]));
+        *texts[row] =
+            &ui_->TextElement("Target " + std::to_string(3 - row), panel, "StarTargetText", "",
+                              ui_->Config().fontSize, Align::MiddleLeft, row);
+    }
+    menu.gameModeManager = parts_.gameModeManager;
+}
+
+// A round button with an icon; rows are centred on the panel.
+engine::Button& LevelMenusBuilder::MenuButton(engine::GameObject& row, const std::string& name,
+                                              const std::string& icon, int index,
+                                              std::function<void()> click, bool disableOnClick) {
+    engine::Image& image = ui_->ImageElement(name, row, "MenuButton", index);
+    ui_->ImageElement("Icon", image.GetGameObject(), "MenuButtonIcon").SetSprite(ui_->Sprite(icon));
+    engine::Button& button =
+        disableOnClick ? static_cast<engine::Button&>(
+                             image.GetGameObject().AddComponent<S::Buttons::OnClickDisableButton>())
+                       : ui_->ButtonOn(image.GetGameObject());
+    button.SetTargetGraphic(&image);
+    auto& binding = image.GetGameObject().AddComponent<S::Buttons::ButtonClickBinding>();
+    binding.button = &button;
+    binding.onClick = std::move(click);
+    return button;
+}
+
+void LevelMenusBuilder::BuildQuitMenu() {
+    engine::GameObject& panel = Panel("Quit Menu", "Hud_QuitBadge");
+    auto& menu = panel.AddComponent<S::Menus::QuitInGameMenu>();
+    engine::Text& title = ui_->TextElement("Title", panel, "MenuTitle", "",
+                                           ui_->Config().titleFontSize, Align::MiddleCenter);
+    auto& localized = title.GetGameObject().AddComponent<engine::LocalizeStringEvent>();
+    localized.SetTarget(&title);
+    localized.SetKey("Paused");
+    StarTargets(panel, menu);
+    menu.gameStateMachine = parts_.gameStateMachine;
+    menu.inGameMenusManager = parts_.menusManager;
+    S::Menus::InGameMenusManager* manager = parts_.menusManager;
+    S::Menus::QuitInGameMenu* quit = &menu;
+    MenuButton(
+        panel, "Continue", "Hud_IconPlay", -1, [quit] { quit->ContinueGame(); }, false);
+    MenuButton(
+        panel, "Replay", "Hud_IconReplay", 0, [manager] { manager->ReplayLevel(); }, false);
+    MenuButton(
+        panel, "Main Menu", "Hud_IconHome", 1, [manager] { manager->OpenMainMenuScene(); }, false);
+    parts_.menusManager->cachedMenus.emplace_back(&menu);
+}
+
+void LevelMenusBuilder::BuildWinMenu() {
+    engine::GameObject& panel = Panel("Win Menu", "Hud_WinBadge");
+    auto& menu = panel.AddComponent<S::Menus::WinMenu>();
+    menu.titleText = &ui_->TextElement("Title", panel, "MenuTitle", "", ui_->Config().titleFontSize,
+                                       Align::MiddleCenter);
+    menu.infoText = &ui_->TextElement("Info", panel, "MenuInfo", "", ui_->Config().smallFontSize,
+                                      Align::MiddleCenter);
+    menu.infoText->SetWrap(true);
+    StarTargets(panel, menu);
+    S::Menus::WinMenu* win = &menu;
+    S::Menus::InGameMenusManager* manager = parts_.menusManager;
+    auto next = [win] { win->GoToNextLevel(); };
+    menu.playNextLevelButton = &static_cast<S::Buttons::OnClickDisableButton&>(
+        MenuButton(panel, "Next Level", "Hud_IconNext", 0, next, true));
+    auto prize = [win] { win->OnPrizeUnlockedButtonClicked(); };
+    menu.prizeUnlockedButton = &static_cast<S::Buttons::OnClickDisableButton&>(
+        MenuButton(panel, "Prize", "Hud_IconPrize", 0, prize, true));
+    auto theEnd = [win] { win->OnTheEndSceneButtonClicked(); };
+    menu.theEndSceneButton = &static_cast<S::Buttons::OnClickDisableButton&>(
+        MenuButton(panel, "The End", "Hud_IconTheEnd", 0, theEnd, true));
+    engine::GameObject& options = ui_->Element("Options", panel, "MenuBackground");
+    options.AddComponent<engine::CanvasGroup>();
+    auto& group = options.AddComponent<S::Canvas::OnClickDisableCanvasGroup>();
+    MenuButton(
+        options, "Replay", "Hud_IconReplay", -1, [manager] { manager->ReplayLevel(); }, true);
+    MenuButton(
+        options, "Main Menu", "Hud_IconHome", 1, [manager] { manager->OpenMainMenuScene(); }, true);
+    menu.optionButtons = &group;
+    menu.levelCompleteTasksManager = parts_.levelCompleteTasksManager;
+    menu.inGameMenusManager = parts_.menusManager;
+    menu.levelDataSO = &runtime_.LevelData();
+    menu.savedDataScriptableObject = &runtime_.SavedData();
+    parts_.menusManager->cachedMenus.emplace_back(&menu);
+}
+
+void LevelMenusBuilder::BuildLoseMenu() {
+    engine::GameObject& panel = Panel("Lose Menu", "Hud_LoseBadge");
+    auto& menu = panel.AddComponent<S::Menus::LoseMenu>();
+    menu.titleText = &ui_->TextElement("Title", panel, "MenuTitle", "", ui_->Config().titleFontSize,
+                                       Align::MiddleCenter);
+    menu.infoText = &ui_->TextElement("Info", panel, "MenuInfo", "", ui_->Config().smallFontSize,
+                                      Align::MiddleCenter);
+    menu.infoText->SetWrap(true);
+    StarTargets(panel, menu);
+    menu.itemManager = parts_.itemManager;
+    menu.levelSceneData = parts_.levelSceneData;
+    S::Menus::InGameMenusManager* manager = parts_.menusManager;
+    panel.AddComponent<S::Canvas::OnClickDisableCanvasGroup>();
+    panel.AddComponent<engine::CanvasGroup>();
+    MenuButton(
+        panel, "Replay", "Hud_IconReplay", -1, [manager] { manager->ReplayLevel(); }, true);
+    MenuButton(
+        panel, "Main Menu", "Hud_IconHome", 1, [manager] { manager->OpenMainMenuScene(); }, true);
+    parts_.menusManager->cachedMenus.emplace_back(&menu);
+}
+
+}  // namespace scenes

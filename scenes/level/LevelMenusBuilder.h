@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "scenes/level/LevelParts.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Assets::Scripts::Menus {
+class InGameMenu;
+}
+
+namespace scenes {
+
+class GameRuntime;
+class UiKit;
+
+// The three in-game menus (quit, win, lose) on a shared dimmed background,
+// managed by the level's in-game menus manager.
+class LevelMenusBuilder {
+public:
+    LevelMenusBuilder(GameRuntime& runtime, engine::Scene& scene, LevelParts& parts);
+    ~LevelMenusBuilder();
+
+    void Build();
+
+private:
+    engine::GameObject& Panel(const std::string& name, const std::string& badge);
+    void StarTargets(engine::GameObject& panel, Assets::Scripts::Menus::InGameMenu& menu);
+    engine::Button& MenuButton(engine::GameObject& row, const std::string& name,
+                               const std::string& icon, int index, std::function<void()> click,
+                               bool disableOnClick);
+    void BuildQuitMenu();
+    void BuildWinMenu();
+    void BuildLoseMenu();
+    void BuildLoadingScreen();
+
+    GameRuntime& runtime_;
+    engine::Scene& scene_;
+    LevelParts& parts_;
+    std::unique_ptr<UiKit> ui_;
+    engine::GameObject* canvas_ = nullptr;
+};
+
+}  // namespace scenes

@@ -1,0 +1,78 @@
+#include "scenes/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using scenes::ParseCommandLine;
+
+TEST(CommandLine, NoArgumentsStartsTheFirstTimerLevelInAWindow) {
+    const auto result = ParseCommandLine(std::vector<std::string>{});
+    ASSERT_TRUE(result.Ok()) << result.error;
+    EXPECT_EQ(result.options.scene, "TimerLevel1");
+    EXPECT_FALSE(result.options.headless);
+    EXPECT_TRUE(result.options.contentDir.empty());
+}
+
+TEST(CommandLine, ReadsValuesInBothSpellings) {
+    const auto result =
+        ParseCommandLine({"--scene=MoveCountLevel2", "--content", "/c", "--data-dir=/d", "--frames",
+                          "120", "--screenshot", "x.png", "--seed=7"});
+    ASSERT_TRUE(result.Ok()) << result.error;
+    EXPECT_EQ(result.options.scene, "MoveCountLevel2");
+    EXPECT_TRUE(result.options.sceneGiven);
+    EXPECT_EQ(result.options.contentDir, "/c");
+    EXPECT_EQ(result.options.dataDir, "/d");
+    EXPECT_EQ(result.options.frames, 120);
+    EXPECT_EQ(result.options.screenshot, "x.png");
+    EXPECT_EQ(result.options.seed, 7u);
+}
+
+TEST(CommandLine, ReplayAndPlayMoves) {
+    auto replay = ParseCommandLine({"--headless", "--replay", "a.json", "--data-dir", "d"});
+    ASSERT_TRUE(replay.Ok()) << replay.error;
+    EXPECT_TRUE(replay.options.headless);
+    EXPECT_EQ(replay.options.replay, "a.json");
+
+    auto moves = ParseCommandLine({"--headless", "--play-moves", "NE,SE,,NW", "--record", "r"});
+    ASSERT_TRUE(moves.Ok()) << moves.error;
+    EXPECT_EQ(moves.options.playMoves, (std::vector<std::string>{"NE", "SE", "NW"}));
+    EXPECT_EQ(moves.options.record, "r");
+}
+
+struct RefusedCase {
+    std::vector<std::string> arguments;
+    std::string errorFragment;
+};
+
+class CommandLineRefuses : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(CommandLineRefuses, WithAMessageNamingTheFault) {
+    const auto result = ParseCommandLine(GetParam().arguments);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_NE(result.error.find(GetParam().errorFragment), std::string::npos) << result.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineRefuses,
+    testing::Values(RefusedCase{{"--sceen", "X"}, "unknown option \"--sceen\""},
+                    RefusedCase{{"--scene"}, "--scene needs a value"},
+                    RefusedCase{{"--scene="}, "--scene needs a value"},
+                    RefusedCase{{"--frames", "0"}, "--frames needs a whole number"},
+                    RefusedCase{{"--frames", "12x"}, "--frames needs a whole number"},
+                    RefusedCase{{"--seed", "-1"}, "--seed needs a whole number"},
+                    RefusedCase{{"--headless=yes"}, "--headless takes no value"},
+                    RefusedCase{{"--replay", "a.json"}, "add --headless"},
+                    RefusedCase{{"--headless"}, "--headless needs something to do"},
+                    RefusedCase{{"--headless", "--replay", "a", "--scene", "B"}, "leave out"},
+                    RefusedCase{{"--headless", "--replay", "a", "--record", "b"}, "together"},
+                    RefusedCase{{"--play-moves", "NE,N"}, "not \"N\""}));
+
+TEST(CommandLine, HelpWinsOverEverythingElse) {
+    const auto result = ParseCommandLine({"--replay", "x", "--help"});
+    EXPECT_TRUE(result.Ok());
+    EXPECT_TRUE(result.options.help);
+    EXPECT_NE(scenes::CommandLineUsage().find("--replay FILE"), std::string::npos);
+}
+
+}  // namespace

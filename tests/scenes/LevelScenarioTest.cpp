@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/AppServices.h"
+#include "engine/core/Context.h"
+#include "engine/core/Time.h"
+#include "level/Character/Character.h"
+#include "level/GameState/GameStateEnum.h"
+#include "level/Items/ItemImageHolder.h"
+#include "level/Items/ItemManager.h"
+#include "level/Items/ItemsManagerUI.h"
+#include "level/Level/LevelIntro.h"
+#include "level/ScoreObserver/MoveCountScoreObserver.h"
+#include "level/Timer/CountdownTimer.h"
+#include "progress/SavedData/GameModesModelController.h"
+#include "progress/SavedData/SavedDataLoader.h"
+#include "progress/SavedData/SavedDataScriptableObject.h"
+#include "progress/SavedData/SavedDataWriter.h"
+#include "scenes/Replay.h"
+#include "tests/scenes/LevelScenario.h"
+
+namespace scenestest {
+namespace {
+
+using Assets::Scripts::GameModes::GameMode;
+using Assets::Scripts::GameState::GameStateEnum;
+using Assets::Scripts::SavedData::LevelId;
+using Assets::Scripts::SavedData::LevelProgress;
+using D = InputDirection;
+
+std::string ReplayOf(const std::string& scene) {
+    return std::string(PLENKOR_DEFAULT_CONTENT_DIR) + "/levels/replays/" + scene + ".replay.json";
+}
+
+// What a later run of the game finds in the data folder.
+Assets::Scripts::SavedData::SavedDataModel SavedFile(const std::filesystem::path& dataDir) {
+    const auto read = Assets::Scripts::SavedData::SavedDataLoader::ReadSavedDataFile(
+        Assets::Scripts::SavedData::SavedDataConstants::ForDataFolder(dataDir));
+    EXPECT_TRUE(read.model) << read.reason;
+    return read.model.value_or(Assets::Scripts::SavedData::SavedDataModel{});
+}
+
+struct ShippedReplay {
+    const char* scene;
+    LevelId level;
+    LevelId next;
+    GameMode mode;
+};
+
+class RecordedSolutions : public testing::TestWithParam<ShippedReplay> {};
+
+TEST_P(RecordedSolutions, WinAndAreSavedExactlyOnce) {
+    const ShippedReplay& level = GetParam();
+    const auto replay = scenes::ReadReplayFile(ReplayOf(level.scene));
+    ASSERT_TRUE(replay.replay) << replay.error;
+    LevelScenario scenario(level.scene);
+    scenario.Session().PlayReplay(*replay.replay);
+    ASSERT_TRUE(scenario.Session().RunToEnd(600));
+
+    const scenes::LevelResult result = scenario.Session().Result();
+    EXPECT_EQ(result.state, GameStateEnum::Win);
+    EXPECT_EQ(result.stars, 3);
+    EXPECT_EQ(scenario.Saves(), 1);
+    // A few more seconds on the win menu write nothing more.
+    scenario.Seconds(3.0f);
+    EXPECT_EQ(scenario.Saves(), 1);
+
+    Assets::Scripts::SavedData::SavedDataScriptableObject reloaded;
+    reloaded.SetRuntimeValue(SavedFile(scenario.DataDir()));
+    const Assets::Scripts::SavedData::GameModesModelController modes(reloaded);
+    EXPECT_EQ(modes.GetLevelProgressModel(level.mode, level.level)->Progress,
+              LevelProgress::ThreeStar);
+    EXPECT_EQ(modes.GetLevelProgressModel(level.mode, level.next)->Progress,
+              LevelProgress::ZeroStars);
+    EXPECT_EQ(modes.SelectedLevel(), level.next);
+    EXPECT_EQ(reloaded.RuntimeValue(), scenario.Runtime().SavedData().RuntimeValue());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, RecordedSolutions,
+    testing::Values(
+        ShippedReplay{"TimerLevel1", LevelId::TimerLevel1, LevelId::TimerLevel2, GameMode::Timer},
+        ShippedReplay{"TimerLevel2", LevelId::TimerLevel2, LevelId::TimerLevel3, GameMode::Timer},
+        ShippedReplay{"TimerLevel3", LevelId::TimerLevel3, LevelId::TimerLevel4, GameMode::Timer},
+        ShippedReplay{"MoveCountLevel1", LevelId::MoveCountLevel1, LevelId::MoveCountLevel2,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel2", LevelId::MoveCountLevel2, LevelId::MoveCountLevel3,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel3", LevelId::MoveCountLevel3, LevelId::MoveCountLevel4,
+                      GameMode::MoveCount}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+TEST(LevelScenario, TheClockPassingTheOneStarTimeLoses) {
+    LevelScenario level("TimerLevel1");  // limit 0:20
+    ASSERT_TRUE(level.WaitUntilReady());
+    level.Swipe(D::SE);  // the first move starts the clock
+    ASSERT_EQ(level.State(), GameStateEnum::Playing);
+    level.Seconds(19.0f);
+    EXPECT_EQ(level.State(), GameStateEnum::Playing);
+    level.Seconds(1.5f);
+    EXPECT_EQ(level.State(), GameStateEnum::Lose);
+    const auto* clock = level.Component<Assets::Scripts::Timer::CountdownTimer>();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->Text(), "---- / ----");
+    EXPECT_LE(clock->TimeTakenInSeconds(), 20.0);
+    EXPECT_EQ(level.Saves(), 0);
+}
+
+TEST(LevelScenario, TheLastAllowedMoveAwayFromTheTillLoses) {
+    LevelScenario level("MoveCountLevel1");  // one star up to 8 moves
+    ASSERT_TRUE(level.WaitUntilReady());
+    for (int i = 0; i < 3; ++i) {
+        level.Swipes({D::NE, D::SW});
+    }
+    level.Swipe(D::NE);
+    EXPECT_EQ(level.State(), GameStateEnum::Playing);
+    level.Swipe(D::SW);  // the eighth move, ending away from the till
+    level.Frames(2);
+    EXPECT_EQ(level.State(), GameStateEnum::Lose);
+    const auto* counter = level.Component<Assets::Scripts::ScoreObserver::MoveCountScoreObserver>();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->Moves(), 8);
+    EXPECT_EQ(counter->Text(), "8 / 8");
+}
+
+TEST(LevelScenario, TheLastAllowedMoveEndingAtTheTillWithEveryItemWins) {
+    LevelScenario level("MoveCountLevel1");
+    ASSERT_TRUE(level.WaitUntilReady());
+    // Four wasted moves, then the four of the solution: the last one reaches the limit.
+    level.Swipes({D::NE, D::SW, D::NE, D::SW, D::SE, D::NE, D::SW, D::NW});
+    level.Frames(2);
+    EXPECT_EQ(level.State(), GameStateEnum::Win);
+    EXPECT_EQ(level.Session().Result().stars, 1);
+    EXPECT_EQ(level.Saves(), 1);
+}
+
+TEST(LevelScenario, PauseAndContinueKeepTheStateAndStopTheClock) {
+    LevelScenario level("TimerLevel1");
+    ASSERT_TRUE(level.WaitUntilReady());
+    level.Tap("Pause Button");
+    EXPECT_EQ(level.State(), GameStateEnum::Paused);
+    EXPECT_EQ(level.Runtime().Context().time.TimeScale(), 0.0f);
+    level.Tap("Continue");
+    EXPECT_EQ(level.State(), GameStateEnum::ReadyToStartLevel);
+
+    level.Swipe(D::SE);
+    ASSERT_EQ(level.State(), GameStateEnum::Playing);
+    const auto* clock = level.Component<Assets::Scripts::Timer::CountdownTimer>();
+    const double before = clock->TimeTakenInSeconds();
+    level.Tap("Pause Button");
+    EXPECT_EQ(level.State(), GameStateEnum::Paused);
+    level.Seconds(5.0f);
+    EXPECT_EQ(clock->TimeTakenInSeconds(), before);
+    level.Tap("Continue");
+    EXPECT_EQ(level.State(), GameStateEnum::Playing);
+    level.Seconds(1.0f);
+    EXPECT_NEAR(clock->TimeTakenInSeconds(), before + 1.0, 0.05);
+}
+
+TEST(LevelScenario, LosingWindowFocusPausesOnlyWhereThePauseButtonWould) {
+    LevelScenario level("TimerLevel1");
+    engine::AppServices& app = level.Runtime().Context().app;
+    level.Frames(1);
+    app.SetFocused(false);
+    app.SetFocused(true);
+    EXPECT_EQ(level.State(), GameStateEnum::LevelIntro) << "the intro cannot be paused";
+    ASSERT_TRUE(level.WaitUntilReady());
+    level.Swipe(D::SE);
+    ASSERT_EQ(level.State(), GameStateEnum::Playing);
+    app.SetFocused(false);
+    EXPECT_EQ(level.State(), GameStateEnum::Paused);
+    EXPECT_NE(level.Find("Continue"), nullptr) << "the quit menu is open, as after a tap";
+    app.SetFocused(true);
+    EXPECT_EQ(level.State(), GameStateEnum::Paused)
+        << "focus coming back does not resume by itself";
+    level.Tap("Continue");
+    EXPECT_EQ(level.State(), GameStateEnum::Playing);
+}
+
+int Crashes(const LevelScenario& level) {
+    return level.PlayCount("TrolleyCrash1.wav") + level.PlayCount("TrolleyCrash2.wav") +
+           level.PlayCount("TrolleyCrash3.wav");
+}
+
+TEST(LevelScenario, ASwipeIntoAWallCostsNoMoveAndMakesNoSound) {
+    LevelScenario level("MoveCountLevel1");
+    ASSERT_TRUE(level.WaitUntilReady());
+    const int crashes = Crashes(level);
+    level.Swipe(D::SW);  // the shopper starts against the front wall
+    EXPECT_EQ(level.State(), GameStateEnum::ReadyToStartLevel);
+    EXPECT_EQ(level.Session().Watcher().Result().moves, 0);
+    EXPECT_EQ(Crashes(level), crashes);
+    level.Swipe(D::NE);  // a real move: one step, stops at the shelf with one crash
+    EXPECT_EQ(level.State(), GameStateEnum::Playing);
+    EXPECT_EQ(level.Session().Watcher().Result().moves, 1);
+    EXPECT_EQ(Crashes(level), crashes + 1);
+}
+
+TEST(LevelScenario, SkippingTheIntroAndLettingItRunBothReachReadyToStart) {
+    LevelScenario skipped("TimerLevel2");
+    skipped.Seconds(0.5f);
+    ASSERT_EQ(skipped.State(), GameStateEnum::LevelIntro);
+    skipped.Tap("Skip Button");
+    skipped.Frames(3);
+    EXPECT_EQ(skipped.State(), GameStateEnum::ReadyToStartLevel);
+    EXPECT_TRUE(skipped.Session().Watcher().Result().moves == 0);
+
+    LevelScenario watched("TimerLevel2");
+    watched.Seconds(2.0f);
+    EXPECT_EQ(watched.State(), GameStateEnum::LevelIntro);
+    ASSERT_TRUE(watched.WaitUntilReady());
+    EXPECT_EQ(watched.State(), GameStateEnum::ReadyToStartLevel);
+    EXPECT_GT(watched.Session().FrameIndex(), skipped.Session().FrameIndex());
+}
+
+TEST(LevelScenario, ArrivingWithItemsMissingShakesExactlyTheMissingSlots) {
+    LevelScenario level("TimerLevel2");  // list: B (slot 1), A (slot 2)
+    ASSERT_TRUE(level.WaitUntilReady());
+    level.Swipes({D::NE, D::SW});  // collects A on the way up
+    const auto* items = level.Component<Assets::Scripts::Items::ItemManager>();
+    ASSERT_EQ(items->TotalItemsCollected(), 1);
+    level.Swipe(D::SE);  // onto the open till
+    const auto slots =
+        level.Component<Assets::Scripts::Items::ItemsManagerUI>()->ItemImageHolders();
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_TRUE(slots[0]->IsShaking());
+    EXPECT_FALSE(slots[1]->IsShaking());
+    EXPECT_TRUE(slots[1]->IsItemCollected());
+    EXPECT_EQ(level.State(), GameStateEnum::Playing);
+}
+
+}  // namespace
+}  // namespace scenestest

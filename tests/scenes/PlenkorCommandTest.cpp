@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommandRun {
+    int exitCode = -1;
+    std::string output;  // standard output and error together
+
+    std::string LastLine() const {
+        std::string text = output;
+        while (!text.empty() && text.back() == '\n') {
+            text.pop_back();
+        }
+        return text.substr(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
+    }
+};
+
+// Runs the game's executable as a player or a script would.
+CommandRun Plenkor(const std::string& arguments) {
+    CommandRun run;
+    const std::string command = std::string(PLENKOR_EXE) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 4096> buffer{};
+    while (size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) {
+        run.output.append(buffer.data(), read);
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class TempFolder {
+public:
+    TempFolder() : path_(fs::temp_directory_path() / ("plenkor_cmd_" + std::to_string(getpid()))) {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempFolder() { fs::remove_all(path_); }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+const std::string kContent = PLENKOR_DEFAULT_CONTENT_DIR;
+
+TEST(PlenkorCommand, PlaysAReplayBackAndEndsWithTheResultLine) {
+    TempFolder data;
+    const CommandRun run =
+        Plenkor("--headless --replay " + kContent +
+                "/levels/replays/MoveCountLevel1.replay.json --data-dir " + data.Path().string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.LastLine(), "result: state=Win stars=3 time=0.93 moves=4") << run.output;
+    EXPECT_TRUE(fs::exists(data.Path() / "plenkor_release.json"));
+}
+
+TEST(PlenkorCommand, AReplayThatDoesNotFinishTheLevelExitsNonZero) {
+    TempFolder data;
+    const fs::path replay = data.Path() / "short.json";
+    std::ofstream(replay) << R"({"format": "plenkor-replay", "version": 1, "scene": "TimerLevel1",
+        "fixedStep": 0.016666668, "seed": 1, "frames": 600,
+        "inputs": []})";
+    // Nobody swipes: the level waits for its first move when the replay
+    // (and the grace time after it) runs out.
+    const CommandRun run = Plenkor("--headless --replay " + replay.string() + " --data-dir " +
+                                   (data.Path() / "d").string());
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.LastLine(), "result: state=ReadyToStartLevel stars=0 time=0.00 moves=0");
+}
+
+TEST(PlenkorCommand, RecordsScriptedSwipesIntoAReplayThatWinsAgain) {
+    TempFolder data;
+    const std::string replay = (data.Path() / "r.json").string();
+    const CommandRun recorded =
+        Plenkor("--headless --scene TimerLevel1 --play-moves SE,NW,SW --record " + replay +
+                " --data-dir " + (data.Path() / "a").string());
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    const CommandRun played =
+        Plenkor("--headless --replay " + replay + " --data-dir " + (data.Path() / "b").string());
+    EXPECT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_EQ(played.LastLine(), recorded.LastLine());
+}
+
+TEST(PlenkorCommand, RefusesALevelMapThatLacksWhatTheSceneNeeds) {
+    TempFolder content;
+    for (const auto& entry : fs::directory_iterator(kContent)) {
+        if (entry.path().filename() != "levels") {
+            fs::create_directory_symlink(entry.path(), content.Path() / entry.path().filename());
+        }
+    }
+    fs::create_directories(content.Path() / "levels");
+    std::ifstream in(kContent + "/levels/TimerLevel1.tmj");
+    std::string map((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string walkable = "\"name\": \"Walkable\"";
+    map.replace(map.find(walkable), walkable.size(), "\"name\": \"Path\"");
+    std::ofstream(content.Path() / "levels" / "TimerLevel1.tmj") << map;
+
+    const CommandRun run =
+        Plenkor("--headless --scene TimerLevel1 --frames 10 --content " + content.Path().string() +
+                " --data-dir " + (content.Path() / "data").string());
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("TimerLevel1.tmj"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("no \"Walkable\" tile layer"), std::string::npos) << run.output;
+}
+
+TEST(PlenkorCommand, PrintProgressWritesNothing) {
+    TempFolder data;
+    const CommandRun run = Plenkor("--print-progress --data-dir " + data.Path().string());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find("\"GameModesModel\""), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(data.Path()));
+}
+
+TEST(PlenkorCommand, AnUnknownOptionIsAUsageError) {
+    const CommandRun run = Plenkor("--sceen TimerLevel1");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("unknown option"), std::string::npos);
+}
+
+}  // namespace

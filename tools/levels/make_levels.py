@@ -1,0 +1,431 @@
+#!/usr/bin/env python3
+"""Writes the game's level maps (content/levels/<SceneName>.tmj) from the plans below, after
+checking that each plan can be won, and prints the shortest winning swipes of each level.
+
+    python3 tools/levels/make_levels.py            # write every level, print the solutions
+    python3 tools/levels/make_levels.py --check    # only check and print
+
+A plan is a grid of characters; a row is a Tiled row (y), a column a Tiled column (x). On screen
+the grid is turned by 45 degrees: up in a plan is NE, down SW, left NW, right SE.
+
+    #  outside the shop (nothing drawn, not walkable)
+    .  floor, walkable
+    S  the shopper's starting cell (walkable)
+    A B C  an item of that kind on a walkable cell
+    T  the first till's arrival cell (walkable); t  another till's arrival cell
+    =  a shelf (a run along a row shows its goods to the SW, a run along a column to the SE)
+    k  a till counter (runs like shelves)
+
+The walls stand on the outer edges of the outermost floor cells: full walls (with a window every
+few cells) on the two back sides, short walls on the two front sides. The levels are plans so
+that they stay easy to re-make; designers can open and change the maps in Tiled directly.
+"""
+
+import json
+import os
+import sys
+from collections import deque
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+LEVELS = os.path.join(ROOT, "content", "levels")
+TILESET = "../tilesets/VuzizSupermarket.tsj"
+
+# The slot order of the art tools; the map reads tiles by slot through the tileset's "slot"
+# property when the tileset exists, and falls back to this order when it does not.
+SLOTS = [
+    "AisleLeft1", "AisleLeft2", "AisleLeft3", "AisleLeft4", "AisleLeft5", "AisleLeft6",
+    "AisleLeftBack",
+    "AisleRight1", "AisleRight2", "AisleRight3", "AisleRight4", "AisleRight5", "AisleRight6",
+    "AisleRightBack",
+    "Floor",
+    "Till1Left", "Till2Left", "Till3Left", "Till4Left", "TillEndLeft",
+    "Till1Right", "Till2Right", "Till3Right", "Till4Right", "TillEndRight",
+    "WallS", "WallSE", "WallShortE", "WallShortN", "WallShortNE", "WallShortNW", "WallShortSE",
+    "WallShortSW", "WallShortW", "WallShortWindowNE", "WallShortWindowNW", "WallSW",
+    "WallWindowSE", "WallWindowSW",
+]
+
+DIRS = {"NE": (0, -1), "SE": (1, 0), "SW": (0, 1), "NW": (-1, 0)}
+WALKABLE = set(".SABCTt")
+
+
+class Level:
+    def __init__(self, name, mode, plan, stars, phone=True, intro_speed=2, tracks=None,
+                 start_direction="SW"):
+        self.name = name
+        self.mode = mode
+        self.rows = plan.strip("\n").split("\n")
+        self.stars = stars
+        self.phone = phone
+        self.intro_speed = intro_speed
+        self.tracks = tracks
+        self.start_direction = start_direction
+        self.height = len(self.rows)
+        self.width = max(len(r) for r in self.rows)
+        self.rows = [r.ljust(self.width, "#") for r in self.rows]
+
+    def at(self, x, y):
+        if 0 <= y < self.height and 0 <= x < self.width:
+            return self.rows[y][x]
+        return "#"
+
+    def cells(self, chars):
+        return [(x, y) for y in range(self.height) for x in range(self.width)
+                if self.rows[y][x] in chars]
+
+
+LEVEL_LIST = [
+    Level("TimerLevel1", "Timer", """
+#########
+#S..A...#
+#.=====.#
+#.......#
+#Tkkk==.#
+#########""", {"threeStarMinutes": 0, "threeStarSeconds": 10, "secondsBetweenRatings": 5},
+          intro_speed=1),
+    Level("TimerLevel2", "Timer", """
+###########
+#.........#
+#.===..==.#
+#.........#
+#.==.===..#
+#......B..#
+#..==A..=.#
+#kkt.S.Tkk#
+###########""", {"threeStarMinutes": 0, "threeStarSeconds": 15, "secondsBetweenRatings": 10}),
+    Level("TimerLevel3", "Timer", """
+############
+#..B.......#
+#.====..==.#
+#....A.....#
+#.==.====.C#
+#..........#
+#.===..==..#
+#......=...#
+#kkt.kkT.S=#
+############""", {"threeStarMinutes": 0, "threeStarSeconds": 25, "secondsBetweenRatings": 10}),
+    Level("MoveCountLevel1", "MoveCount", """
+##########
+#........#
+#.==..==.#
+#........#
+#..===A..#
+#........#
+#kkTSB.=.#
+##########""", {"threeStarCount": 4, "twoStarCount": 6, "oneStarCount": 8}),
+    Level("MoveCountLevel2", "MoveCount", """
+############
+#B....A....#
+#.===.===..#
+#....S.....#
+#.==..====.#
+#...A......#
+#.====..==.#
+#C.........#
+#kkt..kkT..#
+############""", {"threeStarCount": 7, "twoStarCount": 9, "oneStarCount": 12}, phone=False),
+    Level("MoveCountLevel3", "MoveCount", """
+#############
+#......B....#
+#.====.====.#
+#..B..C...S.#
+#.===..===..#
+#.........A.#
+#..====.===.#
+#...........#
+#.==..====..#
+#.....A.....#
+#kkt.kkt.kkT#
+#############""", {"threeStarCount": 9, "twoStarCount": 12, "oneStarCount": 15}, phone=False),
+]
+
+
+# -- checking ----------------------------------------------------------------------------------
+
+
+def solve(level):
+    """Shortest list of swipes that wins: the shopper slides until the next cell is not walkable,
+    collects the items it passes and wins on passing the first till with every item."""
+    start = level.cells("S")[0]
+    items = level.cells("ABC")
+    till = set(level.cells("T"))
+    full = (1 << len(items)) - 1
+
+    def slide(pos, d, mask):
+        x, y = pos
+        dx, dy = DIRS[d]
+        steps = 0
+        while level.at(x + dx, y + dy) in WALKABLE:
+            x, y = x + dx, y + dy
+            steps += 1
+            if (x, y) in items:
+                mask |= 1 << items.index((x, y))
+            if (x, y) in till and mask == full:
+                return (x, y), mask, True, steps
+        return (x, y), mask, False, steps
+
+    queue = deque([(start, 0)])
+    came = {(start, 0): None}
+    while queue:
+        state = queue.popleft()
+        for d in DIRS:
+            pos, mask, won, steps = slide(state[0], d, state[1])
+            if steps == 0:
+                continue
+            if won:
+                moves = [d]
+                while came[state]:
+                    state, move = came[state]
+                    moves.append(move)
+                return moves[::-1]
+            if (pos, mask) not in came:
+                came[(pos, mask)] = (state, d)
+                queue.append((pos, mask))
+    return None
+
+
+def check(level):
+    faults = []
+    if len(level.cells("S")) != 1:
+        faults.append("needs exactly one S")
+    if len(level.cells("T")) != 1:
+        faults.append("needs exactly one T")
+    if not 1 <= len(level.cells("ABC")) <= 5:
+        faults.append("needs one to five items")
+    if faults:
+        return faults, None
+    moves = solve(level)
+    if not moves:
+        faults.append("cannot be won")
+    elif level.mode == "MoveCount" and len(moves) > level.stars["threeStarCount"]:
+        faults.append("three stars need %d moves, the best is %d" %
+                      (level.stars["threeStarCount"], len(moves)))
+    return faults, moves
+
+
+# -- scenery -----------------------------------------------------------------------------------
+
+
+def runs(level, char):
+    """Runs of a scenery character: along a row when the neighbour to the right continues it,
+    along a column otherwise. Yields (cells, along_row)."""
+    seen = set()
+    for (x, y) in level.cells(char):
+        if (x, y) in seen:
+            continue
+        along_row = level.at(x + 1, y) == char or level.at(x, y + 1) != char
+        dx, dy = (1, 0) if along_row else (0, 1)
+        cells = []
+        cx, cy = x, y
+        while level.at(cx, cy) == char and (cx, cy) not in seen:
+            cells.append((cx, cy))
+            seen.add((cx, cy))
+            cx, cy = cx + dx, cy + dy
+        yield cells, along_row
+
+
+def shelf_slots(level):
+    slots = {}
+    for n, (cells, along_row) in enumerate(runs(level, "=")):
+        side = "Left" if along_row else "Right"
+        for i, cell in enumerate(cells):
+            slots[cell] = "Aisle%s%d" % (side, (n + i) % 6 + 1)
+    for cells, along_row in runs(level, "k"):
+        side = "Left" if along_row else "Right"
+        # the register next to the arrival cell, then the belt, the bagging area, the end
+        parts = {1: ["1"], 2: ["1", "End"], 3: ["1", "2", "End"], 4: ["1", "2", "3", "4"]}
+        names = parts.get(len(cells), ["1", "2", "3", "4"] + ["End"] * (len(cells) - 4))
+        if level.at(cells[0][0] - 1, cells[0][1]) not in "Tt" and along_row:
+            names = names[::-1]
+        for cell, part in zip(cells, names):
+            slots[cell] = "Till%s%s" % (part, side)
+    return slots
+
+
+def wall_slots(level):
+    inside = lambda x, y: level.at(x, y) != "#"
+    back, front = {}, {}
+    for (x, y) in [(x, y) for y in range(level.height) for x in range(level.width) if inside(x, y)]:
+        nw, ne = not inside(x - 1, y), not inside(x, y - 1)
+        se, sw = not inside(x + 1, y), not inside(x, y + 1)
+        window = (x + y) % 3 == 1
+        if nw and ne:
+            back[(x, y)] = "WallS"
+        elif nw:
+            back[(x, y)] = "WallWindowSE" if window else "WallSE"
+        elif ne:
+            back[(x, y)] = "WallWindowSW" if window else "WallSW"
+        if se and sw:
+            front[(x, y)] = "WallShortN"
+        elif se:
+            front[(x, y)] = "WallShortWindowNW" if window else "WallShortNW"
+        elif sw:
+            front[(x, y)] = "WallShortWindowNE" if window else "WallShortNE"
+    return back, front
+
+
+# -- writing -----------------------------------------------------------------------------------
+
+
+def tile_ids():
+    path = os.path.normpath(os.path.join(LEVELS, TILESET))
+    if not os.path.exists(path):
+        return {slot: n for n, slot in enumerate(SLOTS)}
+    with open(path, encoding="utf-8") as f:
+        tileset = json.load(f)
+    ids = {}
+    for tile in tileset["tiles"]:
+        for prop in tile.get("properties", []):
+            if prop["name"] == "slot":
+                ids[prop["value"]] = tile["id"]
+    return ids
+
+
+def prop(name, kind, value):
+    return {"name": name, "type": kind, "value": value}
+
+
+def cell_point(x, y):
+    """The middle of a cell in Tiled's isometric object coordinates."""
+    return (x + 0.5) * 32, (y + 0.5) * 32
+
+
+class MapWriter:
+    def __init__(self, level, ids):
+        self.level = level
+        self.ids = ids
+        self.next_id = 1
+        self.layers = []
+
+    def gid(self, slot):
+        return self.ids[slot] + 1
+
+    def tile_layer(self, name, slots, visible=True):
+        data = [0] * (self.level.width * self.level.height)
+        for (x, y), slot in slots.items():
+            data[y * self.level.width + x] = self.gid(slot)
+        self.layers.append({
+            "data": data, "height": self.level.height, "id": len(self.layers) + 1, "name": name,
+            "opacity": 1, "type": "tilelayer", "visible": visible, "width": self.level.width,
+            "x": 0, "y": 0})
+
+    def obj(self, kind, name, x, y, properties, **extra):
+        o = {"height": 0, "id": self.next_id, "name": name, "point": True, "rotation": 0,
+             "type": kind, "visible": True, "width": 0, "x": x, "y": y}
+        if properties:
+            o["properties"] = properties
+        o.update(extra)
+        if "polyline" in o:
+            del o["point"]
+        self.next_id += 1
+        return o
+
+    def object_layer(self, name, objects):
+        self.layers.append({
+            "draworder": "index", "id": len(self.layers) + 1, "name": name, "objects": objects,
+            "opacity": 1, "type": "objectgroup", "visible": True, "x": 0, "y": 0})
+
+    def write(self):
+        level = self.level
+        floor = {c: "Floor" for c in level.cells(".SABCTt=k")}
+        back, front = wall_slots(level)
+        self.tile_layer("Floor", floor)
+        self.tile_layer("Walls", back)
+        self.tile_layer("Shelves", shelf_slots(level))
+        self.tile_layer("FrontWalls", front)
+        self.tile_layer("Walkable", {c: "Floor" for c in level.cells(WALKABLE)}, visible=False)
+        sx, sy = level.cells("S")[0]
+        self.object_layer("Shopper", [self.obj("Shopper", "Shopper", *cell_point(sx, sy),
+                                               [prop("direction", "string",
+                                                     level.start_direction)])])
+        items = [self.obj("Item", "Item %s" % level.at(x, y), *cell_point(x, y),
+                          [prop("ItemId", "string", level.at(x, y))])
+                 for (x, y) in level.cells("ABC")]
+        self.object_layer("Items", items)
+        tills = [self.obj("Till", "First till" if level.at(x, y) == "T" else "Till",
+                          *cell_point(x, y), [prop("first", "bool", level.at(x, y) == "T")])
+                 for (x, y) in level.cells("Tt")]
+        self.object_layer("Tills", tills)
+        self.object_layer("CameraTracks", self.tracks())
+        return self.document()
+
+    def tracks(self):
+        level = self.level
+        inside = level.cells(".SABCTt=k")
+        far = min(inside, key=lambda c: c[0] + c[1])
+        wide = max(inside, key=lambda c: c[0] - c[1])
+        till = level.cells("T")[0]
+        start = level.cells("S")[0]
+        plan = level.tracks or [(far, wide, 18, 0.5), (till, start, 13, 0.75)]
+        objects = []
+        for n, (a, b, zoom, delay) in enumerate(plan):
+            ax, ay = cell_point(*a)
+            bx, by = cell_point(*b)
+            objects.append(self.obj("CameraTrack", "Track %d" % (n + 1), ax, ay,
+                                    [prop("delay", "float", delay), prop("zoom", "int", zoom)],
+                                    polyline=[{"x": 0, "y": 0}, {"x": bx - ax, "y": by - ay}]))
+        return objects
+
+    def document(self):
+        level = self.level
+        properties = [prop("gameMode", "string", level.mode),
+                      prop("introSpeed", "int", level.intro_speed),
+                      prop("levelId", "string", level.name),
+                      prop("phone", "bool", level.phone)]
+        properties += [prop(k, "int", v) for k, v in level.stars.items()]
+        return {
+            "compressionlevel": -1, "height": level.height, "infinite": False,
+            "layers": self.layers, "nextlayerid": len(self.layers) + 1,
+            "nextobjectid": self.next_id, "orientation": "isometric",
+            "properties": sorted(properties, key=lambda p: p["name"]),
+            "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": 32,
+            "tilesets": [{"firstgid": 1, "source": TILESET}], "tilewidth": 64,
+            "type": "map", "version": "1.8", "width": level.width}
+
+
+def dump(document, width):
+    """JSON as Tiled writes it, but with one map row per line in the tile layers."""
+    text = json.dumps(document, indent=1)
+    out, lines = [], text.split("\n")
+    i = 0
+    while i < len(lines):
+        line = lines[i]
+        if line.strip() == '"data": [':
+            indent = line[: len(line) - len(line.lstrip())]
+            j = i + 1
+            values = []
+            while not lines[j].strip().startswith("]"):
+                values.append(lines[j].strip().rstrip(","))
+                j += 1
+            rows = [", ".join(values[k:k + width]) for k in range(0, len(values), width)]
+            out.append(line)
+            out.append(",\n".join(indent + " " + r for r in rows))
+            out.append(lines[j])
+            i = j + 1
+            continue
+        out.append(line)
+        i += 1
+    return "\n".join(out) + "\n"
+
+
+def main(argv):
+    only_check = "--check" in argv
+    ids = tile_ids()
+    ok = True
+    for level in LEVEL_LIST:
+        faults, moves = check(level)
+        if faults:
+            ok = False
+            print("%s: %s" % (level.name, "; ".join(faults)))
+            continue
+        print("%s: %d moves: %s" % (level.name, len(moves), ",".join(moves)))
+        if not only_check:
+            path = os.path.join(LEVELS, level.name + ".tmj")
+            with open(path, "w", encoding="utf-8", newline="\n") as f:
+                f.write(dump(MapWriter(level, ids).write(), level.width))
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
