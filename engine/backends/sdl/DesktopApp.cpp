@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <ctime>
 #include <iomanip>
@@ -25,6 +29,7 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kFallbackFrameRate = 60;
+constexpr int kOwnMappingBytes = 128 * 1024;
 
 std::vector<Resolution> DisplayModes(SDL_Window* window) {
     std::vector<Resolution> modes;
@@ -61,6 +66,12 @@ int DisplayRefreshRate(SDL_Window* window) {
 
 DesktopApp::DesktopApp(Context& context, Options options)
     : context_(context), options_(std::move(options)) {
+#ifdef __GLIBC__
+    // Rasters are large and come and go with every zoom. Left to itself the
+    // allocator soon keeps such blocks in its heap, where freed ones stay
+    // resident; in mappings of their own they go back to the system.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
     runtime_ = std::make_unique<SdlRuntime>(SdlRuntime::Video::Display);
     window_ = std::make_unique<SdlWindow>(options_.window);
     if (options_.sound) {

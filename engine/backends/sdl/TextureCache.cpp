@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -20,7 +21,7 @@ namespace {
 
 // A raster not drawn for this many frames is freed (a zoom leaves a trail of
 // sizes behind it).
-constexpr int64_t kIdleFramesBeforeFree = 90;
+constexpr int64_t kIdleFramesBeforeFree = 30;
 constexpr int kLargestRaster = 4096;
 // Threads that rasterise a frame's new pictures together (the machine is
 // shared with the rest of the game, so not every core).
@@ -128,12 +129,15 @@ bool TextureCache::ResolvePending() {
             surfaces[i] = RasteriseSurface(*sources[i], requests[i].size);
         }
     };
-    const size_t helpers = std::min<size_t>(requests.size() - 1, kRasterThreads - 1);
+    // Helpers only: SDL keeps error text per thread and frees it only for
+    // threads that say they are done (the main thread would keep it forever).
     std::vector<std::thread> threads;
-    for (size_t i = 0; i < helpers; ++i) {
-        threads.emplace_back(work);
+    for (size_t i = 0; i < std::min(requests.size(), kRasterThreads); ++i) {
+        threads.emplace_back([&work] {
+            work();
+            SDL_TLSCleanup();
+        });
     }
-    work();
     for (std::thread& thread : threads) {
         thread.join();
     }
@@ -184,6 +188,12 @@ void TextureCache::Open(Source& source, const std::string& path) {
         // Rasterised only at the sizes it is drawn at; its own size is read on demand.
         std::ifstream file(full, std::ios::binary);
         source.bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        // The SVG reader is not made for other bytes (it leaks on them).
+        const std::string_view text(reinterpret_cast<const char*>(source.bytes.data()),
+                                    source.bytes.size());
+        if (text.find("<svg") == std::string_view::npos) {
+            Fail(source, path, "not an SVG picture");
+        }
         return;
     }
     SDL_Surface* loaded = IMG_Load(full.string().c_str());
