@@ -1,5 +1,7 @@
 #include "actors/Camera_/CameraManager.h"
 
+#include "engine/core/Context.h"
+
 #include <array>
 #include <cmath>
 #include <utility>
@@ -55,6 +57,15 @@ void CameraManager::Awake() {
     damping_ = virtualCamera_->Damping();
     defaultFieldOfView_ = virtualCamera_->FieldOfView();
     UpdateCameraDistance();
+}
+
+void CameraManager::OnEnable() {
+    screenSizeChanged_ = GetContext().app.ScreenSizeChanged.Subscribe(
+        [this](int /*width*/, int /*height*/) { UpdateCameraDistance(); });
+}
+
+void CameraManager::OnDisable() {
+    screenSizeChanged_.Reset();
 }
 
 void CameraManager::OnDestroy() {

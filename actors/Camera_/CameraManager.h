@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "progress/SavedData/PrizeId.h"
@@ -69,9 +70,14 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    // A resized or full-screened window changes the aspect the distance fits.
+    engine::Subscription screenSizeChanged_;
+
     engine::Ref<engine::Camera> mainCamera_;
     engine::Ref<engine::VirtualCamera> virtualCamera_;
     engine::Vector3 damping_;

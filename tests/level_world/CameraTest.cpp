@@ -97,8 +97,8 @@ TEST_F(Cameras, CreationTakesTheRigSettingsAndFitsTheDistance) {
     EXPECT_FLOAT_EQ(manager->DefaultFieldOfView(), 20.0f);
     EXPECT_FLOAT_EQ(virtualCamera->CameraDistance(), 10.0f) << "1280 x 720";
     context.app.SetScreenSize(1024, 768);
-    manager->UpdateCameraDistance();
-    EXPECT_FLOAT_EQ(virtualCamera->CameraDistance(), 12.0f) << "4:3 after a change of resolution";
+    EXPECT_FLOAT_EQ(virtualCamera->CameraDistance(), 12.0f)
+        << "4:3 refits as soon as the window does";
 }
 
 TEST_F(Cameras, DampingSwitchesBetweenTheSceneValuesAndNone) {
