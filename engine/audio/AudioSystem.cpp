@@ -40,7 +40,16 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
 }
 
 void AudioSystem::UnloadClip(const std::string& path) {
-    clips_.erase(path);
+    const auto found = clips_.find(path);
+    if (found == clips_.end()) {
+        return;
+    }
+    // The back end's data goes only when no source still plays the clip;
+    // otherwise it stays until the run ends rather than under a live voice.
+    if (found->second.use_count() == 1) {
+        backend_->UnloadClip(found->second->Handle());
+    }
+    clips_.erase(found);
 }
 
 void AudioSystem::SetMasterVolume(float volume) {

@@ -82,6 +82,21 @@ TEST(AudioClips, LoadOncePerPathReadTheDurationAndReportMissingFiles) {
     EXPECT_TRUE(log.Contains("no/such/sound.wav"));
 }
 
+TEST(AudioClips, UnloadingFreesTheBackEndDataOnlyWhenNothingHoldsTheClip) {
+    Context context;
+    const SilentAudioBackend& model = *context.audio.SilentModel();
+    const std::string held = WriteWav("held", 0.2f);
+    const std::string loose = WriteWav("loose", 0.2f);
+    auto heldClip = context.audio.LoadClip(held);
+    context.audio.LoadClip(loose);
+    ASSERT_EQ(model.LoadedClipPaths().size(), 2u);
+    context.audio.UnloadClip(loose);
+    context.audio.UnloadClip(held);
+    EXPECT_EQ(model.LoadedClipPaths(), std::vector<std::string>{held})
+        << "a clip a source still holds keeps its data";
+    EXPECT_EQ(heldClip->Path(), held);
+}
+
 TEST_F(AudioTest, TheModelShowsWhatASourcePlaysWithItsVolumeAndLoop) {
     source->SetClip(context.audio.LoadClip(WriteWav("music", 2.0f)));
     source->SetVolume(0.4f);
