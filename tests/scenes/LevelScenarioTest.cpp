@@ -3,6 +3,7 @@
 #include "engine/app/AppServices.h"
 #include "engine/core/Context.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "level/Character/Character.h"
 #include "level/GameState/GameStateEnum.h"
 #include "level/Items/ItemImageHolder.h"
@@ -17,6 +18,7 @@
 #include "progress/SavedData/SavedDataWriter.h"
 #include "scenes/Replay.h"
 #include "tests/scenes/LevelScenario.h"
+#include "ui/Menus/WinMenu.h"
 
 namespace scenestest {
 namespace {
@@ -63,6 +65,10 @@ TEST_P(RecordedSolutions, WinAndAreSavedExactlyOnce) {
     // A few more seconds on the win menu write nothing more.
     scenario.Seconds(3.0f);
     EXPECT_EQ(scenario.Saves(), 1);
+    // No prize at these levels: the menu is headed by the win itself, not left blank.
+    const auto* menu = scenario.Component<Assets::Scripts::Menus::WinMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->titleText->GetText(), "Level complete!");
 
     Assets::Scripts::SavedData::SavedDataScriptableObject reloaded;
     reloaded.SetRuntimeValue(SavedFile(scenario.DataDir()));
