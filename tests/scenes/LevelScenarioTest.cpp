@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 #include "engine/app/AppServices.h"
 #include "engine/core/Context.h"
@@ -232,6 +233,22 @@ TEST(LevelScenario, ArrivingWithItemsMissingShakesExactlyTheMissingSlots) {
     EXPECT_FALSE(slots[1]->IsShaking());
     EXPECT_TRUE(slots[1]->IsItemCollected());
     EXPECT_EQ(level.State(), GameStateEnum::Playing);
+}
+
+TEST(LevelScenario, StartsInTheSystemLanguageAndRemembersIt) {
+    const char* saved = std::getenv("LC_ALL");
+    const std::string before = saved ? saved : "";
+    setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    LevelScenario level("TimerLevel1");
+    if (saved) {
+        setenv("LC_ALL", before.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
+    const auto* locale = level.Runtime().Context().localization.SelectedLocale();
+    ASSERT_NE(locale, nullptr);
+    EXPECT_EQ(locale->code, "fr");
+    EXPECT_EQ(level.Runtime().Context().preferences.GetString("SelectedLocale", ""), "fr");
 }
 
 }  // namespace
