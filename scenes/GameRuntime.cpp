@@ -1,5 +1,7 @@
 #include "scenes/GameRuntime.h"
 
+#include "app/Localization/LocaleSelector2000.h"
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "progress/SavedData/PrizesModelController.h"
@@ -70,6 +72,8 @@ void GameRuntime::StartUp() {
     Assets::Scripts::SavedData::SavedDataLoader(*savedData_, writer).Load();
     savedData_->SetIsLoaded(true);
     context_.localization.SetContentFolder(settings_.contentDir.string());
+    // The player's stored language, else the system's: without it every run starts in English.
+    Assets::Scripts::Localization::LocaleSelector2000::Register(context_);
     if (!context_.localization.InitializeNow()) {
         engine::Log::Warning("The string table could not be read; texts stay empty");
     }

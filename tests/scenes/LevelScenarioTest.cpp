@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 #include "engine/app/AppServices.h"
 #include "engine/core/Context.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "level/Character/Character.h"
 #include "level/GameState/GameStateEnum.h"
 #include "level/Items/ItemImageHolder.h"
@@ -19,6 +21,7 @@
 #include "progress/SavedData/SavedDataWriter.h"
 #include "scenes/Replay.h"
 #include "tests/scenes/LevelScenario.h"
+#include "ui/Menus/WinMenu.h"
 
 namespace scenestest {
 namespace {
@@ -91,6 +94,10 @@ TEST_P(RecordedSolutions, WinAndAreSavedExactlyOnce) {
     // A few more seconds on the win menu write nothing more.
     scenario.Seconds(3.0f);
     EXPECT_EQ(scenario.Saves(), 1);
+    // No prize at these levels: the menu is headed by the win itself, not left blank.
+    const auto* menu = scenario.Component<Assets::Scripts::Menus::WinMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->titleText->GetText(), "Level complete!");
 
     Assets::Scripts::SavedData::SavedDataScriptableObject reloaded;
     reloaded.SetRuntimeValue(SavedFile(scenario.DataDir()));
@@ -259,6 +266,22 @@ TEST(LevelScenario, ArrivingWithItemsMissingShakesExactlyTheMissingSlots) {
     EXPECT_FALSE(slots[1]->IsShaking());
     EXPECT_TRUE(slots[1]->IsItemCollected());
     EXPECT_EQ(level.State(), GameStateEnum::Playing);
+}
+
+TEST(LevelScenario, StartsInTheSystemLanguageAndRemembersIt) {
+    const char* saved = std::getenv("LC_ALL");
+    const std::string before = saved ? saved : "";
+    setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    LevelScenario level("TimerLevel1");
+    if (saved) {
+        setenv("LC_ALL", before.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
+    const auto* locale = level.Runtime().Context().localization.SelectedLocale();
+    ASSERT_NE(locale, nullptr);
+    EXPECT_EQ(locale->code, "fr");
+    EXPECT_EQ(level.Runtime().Context().preferences.GetString("SelectedLocale", ""), "fr");
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST(PlenkorCommand, RecordsScriptedSwipesIntoAReplayThatWinsAgain) {
     TempFolder data;
     const std::string replay = (data.Path() / "r.json").string();
     const CommandRun recorded =
-        Plenkor("--headless --scene TimerLevel1 --play-moves SE,NW,SW --record " + replay +
+        Plenkor("--headless --scene TimerLevel1 --play-moves SE,SW,NW,SW --record " + replay +
                 " --data-dir " + (data.Path() / "a").string());
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
     const CommandRun played =

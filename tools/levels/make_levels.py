@@ -78,10 +78,10 @@ class Level:
 LEVEL_LIST = [
     Level("TimerLevel1", "Timer", """
 #########
-#S..A...#
-#.=====.#
+#S......#
+#.=====A#
 #.......#
-#Tkkk==.#
+#Tkkk===#
 #########""", {"threeStarMinutes": 0, "threeStarSeconds": 10, "secondsBetweenRatings": 5},
           intro_speed=1),
     Level("TimerLevel2", "Timer", """
@@ -202,6 +202,14 @@ def check(level):
         faults.append("three stars need %d moves, the best is %d" %
                       (level.stars["threeStarCount"], len(moves)))
     return faults, moves
+
+
+def hidden_items(level):
+    """Items on a cell that a shelf or counter stands in front of on screen (to the SW
+    or straight below): the tall scenery covers most of the picture, so the player cannot see
+    what to collect."""
+    return [(x, y) for (x, y) in level.cells("ABC")
+            if level.at(x + 1, y + 1) in "=k" or level.at(x, y + 1) in "=k"]
 
 
 # -- scenery -----------------------------------------------------------------------------------
@@ -420,6 +428,8 @@ def main(argv):
             print("%s: %s" % (level.name, "; ".join(faults)))
             continue
         print("%s: %d moves: %s" % (level.name, len(moves), ",".join(moves)))
+        for cell in hidden_items(level):
+            print("  warning: the item at %s stands behind a shelf or counter" % (cell,))
         if not only_check:
             path = os.path.join(LEVELS, level.name + ".tmj")
             with open(path, "w", encoding="utf-8", newline="\n") as f:

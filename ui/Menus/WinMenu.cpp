@@ -47,6 +47,7 @@ void WinMenu::AllTasksCompletedEvent(const LevelCompleteTasks::LevelCompleteTask
     const OnLevelCompleteNextStepEnum next = result.OnLevelCompleteNextStep;
     if (next != OnLevelCompleteNextStepEnum::ShowPrizeUnlockedOnly) {
         DropPendingTextRequests();
+        RequestTitle(levelCompleteTitleKey);
     }
     const bool nextLevel = next == OnLevelCompleteNextStepEnum::ShowPlayNextLevelAndOptions;
     const bool theEnd = next == OnLevelCompleteNextStepEnum::ShowTheEndSceneOnly ||

@@ -34,6 +34,8 @@ class WinMenu : public FinalGameStateMenu {
 public:
     static constexpr const char* prizeUnlockedTitleKey = "PrizeUnlockedTitle";
     static constexpr const char* prizeUnlockedInfoKey = "PrizeUnlockedInfo";
+    // The title of a win without a prize, so the menu never opens with an empty heading.
+    static constexpr const char* levelCompleteTitleKey = "LevelComplete";
 
     WinMenu();
     ~WinMenu() override;
