@@ -91,14 +91,14 @@ LEVEL_LIST = [
 #.........#
 #.==.===..#
 #......B..#
-#..==A..=.#
+#..==A...=#
 #kkt.S.Tkk#
 ###########""", {"threeStarMinutes": 0, "threeStarSeconds": 15, "secondsBetweenRatings": 10}),
     Level("TimerLevel3", "Timer", """
 ############
-#..B.......#
+#.....B....#
 #.====..==.#
-#....A.....#
+#........A.#
 #.==.====.C#
 #..........#
 #.===..==..#
@@ -116,28 +116,28 @@ LEVEL_LIST = [
 ##########""", {"threeStarCount": 4, "twoStarCount": 6, "oneStarCount": 8}),
     Level("MoveCountLevel2", "MoveCount", """
 ############
-#B....A....#
-#.===.===..#
+#........A.#
+#B===.===..#
 #....S.....#
 #.==..====.#
-#...A......#
+#..........#
 #.====..==.#
-#C.........#
+#..CA......#
 #kkt..kkT..#
 ############""", {"threeStarCount": 7, "twoStarCount": 9, "oneStarCount": 12}, phone=False),
     Level("MoveCountLevel3", "MoveCount", """
 #############
-#......B....#
-#.====.====.#
-#..B..C...S.#
-#.===..===..#
-#.........A.#
+#..........B#
+#B====.====.#
+#....C....S.#
+#.===..===A.#
+#...........#
 #..====.===.#
 #...........#
 #.==..====..#
-#.....A.....#
+#......A....#
 #kkt.kkt.kkT#
-#############""", {"threeStarCount": 9, "twoStarCount": 12, "oneStarCount": 15}, phone=False),
+#############""", {"threeStarCount": 8, "twoStarCount": 11, "oneStarCount": 14}, phone=False),
 ]
 
 
