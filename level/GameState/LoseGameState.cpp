@@ -37,8 +37,7 @@ void LoseGameState::OnStateEntered() {
     gameModeManager->CurrentGameMode()->OnLoseStateEntered();
     characterManager->Character()->SetIsUserInputEnabled(false);
     if (Phone::PhoneMessagesController* phone = phoneMessagesController.Get()) {
-        phone->SetAllowNewMessages(false);
-        phone->ClearMessages();
+        phone->Silence();
     }
     quitButton->SetIsInteractable(false);
     gameControlsUI->SetShowGameControls(false);

@@ -15,8 +15,7 @@ void RandomPickerGameState::OnStateEntered() {
     gameModeManager->OnPausedStateEntered();
     characterManager->Character()->SetIsUserInputEnabled(false);
     if (Phone::PhoneMessagesController* phone = phoneMessagesController.Get()) {
-        phone->SetAllowNewMessages(false);
-        phone->ClearMessages();
+        phone->Silence();
     }
     gameControlsUI->SetShowGameControls(false);
 }

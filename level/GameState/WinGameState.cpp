@@ -30,8 +30,7 @@ void WinGameState::OnStateEntered() {
     gameModeManager->OnWinStateEntered();
     characterManager->Character()->SetIsUserInputEnabled(false);
     if (Phone::PhoneMessagesController* phone = phoneMessagesController.Get()) {
-        phone->SetAllowNewMessages(false);
-        phone->ClearMessages();
+        phone->Silence();
     }
     quitButton->SetIsInteractable(false);
     gameControlsUI->SetShowGameControls(false);

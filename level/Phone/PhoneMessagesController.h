@@ -30,6 +30,11 @@ public:
     void ShowAreYouAtTheTillYetMessage();
     void SetAllowNewMessages(bool value);
     void ClearMessages();
+    // Forbids new messages and clears the phone, as freezing the level does.
+    void Silence() {
+        SetAllowNewMessages(false);
+        ClearMessages();
+    }
 
 protected:
     void Awake() override;
