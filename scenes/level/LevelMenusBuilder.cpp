@@ -17,6 +17,7 @@
 #include "ui/Buttons/ButtonClickBinding.h"
 #include "ui/Buttons/OnClickDisableButton.h"
 #include "ui/Canvas/OnClickDisableCanvasGroup.h"
+#include "ui/Menus/FinalGameStateMenu.h"
 #include "ui/Menus/InGameMenusManager.h"
 #include "ui/Menus/LoseMenu.h"
 #include "ui/Menus/QuitInGameMenu.h"
@@ -124,6 +125,14 @@ engine::Button& LevelMenusBuilder::MenuButton(engine::GameObject& row, const std
     return button;
 }
 
+void LevelMenusBuilder::FinalTexts(engine::GameObject& panel, S::Menus::FinalGameStateMenu& menu) {
+    menu.titleText = &ui_->TextElement("Title", panel, "MenuTitle", "", ui_->Config().titleFontSize,
+                                       Align::MiddleCenter);
+    menu.infoText = &ui_->TextElement("Info", panel, "MenuInfo", "", ui_->Config().smallFontSize,
+                                      Align::MiddleCenter);
+    menu.infoText->SetWrap(true);
+}
+
 void LevelMenusBuilder::BuildQuitMenu() {
     engine::GameObject& panel = Panel("Quit Menu", "Hud_QuitBadge");
     auto& menu = panel.AddComponent<S::Menus::QuitInGameMenu>();
@@ -149,11 +158,7 @@ void LevelMenusBuilder::BuildQuitMenu() {
 void LevelMenusBuilder::BuildWinMenu() {
     engine::GameObject& panel = Panel("Win Menu", "Hud_WinBadge");
     auto& menu = panel.AddComponent<S::Menus::WinMenu>();
-    menu.titleText = &ui_->TextElement("Title", panel, "MenuTitle", "", ui_->Config().titleFontSize,
-                                       Align::MiddleCenter);
-    menu.infoText = &ui_->TextElement("Info", panel, "MenuInfo", "", ui_->Config().smallFontSize,
-                                      Align::MiddleCenter);
-    menu.infoText->SetWrap(true);
+    FinalTexts(panel, menu);
     StarTargets(panel, menu);
     S::Menus::WinMenu* win = &menu;
     S::Menus::InGameMenusManager* manager = parts_.menusManager;
@@ -184,11 +189,7 @@ void LevelMenusBuilder::BuildWinMenu() {
 void LevelMenusBuilder::BuildLoseMenu() {
     engine::GameObject& panel = Panel("Lose Menu", "Hud_LoseBadge");
     auto& menu = panel.AddComponent<S::Menus::LoseMenu>();
-    menu.titleText = &ui_->TextElement("Title", panel, "MenuTitle", "", ui_->Config().titleFontSize,
-                                       Align::MiddleCenter);
-    menu.infoText = &ui_->TextElement("Info", panel, "MenuInfo", "", ui_->Config().smallFontSize,
-                                      Align::MiddleCenter);
-    menu.infoText->SetWrap(true);
+    FinalTexts(panel, menu);
     StarTargets(panel, menu);
     menu.itemManager = parts_.itemManager;
     menu.levelSceneData = parts_.levelSceneData;

@@ -11,8 +11,9 @@ class Button;
 }
 
 namespace Assets::Scripts::Menus {
+class FinalGameStateMenu;
 class InGameMenu;
-}
+}  // namespace Assets::Scripts::Menus
 
 namespace scenes {
 
@@ -31,6 +32,8 @@ public:
 private:
     engine::GameObject& Panel(const std::string& name, const std::string& badge);
     void StarTargets(engine::GameObject& panel, Assets::Scripts::Menus::InGameMenu& menu);
+    // The title and wrapped info line of the win and lose menus.
+    void FinalTexts(engine::GameObject& panel, Assets::Scripts::Menus::FinalGameStateMenu& menu);
     engine::Button& MenuButton(engine::GameObject& row, const std::string& name,
                                const std::string& icon, int index, std::function<void()> click,
                                bool disableOnClick);
