@@ -20,6 +20,7 @@ bool LayerCache::Serves(const LayerSignature& signature, const Rect& view) const
 SDL_Texture* LayerCache::Begin(SDL_Renderer* renderer, const LayerSignature& signature,
                                const Rect& view, int margin) {
     valid_ = false;
+    partial_ = false;
     const int width = signature.viewportWidth + 2 * margin;
     const int height = signature.viewportHeight + 2 * margin;
     if (texture_ == nullptr || width != width_ || height != height_) {

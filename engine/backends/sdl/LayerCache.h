@@ -52,8 +52,13 @@ public:
     // returns it as the render target to paint into; nullptr if impossible.
     SDL_Texture* Begin(SDL_Renderer* renderer, const LayerSignature& signature, const Rect& view,
                        int margin);
-    // Forgets the picture (it was painted while some of its tiles were missing).
+    // Forgets the picture.
     void Invalidate() { valid_ = false; }
+    // The picture was painted while some tiles were missing or stood in for
+    // by rasters of another size: it serves, but should be painted again
+    // once they are at hand.
+    void MarkPartial() { partial_ = true; }
+    bool Partial() const { return partial_; }
     // The world rectangle the texture shows.
     const Rect& World() const { return world_; }
     // Copies the part under `view` into the viewport rectangle.
@@ -68,6 +73,7 @@ private:
     Rect world_;
     LayerSignature signature_;
     bool valid_ = false;
+    bool partial_ = false;
 };
 
 }  // namespace engine::sdl

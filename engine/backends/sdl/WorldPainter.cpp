@@ -57,6 +57,9 @@ void WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 screenSize)
     projection.targetHeight = screenSize.y;
 
     usedCache_ = cacheEnabled_ && UseCache(camera, list, world, viewport, projection.pixelsPerUnit);
+    // What the view shows (every tile on screen is placed either way); the
+    // scenery ahead of the view does not count.
+    const uint64_t incompleteBefore = textures_.IncompleteCount();
     if (usedCache_) {
         PaintOverCache(projection, viewport);
     } else {
@@ -64,6 +67,9 @@ void WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 screenSize)
         for (const DrawItem& item : items_) {
             PaintItem(item, projection);
         }
+    }
+    if (auto found = caches_.find(camera.InstanceId()); found != caches_.end()) {
+        found->second->paintedWhole = textures_.IncompleteCount() == incompleteBefore;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -85,10 +91,16 @@ bool WorldPainter::UseCache(const Camera& camera, const RenderList& list, const 
     // A zoom changes the scale every frame: paint directly until it settles.
     // (This also leaves the first frame of a scene, busy with new pictures,
     // to paint only what it shows.)
-    const bool settled = cache.pixelsPerUnitLastFrame == pixelsPerUnit;
+    // Nor while the pictures of the new scale are still being made: the
+    // stand-ins would be painted over a far larger area than the view.
+    const bool settled = cache.pixelsPerUnitLastFrame == pixelsPerUnit && cache.paintedWhole;
     cache.pixelsPerUnitThisFrame = pixelsPerUnit;
-    if (!cache.layers.Serves(signature, view) &&
-        !(settled && Rebuild(cache, signature, list, view, viewport))) {
+    // A picture painted with stand-ins serves until the textures have
+    // caught up with their backlog (painting it again every frame would
+    // cost as much as not caching at all).
+    const bool current = cache.layers.Serves(signature, view) &&
+                         !(cache.layers.Partial() && !textures_.HasBacklog());
+    if (!current && !(settled && Rebuild(cache, signature, list, view, viewport))) {
         return false;
     }
     cache.layers.Blit(renderer_, view, viewport.x, viewport.y);
@@ -132,16 +144,18 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
     std::vector<DrawItem> items;
     list.Collect(items, RenderList::View{area.Min(), area.Max()});
     const uint64_t incompleteBefore = textures_.IncompleteCount();
+    // Tiles on screen are asked for again by the sprites' pass; these wait.
+    textures_.SetOnScreen(false);
     for (const DrawItem& item : items) {
         if (IsTile(item)) {
             PaintItem(item, projection);
         }
     }
+    textures_.SetOnScreen(true);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, &viewport);
     if (textures_.IncompleteCount() != incompleteBefore) {
-        // Shown this once, but painted again as soon as every tile is at hand.
-        cache.layers.Invalidate();
+        cache.layers.MarkPartial();
     }
     return true;
 }
