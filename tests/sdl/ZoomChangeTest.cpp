@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/backends/sdl/OffscreenTarget.h"
 #include "engine/backends/sdl/SdlRuntime.h"
 #include "engine/backends/sdl/TextureCache.h"
+#include "engine/grid/TileBase.h"
+#include "engine/grid/Tilemap.h"
+#include "engine/grid/TilemapRenderer.h"
 #include "tests/sdl/RenderFixture.h"
 
 namespace sdltest {
@@ -54,38 +58,58 @@ TEST(RasterBudget, PicturesWithAStandInWaitForTheBudgetOthersDoNot) {
     EXPECT_EQ(cache.IncompleteCount(), incomplete);
 }
 
-// Four solid pictures side by side, drawn frame by frame as a window does,
-// with room for one new raster per frame.
-class ZoomChange : public ::testing::Test {
+// Three solid pictures side by side, over a white floor or over nothing,
+// drawn frame by frame as a window does, with room for one new raster per frame.
+class ZoomChange : public ::testing::TestWithParam<bool> {
 protected:
-    ZoomChange() : camera_(world_.AddCamera({0.0f, 0.0f}, engine::Color::Black())) {
+    ZoomChange() : camera_(world_.AddCamera({0.0f, 0.5f}, engine::Color::Black())) {
         world_.renderer.Renderer().Textures().SetBudget({0.0, 1});
         for (size_t i = 0; i < kFiles.size(); ++i) {
-            world_.AddSprite(kFiles[i], SolidSprite(kFiles[i], {0.6f, 0.6f}), Centre(i));
+            world_.AddSprite(kFiles[i], SolidSprite(kFiles[i], {0.6f, 0.6f}), Centre(i))
+                .SetSortingOrder(1);
+        }
+        if (GetParam()) {
+            AddFloor();
         }
     }
 
-    static Vector2 Centre(size_t i) { return {-1.5f + static_cast<float>(i), 0.0f}; }
-    // Every picture shows its colour at its centre.
+    void AddFloor() {
+        engine::GameObject& object = world_.scene.CreateGameObject("Floor");
+        auto& floor = object.AddComponent<engine::Tilemap>();
+        object.AddComponent<engine::TilemapRenderer>().SetSortingOrder(0);
+        const auto white = std::make_shared<engine::TileBase>(
+            "white.svg", "Floor", SolidSprite("white.svg", {1.0f, 0.5f}, {0.5f, 0.0f}));
+        for (int y = -4; y <= 4; ++y) {
+            for (int x = -4; x <= 4; ++x) {
+                floor.SetTile({x, y, 0}, white);
+            }
+        }
+    }
+
+    static Vector2 Centre(size_t i) { return {-1.0f + static_cast<float>(i), 1.0f}; }
+    size_t Pictures() const { return kFiles.size() + (GetParam() ? 1 : 0); }
+    // Every picture shows its colour at its centre, and the floor shows under them.
     void ExpectAllDrawn(const engine::sdl::Image& image, int frame) {
-        EXPECT_EQ(world_.renderer.Renderer().LastWorldCount(), kFiles.size()) << "frame " << frame;
+        EXPECT_GE(world_.renderer.Renderer().LastWorldCount(), kFiles.size()) << "frame " << frame;
         for (size_t i = 0; i < kFiles.size(); ++i) {
             const auto [x, y] = world_.PixelOf(camera_, Centre(i));
             EXPECT_TRUE(PixelIs(image, x, y, kColours[i])) << kFiles[i] << ", frame " << frame;
         }
+        const auto [x, y] = world_.PixelOf(camera_, {0.0f, 0.2f});
+        EXPECT_TRUE(PixelIs(image, x, y, GetParam() ? kWhite : kBlack)) << "frame " << frame;
     }
     uint64_t Incomplete() { return world_.renderer.Renderer().Textures().IncompleteCount(); }
 
-    const std::vector<std::string> kFiles = {"red.svg", "green.svg", "blue.svg", "white.svg"};
-    const std::vector<Rgba8> kColours = {kRed, kGreen, kBlue, kWhite};
+    const std::vector<std::string> kFiles = {"red.svg", "green.svg", "blue.svg"};
+    const std::vector<Rgba8> kColours = {kRed, kGreen, kBlue};
     RenderWorld world_;
     engine::Camera& camera_;
 };
 
 // After a zoom jump every picture is drawn in every frame (scaled until its
 // raster is made), the rasters come one frame at a time, and the sizes left
-// behind are freed.
-TEST_F(ZoomChange, PicturesStayOnScreenAndGetSharpOverTheNextFrames) {
+// behind are freed; the floor is then cached again at the new zoom.
+TEST_P(ZoomChange, PicturesStayOnScreenAndGetSharpOverTheNextFrames) {
     world_.DrawFrame();
     world_.DrawFrame();
     camera_.SetFieldOfView(camera_.FieldOfView() * 0.7f);
@@ -98,15 +122,19 @@ TEST_F(ZoomChange, PicturesStayOnScreenAndGetSharpOverTheNextFrames) {
         }
     }
     // One frame of the jump, then one raster per frame.
-    EXPECT_EQ(sharpFrame, static_cast<int>(kFiles.size()) + 1);
+    EXPECT_EQ(sharpFrame, static_cast<int>(Pictures()) + 1);
     for (int frame = 0; frame < 40; ++frame) {
         world_.DrawFrame();
     }
-    EXPECT_EQ(world_.renderer.Renderer().Textures().RasterCount(), kFiles.size());
+    EXPECT_EQ(world_.renderer.Renderer().Textures().RasterCount(), Pictures());
+    EXPECT_EQ(world_.renderer.Renderer().LastCameraUsedLayerCache(), GetParam());
+    const uint64_t before = Incomplete();
+    ExpectAllDrawn(world_.DrawFrame(), 60);
+    EXPECT_EQ(Incomplete(), before);
 }
 
 // A screenshot taken right after a zoom is as sharp as one taken later.
-TEST_F(ZoomChange, ASharpRenderRightAfterAZoomNeedsNoStandIns) {
+TEST_P(ZoomChange, ASharpRenderRightAfterAZoomNeedsNoStandIns) {
     world_.DrawFrame();
     world_.DrawFrame();
     camera_.SetFieldOfView(camera_.FieldOfView() * 1.3f);
@@ -117,6 +145,10 @@ TEST_F(ZoomChange, ASharpRenderRightAfterAZoomNeedsNoStandIns) {
     EXPECT_EQ(Incomplete(), before);  // nothing drawn scaled: the rasters were made
     ExpectAllDrawn(next, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenery, ZoomChange, ::testing::Values(false, true), [](const auto& info) {
+    return info.param ? "OverAFloor" : "OverNothing";
+});
 
 }  // namespace
 }  // namespace sdltest

@@ -104,6 +104,7 @@ const Raster* TextureCache::Get(const std::string& path, int width, int height) 
     }
     ++incomplete_;
     if (closest == nullptr) {
+        ++missing_;
         return nullptr;
     }
     closest->lastUsed = frame_;

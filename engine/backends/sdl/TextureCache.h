@@ -70,6 +70,7 @@ public:
     // While sharp, every picture drawn at a new size is noted for its exact
     // raster at once, and ResolvePending makes them all (a screenshot).
     void SetSharp(bool sharp) { sharp_ = sharp; }
+    bool Sharp() const { return sharp_; }
     // Pictures noted while this is off come from outside the view (scenery
     // painted ahead into a cache) and wait behind the ones on screen.
     void SetOnScreen(bool onScreen) { onScreen_ = onScreen; }
@@ -84,6 +85,8 @@ public:
     // Counts the pictures that could not be drawn as asked (pending or scaled),
     // so a painter can tell whether what it just painted is complete.
     uint64_t IncompleteCount() const { return incomplete_; }
+    // Of those, the ones drawn as nothing (no raster of any size at hand yet).
+    uint64_t MissingCount() const { return missing_; }
 
     // Frees rasters that were not drawn for a while. Call once per frame.
     void EndFrame();
@@ -142,6 +145,7 @@ private:
     bool sharp_ = false;
     bool onScreen_ = true;
     uint64_t incomplete_ = 0;
+    uint64_t missing_ = 0;
     size_t backlog_ = 0;
     int64_t frame_ = 0;
 };

@@ -88,23 +88,32 @@ bool WorldPainter::UseCache(const Camera& camera, const RenderList& list, const 
     }
     CameraCache& cache = *slot;
     cache.layers.lastUsed = frame_;
-    // A zoom changes the scale every frame: paint directly until it settles.
-    // (This also leaves the first frame of a scene, busy with new pictures,
-    // to paint only what it shows.)
-    // Nor while the pictures of the new scale are still being made: the
-    // stand-ins would be painted over a far larger area than the view.
-    const bool settled = cache.pixelsPerUnitLastFrame == pixelsPerUnit && cache.paintedWhole;
+    // A zoom changes the scale every frame: no new picture until it settles,
+    // and until the view has been painted without stand-ins (they would be
+    // scaled over a far larger area than the view). This also leaves the
+    // first frame of a scene, busy with new pictures, to paint only what it
+    // shows. A sharp frame takes no stand-ins at all.
+    const bool sharp = textures_.Sharp();
+    const bool settled =
+        sharp || (cache.pixelsPerUnitLastFrame == pixelsPerUnit && cache.paintedWhole);
     cache.pixelsPerUnitThisFrame = pixelsPerUnit;
     // A picture painted with stand-ins serves until the textures have
     // caught up with their backlog (painting it again every frame would
     // cost as much as not caching at all).
     const bool current = cache.layers.Serves(signature, view) &&
-                         !(cache.layers.Partial() && !textures_.HasBacklog());
-    if (!current && !(settled && Rebuild(cache, signature, list, view, viewport))) {
-        return false;
+                         !(cache.layers.Partial() && (sharp || !textures_.HasBacklog()));
+    if (current || (settled && Rebuild(cache, signature, list, view, viewport)) ||
+        (!sharp && cache.layers.Serves(signature, view))) {
+        cache.layers.Blit(renderer_, view, viewport.x, viewport.y);
+        return true;
     }
-    cache.layers.Blit(renderer_, view, viewport.x, viewport.y);
-    return true;
+    // Just zoomed: the scenery of the old zoom, scaled, is one copy instead
+    // of every floor tile scaled on its own.
+    if (!sharp && cache.layers.ServesScaled(signature, view)) {
+        cache.layers.BlitScaled(renderer_, view, viewport);
+        return true;
+    }
+    return false;
 }
 
 LayerSignature WorldPainter::SignatureOf(const Camera& camera, const RenderList& list,
@@ -144,6 +153,7 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
     std::vector<DrawItem> items;
     list.Collect(items, RenderList::View{area.Min(), area.Max()});
     const uint64_t incompleteBefore = textures_.IncompleteCount();
+    const uint64_t missingBefore = textures_.MissingCount();
     // Tiles on screen are asked for again by the sprites' pass; these wait.
     textures_.SetOnScreen(false);
     for (const DrawItem& item : items) {
@@ -154,7 +164,10 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
     textures_.SetOnScreen(true);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, &viewport);
-    if (textures_.IncompleteCount() != incompleteBefore) {
+    if (textures_.MissingCount() != missingBefore) {
+        // Shown this once, but painted again as soon as every tile is at hand.
+        cache.layers.Invalidate();
+    } else if (textures_.IncompleteCount() != incompleteBefore) {
         cache.layers.MarkPartial();
     }
     return true;
