@@ -95,7 +95,7 @@ bool WorldPainter::UseCache(const Camera& camera, const RenderList& list, const 
     // shows. A sharp frame takes no stand-ins at all.
     const bool sharp = textures_.Sharp();
     const bool settled =
-        sharp || (cache.pixelsPerUnitLastFrame == pixelsPerUnit && cache.paintedWhole);
+        cache.pixelsPerUnitLastFrame == pixelsPerUnit && (sharp || cache.paintedWhole);
     cache.pixelsPerUnitThisFrame = pixelsPerUnit;
     // A picture painted with stand-ins serves until the textures have
     // caught up with their backlog (painting it again every frame would
