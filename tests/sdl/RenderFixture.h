@@ -91,13 +91,16 @@ public:
         return renderer;
     }
 
-    // Activates the scene (first time), runs a frame and draws it.
+    // Activates the scene (first time), runs a frame and draws it fully sharp.
     engine::sdl::Image Draw() {
-        if (owned_) {
-            loop.SetScene(std::move(owned_));
-        }
-        driver.RunFrames(1);
+        Step();
         renderer.Render(scene);
+        return renderer.ReadPixels();
+    }
+    // The same, drawn as a window draws its frames (within the raster budget).
+    engine::sdl::Image DrawFrame() {
+        Step();
+        renderer.RenderFrame(scene);
         return renderer.ReadPixels();
     }
 
@@ -119,6 +122,13 @@ public:
     engine::sdl::HeadlessRenderer renderer;
 
 private:
+    void Step() {
+        if (owned_) {
+            loop.SetScene(std::move(owned_));
+        }
+        driver.RunFrames(1);
+    }
+
     std::unique_ptr<engine::Scene> owned_;
 
 public:

@@ -31,10 +31,15 @@ HeadlessRenderer::~HeadlessRenderer() {
 }
 
 void HeadlessRenderer::Attach(FrameLoop& loop) {
-    loop.SetRenderStep([this](Scene& scene) { Render(scene); });
+    loop.SetRenderStep([this](Scene& scene) { RenderFrame(scene); });
 }
 
 void HeadlessRenderer::Render(Scene& scene) {
+    renderer_->RenderSharp(scene, size_);
+    renderer_->EndFrame();
+}
+
+void HeadlessRenderer::RenderFrame(Scene& scene) {
     renderer_->Render(scene, size_);
     renderer_->EndFrame();
 }

@@ -37,9 +37,15 @@ public:
     HeadlessRenderer(const HeadlessRenderer&) = delete;
     HeadlessRenderer& operator=(const HeadlessRenderer&) = delete;
 
-    // Draws every frame of the loop (its render step) instead of only on demand.
+    // Draws every frame of the loop (its render step, see RenderFrame)
+    // instead of only on demand.
     void Attach(FrameLoop& loop);
+    // A fully sharp picture: every picture rasterised at its drawn size, even
+    // right after a zoom (screenshots and tests stay the same run to run).
     void Render(Scene& scene);
+    // A frame as a window draws it: after a zoom, pictures may be drawn
+    // scaled for a few frames while they are rasterised again.
+    void RenderFrame(Scene& scene);
     // The last drawn picture.
     Image ReadPixels() const;
     bool SavePng(const std::string& path) const;

@@ -13,13 +13,24 @@ LayerCache::~LayerCache() {
 }
 
 bool LayerCache::Serves(const LayerSignature& signature, const Rect& view) const {
-    return valid_ && signature == signature_ && view.x >= world_.x && view.y >= world_.y &&
-           view.XMax() <= world_.XMax() && view.YMax() <= world_.YMax();
+    return valid_ && signature == signature_ && Covers(view);
+}
+
+bool LayerCache::ServesScaled(const LayerSignature& signature, const Rect& view) const {
+    LayerSignature atOurZoom = signature;
+    atOurZoom.pixelsPerUnit = signature_.pixelsPerUnit;
+    return valid_ && atOurZoom == signature_ && Covers(view);
+}
+
+bool LayerCache::Covers(const Rect& view) const {
+    return view.x >= world_.x && view.y >= world_.y && view.XMax() <= world_.XMax() &&
+           view.YMax() <= world_.YMax();
 }
 
 SDL_Texture* LayerCache::Begin(SDL_Renderer* renderer, const LayerSignature& signature,
                                const Rect& view, int margin) {
     valid_ = false;
+    partial_ = false;
     const int width = signature.viewportWidth + 2 * margin;
     const int height = signature.viewportHeight + 2 * margin;
     if (texture_ == nullptr || width != width_ || height != height_) {
@@ -51,6 +62,17 @@ void LayerCache::Blit(SDL_Renderer* renderer, const Rect& view, int viewportX,
                         signature_.viewportWidth, signature_.viewportHeight};
     const SDL_Rect to{viewportX, viewportY, signature_.viewportWidth, signature_.viewportHeight};
     SDL_RenderCopy(renderer, texture_, &from, &to);
+}
+
+void LayerCache::BlitScaled(SDL_Renderer* renderer, const Rect& view,
+                            const SDL_Rect& viewport) const {
+    const float ppu = signature_.pixelsPerUnit;
+    const SDL_FRect from{(view.x - world_.x) * ppu, (world_.YMax() - view.YMax()) * ppu,
+                         view.width * ppu, view.height * ppu};
+    const SDL_Rect source{
+        static_cast<int>(std::lround(from.x)), static_cast<int>(std::lround(from.y)),
+        static_cast<int>(std::lround(from.w)), static_cast<int>(std::lround(from.h))};
+    SDL_RenderCopy(renderer, texture_, &source, &viewport);
 }
 
 }  // namespace engine::sdl

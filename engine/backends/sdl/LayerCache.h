@@ -7,6 +7,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Vector3.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -48,26 +49,39 @@ public:
 
     // The cached picture covers `view` (world units) for this signature.
     bool Serves(const LayerSignature& signature, const Rect& view) const;
+    // The same, but painted at another zoom: it can stand in, scaled, while
+    // the pictures of the new zoom are being made.
+    bool ServesScaled(const LayerSignature& signature, const Rect& view) const;
     // Makes (or reuses) the texture for a new picture around `view` and
     // returns it as the render target to paint into; nullptr if impossible.
     SDL_Texture* Begin(SDL_Renderer* renderer, const LayerSignature& signature, const Rect& view,
                        int margin);
-    // Forgets the picture (it was painted while some of its tiles were missing).
+    // Forgets the picture.
     void Invalidate() { valid_ = false; }
+    // The picture was painted while some tiles were missing or stood in for
+    // by rasters of another size: it serves, but should be painted again
+    // once they are at hand.
+    void MarkPartial() { partial_ = true; }
+    bool Partial() const { return partial_; }
     // The world rectangle the texture shows.
     const Rect& World() const { return world_; }
     // Copies the part under `view` into the viewport rectangle.
     void Blit(SDL_Renderer* renderer, const Rect& view, int viewportX, int viewportY) const;
+    // Scales the part under `view` into the viewport (see ServesScaled).
+    void BlitScaled(SDL_Renderer* renderer, const Rect& view, const SDL_Rect& viewport) const;
 
     int64_t lastUsed = 0;
 
 private:
+    bool Covers(const Rect& view) const;
+
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;
     int height_ = 0;
     Rect world_;
     LayerSignature signature_;
     bool valid_ = false;
+    bool partial_ = false;
 };
 
 }  // namespace engine::sdl

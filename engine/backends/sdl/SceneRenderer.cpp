@@ -26,8 +26,18 @@ void SceneRenderer::Clear() {
 }
 
 void SceneRenderer::Render(Scene& scene, PixelSize output) {
-    // New pictures are noted in a first pass and rasterised together; the
-    // frame is then painted again with all of them.
+    PaintResolved(scene, output);
+}
+
+void SceneRenderer::RenderSharp(Scene& scene, PixelSize output) {
+    textures_.SetSharp(true);
+    PaintResolved(scene, output);
+    textures_.SetSharp(false);
+}
+
+// New pictures are noted in a first pass and rasterised together; the frame
+// is then painted again if something had been left out.
+void SceneRenderer::PaintResolved(Scene& scene, PixelSize output) {
     textures_.SetDeferring(true);
     Paint(scene, output);
     if (textures_.ResolvePending()) {

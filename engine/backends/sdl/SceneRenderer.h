@@ -25,8 +25,13 @@ class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& contentFolder);
 
-    // Paints the frame; output is the renderer's size in pixels.
+    // Paints the frame; output is the renderer's size in pixels. A picture
+    // whose drawn size just changed (a zoom) is drawn scaled from a raster at
+    // hand, and made sharp over the next frames within the textures' budget.
     void Render(Scene& scene, PixelSize output);
+    // Paints the frame with every picture rasterised at its drawn size first,
+    // however long that takes (a screenshot).
+    void RenderSharp(Scene& scene, PixelSize output);
     // Paints an empty frame (no scene yet).
     void Clear();
     // Lets the caches drop what was not drawn lately. Once per presented frame.
@@ -43,6 +48,7 @@ public:
 
 private:
     void Paint(Scene& scene, PixelSize output);
+    void PaintResolved(Scene& scene, PixelSize output);
 
     SDL_Renderer* renderer_;
     TextureCache textures_;

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string_view>
 #include <thread>
+#include <tuple>
 
 #include "engine/core/Log.h"
 
@@ -92,13 +94,9 @@ const Raster* TextureCache::Get(const std::string& path, int width, int height) 
         return &found->second.raster;
     }
     Entry* closest = Closest(source, size);
-    const bool makeExact = closest == nullptr || Contains(source.wantedLastFrame, size);
+    const bool makeExact = closest == nullptr || sharp_ || Contains(source.wantedLastFrame, size);
     if (makeExact && deferring_) {
-        if (std::none_of(pending_.begin(), pending_.end(), [&](const Request& request) {
-                return request.size == size && request.path == path;
-            })) {
-            pending_.push_back({path, size});
-        }
+        Note(path, size, closest == nullptr);
     } else if (makeExact) {
         if (Entry* made = Store(path, source, size, RasteriseSurface(source, size))) {
             return &made->raster;
@@ -106,19 +104,71 @@ const Raster* TextureCache::Get(const std::string& path, int width, int height) 
     }
     ++incomplete_;
     if (closest == nullptr) {
+        ++missing_;
         return nullptr;
     }
     closest->lastUsed = frame_;
     return &closest->raster;
 }
 
+void TextureCache::Note(const std::string& path, Size size, bool missing) {
+    const auto same = [&](const Request& request) {
+        return request.size == size && request.path == path;
+    };
+    if (auto found = std::find_if(pending_.begin(), pending_.end(), same);
+        found != pending_.end()) {
+        found->missing = found->missing || missing;
+        found->onScreen = found->onScreen || onScreen_;
+        ++found->uses;
+        return;
+    }
+    pending_.push_back({path, size, missing, onScreen_});
+}
+
 bool TextureCache::ResolvePending() {
-    std::vector<Request> requests;
-    requests.swap(pending_);
+    std::vector<Request> requests = TakeRequests();
+    backlog_ = 0;
     if (requests.empty()) {
         return false;
     }
+    const auto missing = static_cast<size_t>(std::count_if(
+        requests.begin(), requests.end(), [](const Request& request) { return request.missing; }));
+    const size_t guaranteed =
+        sharp_ ? requests.size() : std::min(requests.size(), missing + budget_.atLeast);
     std::vector<SDL_Surface*> surfaces(requests.size(), nullptr);
+    std::vector<char> done(requests.size(), 0);
+    Rasterise(requests, guaranteed, surfaces, done);
+    bool repaint = false;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        if (!done[i]) {
+            ++backlog_;
+            continue;
+        }
+        Source& source = sources_.at(requests[i].path);
+        const bool stored =
+            Store(requests[i].path, source, requests[i].size, surfaces[i]) != nullptr;
+        // A stand-in already filled its place; the sharp raster can wait a frame.
+        repaint = repaint || (stored && (requests[i].missing || sharp_));
+    }
+    return repaint;
+}
+
+std::vector<TextureCache::Request> TextureCache::TakeRequests() {
+    std::vector<Request> requests;
+    requests.swap(pending_);
+    std::stable_sort(requests.begin(), requests.end(), [](const Request& a, const Request& b) {
+        return std::tuple(!a.missing, !a.onScreen, -a.uses) <
+               std::tuple(!b.missing, !b.onScreen, -b.uses);
+    });
+    return requests;
+}
+
+void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaranteed,
+                             std::vector<SDL_Surface*>& surfaces, std::vector<char>& done) const {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double, std::milli>(budget_.milliseconds));
     std::vector<const Source*> sources;
     for (const Request& request : requests) {
         sources.push_back(&sources_.at(request.path));
@@ -126,7 +176,11 @@ bool TextureCache::ResolvePending() {
     std::atomic<size_t> next{0};
     const auto work = [&] {
         for (size_t i = next++; i < requests.size(); i = next++) {
+            if (i >= guaranteed && Clock::now() >= deadline) {
+                return;
+            }
             surfaces[i] = RasteriseSurface(*sources[i], requests[i].size);
+            done[i] = 1;
         }
     };
     // Helpers only: SDL keeps error text per thread and frees it only for
@@ -141,12 +195,6 @@ bool TextureCache::ResolvePending() {
     for (std::thread& thread : threads) {
         thread.join();
     }
-    bool added = false;
-    for (size_t i = 0; i < requests.size(); ++i) {
-        Source& source = sources_.at(requests[i].path);
-        added = Store(requests[i].path, source, requests[i].size, surfaces[i]) != nullptr || added;
-    }
-    return added;
 }
 
 TextureCache::Entry* TextureCache::Store(const std::string& path, Source& source, Size size,

@@ -27,8 +27,9 @@ struct Raster {
 // software renderer than a scaled one, and a vector stays sharp at any zoom.
 // While the wanted size changes every frame (a zoom, a resize) the closest
 // raster at hand is drawn scaled; the exact one is made once the size has
-// held still for a frame. A file that cannot be read is logged once by name
-// and draws as nothing.
+// held still for a frame, and only as many of those per frame as the raster
+// budget allows (a zoom of the whole shop would otherwise stall one frame).
+// A file that cannot be read is logged once by name and draws as nothing.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer);
@@ -48,18 +49,44 @@ public:
     // The picture's own size in pixels (as written in the file), {0, 0} if unreadable.
     std::pair<int, int> NaturalSize(const std::string& path);
 
+    // How much of one ResolvePending may go to pictures that already have a
+    // stand-in: new rasters are started until `milliseconds` have passed, but
+    // always at least `atLeast` of them, so a zoom gets sharp in a few frames
+    // however busy the machine is. Pictures with nothing to draw are always
+    // rasterised at once.
+    struct Budget {
+        double milliseconds = 3.0;
+        size_t atLeast = 4;
+    };
+    void SetBudget(Budget budget) { budget_ = budget; }
+    const Budget& GetBudget() const { return budget_; }
+
     // While deferring, a picture that has to be rasterised is only noted (and
     // drawn as the closest raster at hand, or not at all); ResolvePending then
-    // rasterises every noted picture at once on several threads. A frame that
+    // rasterises the noted pictures together on several threads. A frame that
     // meets many new pictures (the first one of a level) is painted twice
     // instead of waiting for each picture in turn.
     void SetDeferring(bool defer) { deferring_ = defer; }
+    // While sharp, every picture drawn at a new size is noted for its exact
+    // raster at once, and ResolvePending makes them all (a screenshot).
+    void SetSharp(bool sharp) { sharp_ = sharp; }
+    bool Sharp() const { return sharp_; }
+    // Pictures noted while this is off come from outside the view (scenery
+    // painted ahead into a cache) and wait behind the ones on screen.
+    void SetOnScreen(bool onScreen) { onScreen_ = onScreen; }
     bool HasPending() const { return !pending_.empty(); }
-    // Rasterises what was noted; true when something new can be drawn now.
+    // Rasterises what was noted (within the budget unless sharp); true when
+    // the frame has to be painted again: a picture that drew as nothing (or,
+    // while sharp, any picture) has its raster now. What the budget left out
+    // is noted again by the next frame that draws it.
     bool ResolvePending();
+    // Whether the last ResolvePending left pictures for later frames.
+    bool HasBacklog() const { return backlog_ > 0; }
     // Counts the pictures that could not be drawn as asked (pending or scaled),
     // so a painter can tell whether what it just painted is complete.
     uint64_t IncompleteCount() const { return incomplete_; }
+    // Of those, the ones drawn as nothing (no raster of any size at hand yet).
+    uint64_t MissingCount() const { return missing_; }
 
     // Frees rasters that were not drawn for a while. Call once per frame.
     void EndFrame();
@@ -86,6 +113,9 @@ private:
     struct Request {
         std::string path;
         Size size;
+        bool missing = false;  // nothing stands in for it
+        bool onScreen = true;
+        int uses = 1;  // draws this frame: a floor tile is worth more than a sign
     };
 
     Source& SourceFor(const std::string& path);
@@ -96,6 +126,13 @@ private:
     Raster MakeTexture(Source& source, SDL_Surface* surface);
     Entry* Store(const std::string& path, Source& source, Size size, SDL_Surface* surface);
     Entry* Closest(Source& source, Size size);
+    void Note(const std::string& path, Size size, bool missing);
+    // The pictures ResolvePending makes now, most wanted first (the rest waits).
+    std::vector<Request> TakeRequests();
+    // Rasterises the first `guaranteed` requests and then more until the
+    // budget is spent; `done` tells which were tried.
+    void Rasterise(const std::vector<Request>& requests, size_t guaranteed,
+                   std::vector<SDL_Surface*>& surfaces, std::vector<char>& done) const;
     void Fail(Source& source, const std::string& path, const std::string& why);
     static void Release(Source& source);
 
@@ -103,8 +140,13 @@ private:
     std::filesystem::path root_;
     std::unordered_map<std::string, Source> sources_;
     std::vector<Request> pending_;
+    Budget budget_;
     bool deferring_ = false;
+    bool sharp_ = false;
+    bool onScreen_ = true;
     uint64_t incomplete_ = 0;
+    uint64_t missing_ = 0;
+    size_t backlog_ = 0;
     int64_t frame_ = 0;
 };
 

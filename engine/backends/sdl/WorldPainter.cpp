@@ -57,6 +57,9 @@ void WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 screenSize)
     projection.targetHeight = screenSize.y;
 
     usedCache_ = cacheEnabled_ && UseCache(camera, list, world, viewport, projection.pixelsPerUnit);
+    // What the view shows (every tile on screen is placed either way); the
+    // scenery ahead of the view does not count.
+    const uint64_t incompleteBefore = textures_.IncompleteCount();
     if (usedCache_) {
         PaintOverCache(projection, viewport);
     } else {
@@ -64,6 +67,9 @@ void WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 screenSize)
         for (const DrawItem& item : items_) {
             PaintItem(item, projection);
         }
+    }
+    if (auto found = caches_.find(camera.InstanceId()); found != caches_.end()) {
+        found->second->paintedWhole = textures_.IncompleteCount() == incompleteBefore;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -82,17 +88,32 @@ bool WorldPainter::UseCache(const Camera& camera, const RenderList& list, const 
     }
     CameraCache& cache = *slot;
     cache.layers.lastUsed = frame_;
-    // A zoom changes the scale every frame: paint directly until it settles.
-    // (This also leaves the first frame of a scene, busy with new pictures,
-    // to paint only what it shows.)
-    const bool settled = cache.pixelsPerUnitLastFrame == pixelsPerUnit;
+    // A zoom changes the scale every frame: no new picture until it settles,
+    // and until the view has been painted without stand-ins (they would be
+    // scaled over a far larger area than the view). This also leaves the
+    // first frame of a scene, busy with new pictures, to paint only what it
+    // shows. A sharp frame takes no stand-ins at all.
+    const bool sharp = textures_.Sharp();
+    const bool settled =
+        cache.pixelsPerUnitLastFrame == pixelsPerUnit && (sharp || cache.paintedWhole);
     cache.pixelsPerUnitThisFrame = pixelsPerUnit;
-    if (!cache.layers.Serves(signature, view) &&
-        !(settled && Rebuild(cache, signature, list, view, viewport))) {
-        return false;
+    // A picture painted with stand-ins serves until the textures have
+    // caught up with their backlog (painting it again every frame would
+    // cost as much as not caching at all).
+    const bool current = cache.layers.Serves(signature, view) &&
+                         !(cache.layers.Partial() && (sharp || !textures_.HasBacklog()));
+    if (current || (settled && Rebuild(cache, signature, list, view, viewport)) ||
+        (!sharp && cache.layers.Serves(signature, view))) {
+        cache.layers.Blit(renderer_, view, viewport.x, viewport.y);
+        return true;
     }
-    cache.layers.Blit(renderer_, view, viewport.x, viewport.y);
-    return true;
+    // Just zoomed: the scenery of the old zoom, scaled, is one copy instead
+    // of every floor tile scaled on its own.
+    if (!sharp && cache.layers.ServesScaled(signature, view)) {
+        cache.layers.BlitScaled(renderer_, view, viewport);
+        return true;
+    }
+    return false;
 }
 
 LayerSignature WorldPainter::SignatureOf(const Camera& camera, const RenderList& list,
@@ -132,16 +153,22 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
     std::vector<DrawItem> items;
     list.Collect(items, RenderList::View{area.Min(), area.Max()});
     const uint64_t incompleteBefore = textures_.IncompleteCount();
+    const uint64_t missingBefore = textures_.MissingCount();
+    // Tiles on screen are asked for again by the sprites' pass; these wait.
+    textures_.SetOnScreen(false);
     for (const DrawItem& item : items) {
         if (IsTile(item)) {
             PaintItem(item, projection);
         }
     }
+    textures_.SetOnScreen(true);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, &viewport);
-    if (textures_.IncompleteCount() != incompleteBefore) {
+    if (textures_.MissingCount() != missingBefore) {
         // Shown this once, but painted again as soon as every tile is at hand.
         cache.layers.Invalidate();
+    } else if (textures_.IncompleteCount() != incompleteBefore) {
+        cache.layers.MarkPartial();
     }
     return true;
 }

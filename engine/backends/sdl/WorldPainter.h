@@ -76,6 +76,7 @@ private:
         LayerCache layers;
         float pixelsPerUnitThisFrame = 0.0f;
         float pixelsPerUnitLastFrame = 0.0f;
+        bool paintedWhole = false;  // the last paint drew no stand-ins
     };
 
     bool UseCache(const Camera& camera, const RenderList& list, const Rect& view,

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl/OffscreenTarget.h"
+#include "engine/backends/sdl/SdlRuntime.h"
+#include "engine/backends/sdl/TextureCache.h"
+#include "engine/grid/TileBase.h"
+#include "engine/grid/Tilemap.h"
+#include "engine/grid/TilemapRenderer.h"
+#include "tests/sdl/RenderFixture.h"
+
+namespace sdltest {
+namespace {
+
+using engine::Vector2;
+using engine::sdl::TextureCache;
+
+// Once the new size holds, pictures that draw as nothing are made at once;
+// pictures with a stand-in only as far as the budget goes.
+TEST(RasterBudget, PicturesWithAStandInWaitForTheBudgetOthersDoNot) {
+    engine::sdl::SdlRuntime runtime{engine::sdl::SdlRuntime::Video::None};
+    engine::sdl::OffscreenTarget target(64, 64);
+    TextureCache cache(target.Renderer());
+    cache.SetRoot(PLENKOR_TEST_DATA_DIR);
+    cache.SetBudget({0.0, 1});
+    cache.SetDeferring(true);
+    const std::vector<std::string> zoomed = {"red.svg", "green.svg", "blue.svg"};
+    for (const std::string& file : zoomed) {
+        cache.Get(file, 40);
+    }
+    EXPECT_TRUE(cache.ResolvePending());  // they were missing: all made, painted again
+    cache.EndFrame();
+    const auto frame = [&](bool withNewPicture) {
+        for (const std::string& file : zoomed) {
+            ASSERT_NE(cache.Get(file, 60), nullptr);
+        }
+        if (withNewPicture) {
+            EXPECT_EQ(cache.Get("white.svg", 60), nullptr);
+        }
+        const bool repaint = cache.ResolvePending();
+        EXPECT_EQ(repaint, withNewPicture);
+        cache.EndFrame();
+    };
+    frame(false);  // the zoom: stand-ins, nothing rasterised
+    EXPECT_EQ(cache.RasterCount(), 3u);
+    frame(true);  // held: the new picture and one sharp raster
+    EXPECT_EQ(cache.RasterCount(), 5u);
+    frame(false);
+    frame(false);
+    EXPECT_EQ(cache.RasterCount(), 7u);
+    const uint64_t incomplete = cache.IncompleteCount();
+    for (const std::string& file : zoomed) {
+        EXPECT_EQ(cache.Get(file, 60)->width, 60);
+    }
+    EXPECT_EQ(cache.IncompleteCount(), incomplete);
+}
+
+// Three solid pictures side by side, over a white floor or over nothing,
+// drawn frame by frame as a window does, with room for one new raster per frame.
+class ZoomChange : public ::testing::TestWithParam<bool> {
+protected:
+    ZoomChange() : camera_(world_.AddCamera({0.0f, 0.5f}, engine::Color::Black())) {
+        world_.renderer.Renderer().Textures().SetBudget({0.0, 1});
+        for (size_t i = 0; i < kFiles.size(); ++i) {
+            world_.AddSprite(kFiles[i], SolidSprite(kFiles[i], {0.6f, 0.6f}), Centre(i))
+                .SetSortingOrder(1);
+        }
+        if (GetParam()) {
+            AddFloor();
+        }
+    }
+
+    void AddFloor() {
+        engine::GameObject& object = world_.scene.CreateGameObject("Floor");
+        auto& floor = object.AddComponent<engine::Tilemap>();
+        object.AddComponent<engine::TilemapRenderer>().SetSortingOrder(0);
+        const auto white = std::make_shared<engine::TileBase>(
+            "white.svg", "Floor", SolidSprite("white.svg", {1.0f, 0.5f}, {0.5f, 0.0f}));
+        for (int y = -4; y <= 4; ++y) {
+            for (int x = -4; x <= 4; ++x) {
+                floor.SetTile({x, y, 0}, white);
+            }
+        }
+    }
+
+    static Vector2 Centre(size_t i) { return {-1.0f + static_cast<float>(i), 1.0f}; }
+    size_t Pictures() const { return kFiles.size() + (GetParam() ? 1 : 0); }
+    // Every picture shows its colour at its centre, and the floor shows under them.
+    void ExpectAllDrawn(const engine::sdl::Image& image, int frame) {
+        EXPECT_GE(world_.renderer.Renderer().LastWorldCount(), kFiles.size()) << "frame " << frame;
+        for (size_t i = 0; i < kFiles.size(); ++i) {
+            const auto [x, y] = world_.PixelOf(camera_, Centre(i));
+            EXPECT_TRUE(PixelIs(image, x, y, kColours[i])) << kFiles[i] << ", frame " << frame;
+        }
+        const auto [x, y] = world_.PixelOf(camera_, {0.0f, 0.2f});
+        EXPECT_TRUE(PixelIs(image, x, y, GetParam() ? kWhite : kBlack)) << "frame " << frame;
+    }
+    uint64_t Incomplete() { return world_.renderer.Renderer().Textures().IncompleteCount(); }
+
+    const std::vector<std::string> kFiles = {"red.svg", "green.svg", "blue.svg"};
+    const std::vector<Rgba8> kColours = {kRed, kGreen, kBlue};
+    RenderWorld world_;
+    engine::Camera& camera_;
+};
+
+// After a zoom jump every picture is drawn in every frame (scaled until its
+// raster is made), the rasters come one frame at a time, and the sizes left
+// behind are freed; the floor is then cached again at the new zoom.
+TEST_P(ZoomChange, PicturesStayOnScreenAndGetSharpOverTheNextFrames) {
+    world_.DrawFrame();
+    world_.DrawFrame();
+    camera_.SetFieldOfView(camera_.FieldOfView() * 0.7f);
+    int sharpFrame = -1;
+    for (int frame = 0; frame < 20 && sharpFrame < 0; ++frame) {
+        const uint64_t before = Incomplete();
+        ExpectAllDrawn(world_.DrawFrame(), frame);
+        if (frame > 0 && Incomplete() == before) {
+            sharpFrame = frame;
+        }
+    }
+    // One frame of the jump, then one raster per frame.
+    EXPECT_EQ(sharpFrame, static_cast<int>(Pictures()) + 1);
+    for (int frame = 0; frame < 40; ++frame) {
+        world_.DrawFrame();
+    }
+    EXPECT_EQ(world_.renderer.Renderer().Textures().RasterCount(), Pictures());
+    EXPECT_EQ(world_.renderer.Renderer().LastCameraUsedLayerCache(), GetParam());
+    const uint64_t before = Incomplete();
+    ExpectAllDrawn(world_.DrawFrame(), 60);
+    EXPECT_EQ(Incomplete(), before);
+}
+
+// A screenshot taken right after a zoom is as sharp as one taken later.
+TEST_P(ZoomChange, ASharpRenderRightAfterAZoomNeedsNoStandIns) {
+    world_.DrawFrame();
+    world_.DrawFrame();
+    camera_.SetFieldOfView(camera_.FieldOfView() * 1.3f);
+    const engine::sdl::Image shot = world_.Draw();
+    ExpectAllDrawn(shot, 0);
+    const uint64_t before = Incomplete();
+    const engine::sdl::Image next = world_.DrawFrame();
+    EXPECT_EQ(Incomplete(), before);  // nothing drawn scaled: the rasters were made
+    ExpectAllDrawn(next, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenery, ZoomChange, ::testing::Values(false, true), [](const auto& info) {
+    return info.param ? "OverAFloor" : "OverNothing";
+});
+
+}  // namespace
+}  // namespace sdltest
