@@ -1,7 +1,6 @@
 #include "progress/Achievements/Achieve1StarForEachLevelPlayingGameMode.h"
 
 #include "level/GameState/LevelSceneData.h"
-#include "progress/SavedData/AchievementsModelController.h"
 
 namespace Assets::Scripts::Achievements {
 
@@ -10,10 +9,8 @@ void Achieve1StarForEachLevelPlayingGameMode::Run() {
     if (!before || *before != SavedData::LevelProgress::ZeroStars) {
         return;
     }
-    achievementsModelController.IncrementProgress(
-        levelSceneData.SelectedGameMode() == GameModes::GameMode::MoveCount
-            ? SavedData::AchievementId::Achieve1StarForEachLevelPlayingTheMoveCountGameMode
-            : SavedData::AchievementId::Achieve1StarForEachLevelPlayingTheTimerGameMode);
+    IncrementForMode(SavedData::AchievementId::Achieve1StarForEachLevelPlayingTheTimerGameMode,
+                     SavedData::AchievementId::Achieve1StarForEachLevelPlayingTheMoveCountGameMode);
 }
 
 }  // namespace Assets::Scripts::Achievements

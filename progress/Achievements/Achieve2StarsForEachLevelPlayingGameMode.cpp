@@ -3,7 +3,6 @@
 #include "level/GameState/LevelSceneData.h"
 #include "level/ScoreObserver/BaseScoreObserver.h"
 #include "level/ScoreObserver/ScoreObserverManager.h"
-#include "progress/SavedData/AchievementsModelController.h"
 
 namespace Assets::Scripts::Achievements {
 
@@ -18,10 +17,9 @@ void Achieve2StarsForEachLevelPlayingGameMode::Run() {
                     *before != SavedData::LevelProgress::OneStar)) {
         return;
     }
-    achievementsModelController.IncrementProgress(
-        levelSceneData.SelectedGameMode() == GameModes::GameMode::MoveCount
-            ? SavedData::AchievementId::Achieve2StarsForEachLevelPlayingTheMoveCountGameMode
-            : SavedData::AchievementId::Achieve2StarsForEachLevelPlayingTheTimerGameMode);
+    IncrementForMode(
+        SavedData::AchievementId::Achieve2StarsForEachLevelPlayingTheTimerGameMode,
+        SavedData::AchievementId::Achieve2StarsForEachLevelPlayingTheMoveCountGameMode);
 }
 
 }  // namespace Assets::Scripts::Achievements

@@ -3,7 +3,6 @@
 #include "level/GameState/LevelSceneData.h"
 #include "level/ScoreObserver/BaseScoreObserver.h"
 #include "level/ScoreObserver/ScoreObserverManager.h"
-#include "progress/SavedData/AchievementsModelController.h"
 
 namespace Assets::Scripts::Achievements {
 
@@ -15,10 +14,9 @@ void Achieve3StarsForEachLevelPlayingGameMode::Run() {
     if (!before || *before == SavedData::LevelProgress::ThreeStar) {
         return;
     }
-    achievementsModelController.IncrementProgress(
-        levelSceneData.SelectedGameMode() == GameModes::GameMode::MoveCount
-            ? SavedData::AchievementId::Achieve3StarsForEachLevelPlayingTheMoveCountGameMode
-            : SavedData::AchievementId::Achieve3StarsForEachLevelPlayingTheTimerGameMode);
+    IncrementForMode(
+        SavedData::AchievementId::Achieve3StarsForEachLevelPlayingTheTimerGameMode,
+        SavedData::AchievementId::Achieve3StarsForEachLevelPlayingTheMoveCountGameMode);
 }
 
 }  // namespace Assets::Scripts::Achievements

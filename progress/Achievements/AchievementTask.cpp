@@ -1,6 +1,7 @@
 #include "progress/Achievements/AchievementTask.h"
 
 #include "level/GameState/LevelSceneData.h"
+#include "progress/SavedData/AchievementsModelController.h"
 #include "progress/SavedData/GameModesModelController.h"
 
 namespace Assets::Scripts::Achievements {
@@ -12,6 +13,12 @@ std::optional<SavedData::LevelProgress> AchievementTask::ProgressBefore() const 
         return std::nullopt;
     }
     return before->Progress;
+}
+
+void AchievementTask::IncrementForMode(SavedData::AchievementId timer,
+                                       SavedData::AchievementId moveCount) {
+    achievementsModelController.IncrementProgress(
+        levelSceneData.SelectedGameMode() == GameModes::GameMode::MoveCount ? moveCount : timer);
 }
 
 }  // namespace Assets::Scripts::Achievements

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "progress/LevelCompleteTasks/ITask.h"
+#include "progress/SavedData/AchievementId.h"
 #include "progress/SavedData/LevelProgress.h"
 
 namespace Assets::Scripts::GameState {
@@ -28,6 +29,8 @@ public:
 protected:
     // The won level's recorded progress before this win; none if it has no entry.
     std::optional<SavedData::LevelProgress> ProgressBefore() const;
+    // Advances the one of the two per-mode achievements that matches the won level's mode.
+    void IncrementForMode(SavedData::AchievementId timer, SavedData::AchievementId moveCount);
 
     const GameState::LevelSceneData& levelSceneData;
     SavedData::GameModesModelController& gameModesModelController;
