@@ -10,6 +10,8 @@ class GameModeManager;
 
 namespace Assets::Scripts::GameState {
 
+class LevelSceneData;
+
 // One state of the level's state machine. Entering a state sets the time
 // scale, the shopper's input, the HUD and tells the current game mode.
 class BaseState : public engine::Component {
@@ -25,6 +27,10 @@ public:
 
 protected:
     explicit BaseState(GameStateEnum state) : gameState(state) {}
+
+    // A developer's debug level ends the application where a player's level
+    // would end; true when it did.
+    bool QuitApplicationInDebugMode(const LevelSceneData& levelSceneData);
 };
 
 }  // namespace Assets::Scripts::GameState

@@ -26,10 +26,7 @@ void LoseGameState::Awake() {
 }
 
 void LoseGameState::OnStateEntered() {
-    if (levelSceneData->IsDebugMode()) {
-        if (quitApplication) {
-            quitApplication();
-        }
+    if (QuitApplicationInDebugMode(*levelSceneData)) {
         return;
     }
     GetTime().SetTimeScale(0.0f);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "level/GameState/BaseState.h"
@@ -43,8 +42,6 @@ public:
     engine::Ref<Menus::InGameMenusManager> inGameMenusManager;
     engine::Ref<Phone::PhoneMessagesController> phoneMessagesController;
     engine::Ref<Level::QuitLevelButton> quitButton;
-    // Ends the application in debug mode (set by the scene builder from the app services).
-    std::function<void()> quitApplication;
 
     void OnStateEntered() override;
 

@@ -19,10 +19,7 @@ void WinGameState::Awake() {
 }
 
 void WinGameState::OnStateEntered() {
-    if (levelSceneData->IsDebugMode()) {
-        if (quitApplication) {
-            quitApplication();
-        }
+    if (QuitApplicationInDebugMode(*levelSceneData)) {
         return;
     }
     GetTime().SetTimeScale(0.0f);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "level/GameState/BaseState.h"
 
 namespace Assets::Scripts::Character {
@@ -42,8 +40,6 @@ public:
     engine::Ref<LevelSceneData> levelSceneData;
     engine::Ref<Phone::PhoneMessagesController> phoneMessagesController;
     engine::Ref<Level::QuitLevelButton> quitButton;
-    // Ends the application in debug mode (set by the scene builder from the app services).
-    std::function<void()> quitApplication;
 
     void OnStateEntered() override;
 

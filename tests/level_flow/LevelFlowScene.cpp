@@ -483,7 +483,6 @@ void LevelFlowScene::BuildStates(engine::GameObject& states) {
     win.levelSceneData = levelSceneData;
     win.phoneMessagesController = phoneMessages;
     win.quitButton = quitButton;
-    win.quitApplication = [this] { context.app.Quit(); };
 
     auto& lose = states.AddComponent<GameState::LoseGameState>();
     lose.audioManager = audioManager;
@@ -493,7 +492,6 @@ void LevelFlowScene::BuildStates(engine::GameObject& states) {
     lose.inGameMenusManager = menus;
     lose.phoneMessagesController = phoneMessages;
     lose.quitButton = quitButton;
-    lose.quitApplication = [this] { context.app.Quit(); };
 
     for (GameState::BaseState* state : std::initializer_list<GameState::BaseState*>{
              &introState, &ready, &playing, &paused, &picker, &win, &lose}) {
