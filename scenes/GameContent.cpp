@@ -10,6 +10,7 @@
 #include "engine/tiled/TiledError.h"
 #include "engine/tiled/TiledLoader.h"
 #include "engine/tiled/TiledTileFactory.h"
+#include "progress/SavedData/EnumFromName.h"
 
 namespace scenes {
 namespace {
@@ -54,10 +55,9 @@ T Required(const json& object, const char* key, const std::filesystem::path& fil
 }
 
 PrizeId PrizeFromName(const std::string& name, const std::filesystem::path& file) {
-    for (int32_t value = 0; value < Assets::Scripts::SavedData::kPrizeIdCount; ++value) {
-        if (name == Assets::Scripts::SavedData::ToString(static_cast<PrizeId>(value))) {
-            return static_cast<PrizeId>(value);
-        }
+    if (const auto id = Assets::Scripts::SavedData::EnumFromName<PrizeId>(
+            name, Assets::Scripts::SavedData::kPrizeIdCount)) {
+        return *id;
     }
     throw ContentError(file.string() + ": no prize is called \"" + name + "\"");
 }

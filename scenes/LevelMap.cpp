@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/tiled/TiledLoader.h"
+#include "progress/SavedData/EnumFromName.h"
 
 namespace scenes {
 namespace {
@@ -113,12 +114,8 @@ float OptionalFloat(const engine::TiledProperties& p, const std::string& name, f
 }
 
 std::optional<LevelId> LevelIdFromName(const std::string& name) {
-    for (int32_t value = 0; value < Assets::Scripts::SavedData::kLevelIdCount; ++value) {
-        if (Assets::Scripts::SavedData::ToString(static_cast<LevelId>(value)) == name) {
-            return static_cast<LevelId>(value);
-        }
-    }
-    return std::nullopt;
+    return Assets::Scripts::SavedData::EnumFromName<LevelId>(
+        name, Assets::Scripts::SavedData::kLevelIdCount);
 }
 
 std::optional<InputDirection> DirectionFromName(const std::string& name) {

@@ -3,18 +3,13 @@
 #include <cstring>
 
 #include "engine/ui/ColorTableFile.h"
+#include "progress/SavedData/EnumFromName.h"
 
 namespace Assets::Scripts::Theme {
 namespace {
 
 std::optional<SavedData::PrizeId> PrizeIdNamed(const std::string& name) {
-    for (int32_t value = 0; value < SavedData::kPrizeIdCount; ++value) {
-        const auto id = static_cast<SavedData::PrizeId>(value);
-        if (name == SavedData::ToString(id)) {
-            return id;
-        }
-    }
-    return std::nullopt;
+    return SavedData::EnumFromName<SavedData::PrizeId>(name, SavedData::kPrizeIdCount);
 }
 
 }  // namespace
