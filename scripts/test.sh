@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, checks the formatting, builds and runs every test
 # in a release tree, then again in an address + undefined-behaviour tree.
+# Each tree is configured with every option the tests rely on, because the
+# run command shares build/release and turns the tests off there.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -9,13 +11,14 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_FRAMEBUFFER_ACCELERATION=
 jobs="$(nproc)"
 
 echo "== release build and tests"
-bash "$root/scripts/build.sh" release -DPLENKOR_WERROR=ON
-ctest --test-dir "$root/build/release" --output-on-failure -j "$jobs"
+bash "$root/scripts/build.sh" release -DCMAKE_BUILD_TYPE=Release -DPLENKOR_WERROR=ON \
+  -DPLENKOR_TESTS=ON -DPLENKOR_BENCH=ON -DPLENKOR_SANITIZE=OFF -DPLENKOR_FUZZ=OFF
+ctest --test-dir "$root/build/release" --output-on-failure --no-tests=error -j "$jobs"
 
 echo "== sanitizer build and tests"
 bash "$root/scripts/build.sh" sanitize -DPLENKOR_WERROR=ON -DPLENKOR_SANITIZE=ON \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLENKOR_BENCH=OFF
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLENKOR_TESTS=ON -DPLENKOR_BENCH=OFF -DPLENKOR_FUZZ=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$root/build/sanitize" --output-on-failure -j "$jobs"
+  ctest --test-dir "$root/build/sanitize" --output-on-failure --no-tests=error -j "$jobs"
 
 if [[ -x "$root/scripts/fuzz.sh" ]]; then bash "$root/scripts/fuzz.sh"; fi
