@@ -129,12 +129,39 @@ void AnalyticsService::Record(const char* name, int32_t levelIndex, const EventD
     Append(line);
 }
 
+std::filesystem::path AnalyticsService::RotatedEventsFile() const {
+    if (eventsFile_.empty()) {
+        return {};
+    }
+    std::filesystem::path rotated = eventsFile_;
+    rotated += kRotatedEventsSuffix;
+    return rotated;
+}
+
+void AnalyticsService::RotateBefore(uintmax_t bytesToAppend) const {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(eventsFile_, error);
+    if (error || size == 0 || size + bytesToAppend <= kMaximumEventsFileBytes) {
+        return;
+    }
+    // rename() replaces the older rotated file in one step; should it fail,
+    // the line is still appended: losing an event is worse than a big file.
+    std::filesystem::rename(eventsFile_, RotatedEventsFile(), error);
+    if (error) {
+        Log::Warning("Analytics events file " + eventsFile_.string() +
+                     " could not be rotated: " + error.message());
+    }
+}
+
 void AnalyticsService::Append(const std::string& line) const {
     if (eventsFile_.empty()) {
         return;
     }
     std::error_code error;
     std::filesystem::create_directories(eventsFile_.parent_path(), error);
+    // One write per line, so lines of two runs never interleave mid-line.
+    const std::string text = line + "\n";
+    RotateBefore(text.size());
     const int descriptor =
         ::open(eventsFile_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0) {
@@ -142,8 +169,6 @@ void AnalyticsService::Append(const std::string& line) const {
                      std::error_code(errno, std::generic_category()).message());
         return;
     }
-    // One write per line, so lines of two runs never interleave mid-line.
-    const std::string text = line + "\n";
     const ssize_t written = ::write(descriptor, text.data(), text.size());
     if (written != static_cast<ssize_t>(text.size())) {
         Log::Warning("Analytics event not fully recorded in " + eventsFile_.string());

@@ -13,6 +13,10 @@ namespace engine {
 // "analytics_events.jsonl" in the data folder. The player's opt-out is kept
 // in "analytics_settings.json" there and survives the app.
 //
+// The events file never grows past kMaximumEventsFileBytes: a line that would
+// take it over first moves it to "analytics_events.jsonl.1" (replacing the
+// older one), so a player's disk holds at most two such files.
+//
 // Initialisation can be deferred: SetInitializeOnStartup(false) before
 // Startup() makes the service wait for ResumeInitialization(). Events that
 // arrive before initialisation are held (up to kMaximumHeldEvents) and written
@@ -23,12 +27,16 @@ public:
 
     static constexpr const char* kEventsFileName = "analytics_events.jsonl";
     static constexpr const char* kSettingsFileName = "analytics_settings.json";
+    static constexpr const char* kRotatedEventsSuffix = ".1";
     static constexpr size_t kMaximumHeldEvents = 64;
+    static constexpr uintmax_t kMaximumEventsFileBytes = 1024u * 1024u;
 
     // Binds the service to the data folder and reads the stored opt-out.
     // Without a folder, events are accepted and dropped.
     void Open(std::filesystem::path dataFolder);
     const std::filesystem::path& EventsFile() const { return eventsFile_; }
+    // Where the events file goes when it is full.
+    std::filesystem::path RotatedEventsFile() const;
 
     void SetInitializeOnStartup(bool initialize) { initializeOnStartup_ = initialize; }
     bool InitializeOnStartup() const { return initializeOnStartup_; }
@@ -62,6 +70,7 @@ public:
 private:
     void Record(const char* name, int32_t levelIndex, const EventData& data);
     void Append(const std::string& line) const;
+    void RotateBefore(uintmax_t bytesToAppend) const;
     void Initialize();
 
     std::filesystem::path eventsFile_;

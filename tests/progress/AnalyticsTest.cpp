@@ -113,6 +113,40 @@ TEST_F(AnalyticsTest, EventsHeldForADisabledServiceAreDropped) {
     EXPECT_FALSE(std::filesystem::exists(deferred.EventsFile()));
 }
 
+TEST_F(AnalyticsTest, AFullEventsFileIsRotatedBeforeALineWouldTakeItOverItsLimit) {
+    namespace fs = std::filesystem;
+    const auto recordOne = [this] {
+        Analytics::AnalyticsManager(service).RecordLevelFailed(LevelId::TimerLevel3,
+                                                               GameMode::Timer);
+    };
+    recordOne();
+    // Time stamps have a fixed width, so every such line has this length.
+    const uintmax_t line = fs::file_size(service.EventsFile());
+    const uintmax_t limit = engine::AnalyticsService::kMaximumEventsFileBytes;
+    struct Case {
+        const char* name;
+        uintmax_t before;
+        bool rotates;
+    };
+    const Case cases[] = {
+        {"room to spare", 100, false},
+        {"the line fills it exactly", limit - line, false},
+        {"one byte too many", limit - line + 1, true},
+        {"already over the limit", limit + 5000, true},
+    };
+    const fs::path rotated = service.RotatedEventsFile();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string filler = std::string(c.before - 1, 'x') + "\n";
+        progress_tests::WriteText(service.EventsFile(), filler);
+        progress_tests::WriteText(rotated, "older\n");
+        recordOne();
+        EXPECT_EQ(progress_tests::ReadText(rotated), c.rotates ? filler : "older\n");
+        EXPECT_EQ(fs::file_size(service.EventsFile()), c.rotates ? line : c.before + line);
+        EXPECT_LE(fs::file_size(service.EventsFile()), limit);
+    }
+}
+
 TEST_F(AnalyticsTest, UnreadableSettingsMeanOptedOut) {
     progress_tests::WriteText(folder / engine::AnalyticsService::kSettingsFileName, "{oops");
     engine::AnalyticsService next;
