@@ -106,6 +106,7 @@ const std::map<std::string, FlagSetter>& FlagOptions() {
         {"--print-progress", [](CommandLineOptions& o) { o.printProgress = true; }},
         {"--help", [](CommandLineOptions& o) { o.help = true; }},
         {"-h", [](CommandLineOptions& o) { o.help = true; }},
+        {"--version", [](CommandLineOptions& o) { o.version = true; }},
     };
     return options;
 }
@@ -173,7 +174,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             return result;
         }
     }
-    if (!result.options.help) {
+    if (!result.options.help && !result.options.version) {
         result.error = CheckCombination(result.options);
     }
     return result;
@@ -201,6 +202,7 @@ std::string CommandLineUsage() {
            "                        shopper stands ready; with --record this makes a replay\n"
            "  --seed N              seed the game's random numbers\n"
            "  --print-progress      print the saved progress as JSON and exit\n"
+           "  --version             print the game's version and exit\n"
            "  --help                show this text\n";
 }
 

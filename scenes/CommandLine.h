@@ -12,7 +12,7 @@ namespace scenes {
 struct CommandLineOptions {
     std::string scene = "TimerLevel1";
     bool sceneGiven = false;
-    std::string contentDir;  // empty: the build's content folder
+    std::string contentDir;  // empty: the installed content folder, else the build's
     std::string dataDir;     // empty: the platform's data folder
     bool headless = false;
     std::optional<int64_t> frames;
@@ -21,6 +21,7 @@ struct CommandLineOptions {
     std::string record;
     bool printProgress = false;
     bool help = false;
+    bool version = false;
     std::optional<uint32_t> seed;
     // Directions to play, each as soon as the shopper can take it (for making replays).
     std::vector<std::string> playMoves;

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/storage/ContentFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "progress/SavedData/PrintProgress.h"
 #include "scenes/HeadlessSession.h"
@@ -27,8 +28,10 @@ std::vector<Assets::Scripts::InputDetection::InputDirection> MovesOf(
 
 GameLauncher::GameLauncher(CommandLineOptions options, DesktopRuns desktop)
     : options_(std::move(options)), desktop_(std::move(desktop)) {
-    contentDir_ = options_.contentDir.empty() ? std::filesystem::path(PLENKOR_DEFAULT_CONTENT_DIR)
-                                              : std::filesystem::path(options_.contentDir);
+    contentDir_ = engine::ContentFolder::Resolve(
+        options_.contentDir.empty() ? std::nullopt
+                                    : std::optional<std::filesystem::path>(options_.contentDir),
+        engine::ContentFolder::RunningExecutable());
     dataDir_ = engine::DataFolder::Resolve(
         options_.dataDir.empty() ? std::nullopt
                                  : std::optional<std::filesystem::path>(options_.dataDir));

@@ -14,5 +14,9 @@ int main(int argc, char** argv) {
         std::cout << scenes::CommandLineUsage();
         return 0;
     }
+    if (command.options.version) {
+        std::cout << "plenkor " << PLENKOR_VERSION << "\n";
+        return 0;
+    }
     return scenes::GameLauncher(command.options, scenes::MakeDesktopRuns()).Run();
 }

@@ -3,6 +3,7 @@
 #include "TestFolder.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFileWriter.h"
+#include "engine/storage/ContentFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "progress/SavedData/SavedDataConstants.h"
@@ -45,6 +46,36 @@ TEST(DataFolder, ResolvingCreatesNothing) {
     ScopedEnvironment xdg("XDG_DATA_HOME", (folder / "xdg").string());
     EXPECT_EQ(engine::DataFolder::Resolve(), folder / "xdg" / "plenkor");
     EXPECT_TRUE(folder.Names().empty());
+}
+
+TEST(ContentFolder, PrefersTheCommandLineThenTheTreeBesideTheExecutable) {
+    namespace fs = std::filesystem;
+    TestFolder folder;
+    // An installed tree with its content, and a bare one without.
+    fs::create_directories(folder / "usr/bin");
+    fs::create_directories(folder / "usr/share/plenkor");
+    progress_tests::WriteText(folder / "usr/share/plenkor" / engine::ContentFolder::kMarkerFile,
+                              "{}");
+    fs::create_directories(folder / "bare/bin");
+    fs::create_directories(folder / "bare/share/plenkor");
+    const fs::path build = "/build/content";
+    struct Case {
+        const char* name;
+        std::optional<fs::path> commandLine;
+        fs::path executable;
+        fs::path expected;
+    };
+    const std::vector<Case> cases = {
+        {"command line first", "/cli", folder / "usr/bin/plenkor", "/cli"},
+        {"installed tree", std::nullopt, folder / "usr/bin/plenkor", folder / "usr/share/plenkor"},
+        {"a folder without content", std::nullopt, folder / "bare/bin/plenkor", build},
+        {"executable unknown", std::nullopt, "", build},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(engine::ContentFolder::Resolve(c.commandLine, c.executable, build), c.expected);
+    }
+    EXPECT_TRUE(fs::is_regular_file(engine::ContentFolder::RunningExecutable()));
 }
 
 TEST(Files, ReadAllReportsMissingAndOversizedFiles) {

@@ -75,4 +75,11 @@ TEST(CommandLine, HelpWinsOverEverythingElse) {
     EXPECT_NE(scenes::CommandLineUsage().find("--replay FILE"), std::string::npos);
 }
 
+TEST(CommandLine, VersionIsAnsweredWhateverElseIsAsked) {
+    const auto result = ParseCommandLine({"--headless", "--version"});
+    EXPECT_TRUE(result.Ok()) << result.error;
+    EXPECT_TRUE(result.options.version);
+    EXPECT_FALSE(ParseCommandLine({"--version=2"}).Ok());
+}
+
 }  // namespace
