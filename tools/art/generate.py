@@ -5,6 +5,7 @@ sound files with their table. Deterministic: the same sources give byte-identica
     python3 tools/art/generate.py            # everything
     python3 tools/art/generate.py art        # only the pictures and tables
     python3 tools/art/generate.py sound      # only the sounds
+    python3 tools/art/generate.py icon       # only the desktop icon (dist/icons)
 
 Each output folder is owned by this program and cleared before it is written again.
 """
@@ -325,6 +326,10 @@ def main(argv):
         import synth
 
         synth.generate(os.path.join(CONTENT, "audio"))
+    if what in ("all", "icon"):
+        import appicon
+
+        appicon.generate(os.path.join(ROOT, "dist", "icons", "hicolor"))
 
 
 if __name__ == "__main__":
