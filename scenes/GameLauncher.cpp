@@ -31,7 +31,7 @@ GameLauncher::GameLauncher(CommandLineOptions options, DesktopRuns desktop)
     contentDir_ = engine::ContentFolder::Resolve(
         options_.contentDir.empty() ? std::nullopt
                                     : std::optional<std::filesystem::path>(options_.contentDir),
-        engine::ContentFolder::RunningExecutable());
+        engine::ContentFolder::RunningExecutable(), PLENKOR_DEFAULT_CONTENT_DIR);
     dataDir_ = engine::DataFolder::Resolve(
         options_.dataDir.empty() ? std::nullopt
                                  : std::optional<std::filesystem::path>(options_.dataDir));

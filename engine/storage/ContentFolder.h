@@ -17,11 +17,10 @@ public:
     static constexpr const char* kMarkerFile = "fonts.json";
 
     // In order: the command line (--content), the installed folder beside
-    // executable, buildFolder.
+    // executable, buildFolder (the source tree's, for a game run where it was built).
     static std::filesystem::path Resolve(
         const std::optional<std::filesystem::path>& commandLineFolder,
-        const std::filesystem::path& executable,
-        const std::filesystem::path& buildFolder = PLENKOR_DEFAULT_CONTENT_DIR);
+        const std::filesystem::path& executable, const std::filesystem::path& buildFolder);
 
     // The running program's own file; empty where the system does not say.
     static std::filesystem::path RunningExecutable();
