@@ -25,9 +25,6 @@ protected:
     void MarkDead() { *token_ = false; }
 
 private:
-    template <class T>
-    friend class Ref;
-
     std::shared_ptr<bool> token_;
     int64_t instanceId_;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "progress/LevelCompleteTasks/ITask.h"
 #include "progress/LevelCompleteTasks/LevelCompleteTasksResult.h"
 
@@ -40,12 +41,14 @@ public:
 
     // Set in the scene; the saved data, session, prize table and theme holder
     // are the run-long ones.
-    engine::Ref<ScoreObserver::ScoreObserverManager> scoreObserverManager;
-    engine::Ref<GameState::LevelSceneData> levelSceneData;
-    Data::GameSessionSO* gameSessionData = nullptr;
-    SavedData::SavedDataScriptableObject* savedData = nullptr;
-    const Prizes::PrizeDataModelScriptableObject* prizeDataModelScriptableObject = nullptr;
-    Theme::UIThemeDataScriptableObject* uiThemeDataScriptableObject = nullptr;
+    engine::Required<ScoreObserver::ScoreObserverManager> scoreObserverManager{
+        *this, "scoreObserverManager"};
+    engine::Required<GameState::LevelSceneData> levelSceneData{*this, "levelSceneData"};
+    engine::Required<Data::GameSessionSO> gameSessionData{*this, "gameSessionData"};
+    engine::Required<SavedData::SavedDataScriptableObject> savedData{*this, "savedData"};
+    engine::Required<const Prizes::PrizeDataModelScriptableObject> prizeDataModelScriptableObject{
+        *this, "prizeDataModelScriptableObject"};
+    engine::Ref<Theme::UIThemeDataScriptableObject> uiThemeDataScriptableObject;
 
     // Raised after the save, with the next step.
     engine::Event<const LevelCompleteTasksResult&> AllTasksCompletedEvent;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "ui/Menus/InGameMenuId.h"
 #include "ui/Menus/MenuManager.h"
 
@@ -30,9 +31,9 @@ public:
     using MenuManager<InGameMenuId>::OpenMenu;
 
     // Set in the scene; the game session is the run-long one.
-    engine::Ref<engine::GameObject> background;
-    engine::Ref<Audio::AudioManager> audioManager;
-    Data::GameSessionSO* gameSessionData = nullptr;
+    engine::Required<engine::GameObject> background{*this, "background"};
+    engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
+    engine::Required<Data::GameSessionSO> gameSessionData{*this, "gameSessionData"};
 
     void OpenMenu(Menu<InGameMenuId>& menuToOpen) override;
     // Closes the visible menu, if any, and hides the background in any case.
