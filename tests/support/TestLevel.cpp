@@ -1,10 +1,10 @@
 #include "tests/support/TestLevel.h"
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <fstream>
+#include <stdexcept>
 
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/FrameLoop.h"
