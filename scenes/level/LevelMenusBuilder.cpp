@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "level/GameState/GameStateMachine.h"
+#include "level/Level/LevelKeyboardControls.h"
 #include "scenes/GameRuntime.h"
 #include "scenes/level/LevelComponents.h"
 #include "scenes/level/ShowOnState.h"
@@ -119,6 +120,9 @@ engine::Button& LevelMenusBuilder::MenuButton(engine::GameObject& row, const std
                              image.GetGameObject().AddComponent<S::Buttons::OnClickDisableButton>())
                        : ui_->ButtonOn(image.GetGameObject());
     button.SetTargetGraphic(&image);
+    engine::Selectable::ColorBlock colors = button.Colors();
+    colors.highlightedColor = ui_->Config().focusColor;
+    button.SetColors(colors);
     auto& binding = image.GetGameObject().AddComponent<S::Buttons::ButtonClickBinding>();
     binding.button = &button;
     binding.onClick = std::move(click);
@@ -153,6 +157,16 @@ void LevelMenusBuilder::BuildQuitMenu() {
     MenuButton(
         panel, "Main Menu", "Hud_IconHome", 1, [manager] { manager->OpenMainMenuScene(); }, false);
     parts_.menusManager->cachedMenus.emplace_back(&menu);
+    BuildKeyboardControls(menu);
+}
+
+void LevelMenusBuilder::BuildKeyboardControls(S::Menus::QuitInGameMenu& quitMenu) {
+    auto& keys = canvas_->AddComponent<S::Level::LevelKeyboardControls>();
+    keys.gameStateMachine = parts_.gameStateMachine;
+    keys.levelIntro = parts_.levelIntro;
+    keys.quitLevelButton = parts_.quitButton;
+    keys.inGameMenusManager = parts_.menusManager;
+    keys.quitInGameMenu = &quitMenu;
 }
 
 void LevelMenusBuilder::BuildWinMenu() {

@@ -13,6 +13,7 @@ class Button;
 namespace Assets::Scripts::Menus {
 class FinalGameStateMenu;
 class InGameMenu;
+class QuitInGameMenu;
 }  // namespace Assets::Scripts::Menus
 
 namespace scenes {
@@ -38,6 +39,7 @@ private:
                                const std::string& icon, int index, std::function<void()> click,
                                bool disableOnClick);
     void BuildQuitMenu();
+    void BuildKeyboardControls(S::Menus::QuitInGameMenu& quitMenu);
     void BuildWinMenu();
     void BuildLoseMenu();
     void BuildLoadingScreen();
