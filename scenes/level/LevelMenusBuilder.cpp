@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "level/GameState/GameStateMachine.h"
-#include "level/Level/LevelKeyboardControls.h"
 #include "scenes/GameRuntime.h"
 #include "scenes/level/LevelComponents.h"
 #include "scenes/level/ShowOnState.h"
@@ -20,6 +19,7 @@
 #include "ui/Canvas/OnClickDisableCanvasGroup.h"
 #include "ui/Menus/FinalGameStateMenu.h"
 #include "ui/Menus/InGameMenusManager.h"
+#include "ui/Menus/LevelKeyboardControls.h"
 #include "ui/Menus/LoseMenu.h"
 #include "ui/Menus/QuitInGameMenu.h"
 #include "ui/Menus/WinMenu.h"
@@ -161,7 +161,7 @@ void LevelMenusBuilder::BuildQuitMenu() {
 }
 
 void LevelMenusBuilder::BuildKeyboardControls(S::Menus::QuitInGameMenu& quitMenu) {
-    auto& keys = canvas_->AddComponent<S::Level::LevelKeyboardControls>();
+    auto& keys = canvas_->AddComponent<S::Menus::LevelKeyboardControls>();
     keys.gameStateMachine = parts_.gameStateMachine;
     keys.levelIntro = parts_.levelIntro;
     keys.quitLevelButton = parts_.quitButton;

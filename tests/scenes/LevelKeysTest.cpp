@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level/GameState/GameStateEnum.h"
-#include "level/Level/LevelKeyboardControls.h"
 #include "tests/scenes/LevelScenario.h"
+#include "ui/Menus/LevelKeyboardControls.h"
 #include "ui/Menus/MenuKeyboardFocus.h"
 
 namespace scenestest {
@@ -19,7 +19,7 @@ using engine::KeyCode;
 using D = InputDirection;
 
 std::string FocusedButton(LevelScenario& level) {
-    auto* keys = level.Component<Assets::Scripts::Level::LevelKeyboardControls>();
+    auto* keys = level.Component<Assets::Scripts::Menus::LevelKeyboardControls>();
     // A copy: asking for the focus may move it onto a usable button.
     auto focus = keys->Focus();
     const engine::Button* focused = focus.Focused();

@@ -10,15 +10,15 @@ class Input;
 namespace Assets::Scripts::GameState {
 class GameStateMachine;
 }
-namespace Assets::Scripts::Menus {
-class InGameMenusManager;
-class QuitInGameMenu;
-}  // namespace Assets::Scripts::Menus
-
 namespace Assets::Scripts::Level {
-
 class LevelIntro;
 class QuitLevelButton;
+}  // namespace Assets::Scripts::Level
+
+namespace Assets::Scripts::Menus {
+
+class InGameMenusManager;
+class QuitInGameMenu;
 
 // The level's keys besides walking, for desktop players: any key skips the
 // intro (the window's own function keys aside), Escape pauses where the pause
@@ -28,12 +28,12 @@ class LevelKeyboardControls : public engine::Component {
 public:
     // Set in the scene.
     engine::Required<GameState::GameStateMachine> gameStateMachine{*this, "gameStateMachine"};
-    engine::Required<LevelIntro> levelIntro{*this, "levelIntro"};
-    engine::Required<QuitLevelButton> quitLevelButton{*this, "quitLevelButton"};
-    engine::Required<Menus::InGameMenusManager> inGameMenusManager{*this, "inGameMenusManager"};
-    engine::Required<Menus::QuitInGameMenu> quitInGameMenu{*this, "quitInGameMenu"};
+    engine::Required<Level::LevelIntro> levelIntro{*this, "levelIntro"};
+    engine::Required<Level::QuitLevelButton> quitLevelButton{*this, "quitLevelButton"};
+    engine::Required<InGameMenusManager> inGameMenusManager{*this, "inGameMenusManager"};
+    engine::Required<QuitInGameMenu> quitInGameMenu{*this, "quitInGameMenu"};
 
-    const Menus::MenuKeyboardFocus& Focus() const { return focus_; }
+    const MenuKeyboardFocus& Focus() const { return focus_; }
 
 protected:
     void Update() override;
@@ -44,7 +44,7 @@ private:
     bool PauseOrContinueOnEscape(const engine::Input& input);
     void WorkTheOpenMenu(const engine::Input& input);
 
-    Menus::MenuKeyboardFocus focus_;
+    MenuKeyboardFocus focus_;
 };
 
-}  // namespace Assets::Scripts::Level
+}  // namespace Assets::Scripts::Menus

@@ -1,4 +1,4 @@
-#include "level/Level/LevelKeyboardControls.h"
+#include "ui/Menus/LevelKeyboardControls.h"
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +10,7 @@
 #include "ui/Menus/InGameMenusManager.h"
 #include "ui/Menus/QuitInGameMenu.h"
 
-namespace Assets::Scripts::Level {
+namespace Assets::Scripts::Menus {
 namespace {
 
 using engine::KeyCode;
@@ -84,4 +84,4 @@ void LevelKeyboardControls::WorkTheOpenMenu(const engine::Input& input) {
     }
 }
 
-}  // namespace Assets::Scripts::Level
+}  // namespace Assets::Scripts::Menus
