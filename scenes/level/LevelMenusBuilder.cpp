@@ -174,6 +174,7 @@ void LevelMenusBuilder::BuildWinMenu() {
     auto& menu = panel.AddComponent<S::Menus::WinMenu>();
     FinalTexts(panel, menu);
     StarTargets(panel, menu);
+    PlayerResult(panel, menu);
     S::Menus::WinMenu* win = &menu;
     S::Menus::InGameMenusManager* manager = parts_.menusManager;
     auto next = [win] { win->GoToNextLevel(); };
@@ -198,6 +199,32 @@ void LevelMenusBuilder::BuildWinMenu() {
     menu.levelDataSO = &runtime_.LevelData();
     menu.savedDataScriptableObject = &runtime_.SavedData();
     parts_.menusManager->cachedMenus.emplace_back(&menu);
+}
+
+// What the player did: the stars earned beside the time or moves, and below
+// them whether that beat the best.
+void LevelMenusBuilder::PlayerResult(engine::GameObject& panel, S::Menus::WinMenu& menu) {
+    engine::GameObject& row = ui_->Element("Result", panel, "WinResult");
+    menu.playerResult = &row;
+    menu.earnedStarsImage = &ui_->ImageElement("Stars Earned", row, "WinEarnedStars");
+    menu.earnedStarsSprites = {nullptr, ui_->Sprite(kStarRows[2]), ui_->Sprite(kStarRows[1]),
+                               ui_->Sprite(kStarRows[0])};
+    menu.playerResultText = &LocalizedText(row, "Time Or Moves", "WinResultText",
+                                           ui_->Config().fontSize, Align::MiddleLeft);
+    menu.bestResultText =
+        &LocalizedText(row, "Best", "WinBest", ui_->Config().smallFontSize, Align::MiddleCenter);
+    menu.scoreObserverManager = parts_.scoreObserverManager;
+    menu.levelSceneData = parts_.levelSceneData;
+}
+
+engine::LocalizeStringEvent& LevelMenusBuilder::LocalizedText(engine::GameObject& parent,
+                                                              const std::string& name,
+                                                              const std::string& layout,
+                                                              float fontSize, Align alignment) {
+    engine::Text& text = ui_->TextElement(name, parent, layout, "", fontSize, alignment);
+    auto& localized = text.GetGameObject().AddComponent<engine::LocalizeStringEvent>();
+    localized.SetTarget(&text);
+    return localized;
 }
 
 void LevelMenusBuilder::BuildLoseMenu() {

@@ -420,6 +420,8 @@ void LevelFlowScene::BuildMenus(engine::GameObject& root) {
     winMenu->levelDataSO = &levelTable;
     winMenu->savedDataScriptableObject = &savedData;
     winMenu->gameModeManager = modes;
+    winMenu->scoreObserverManager = levelSceneData->scoreObserverManager.Get();
+    winMenu->levelSceneData = levelSceneData;
     winTitle = &Add<engine::Text>(*scene, "win title", options);
     winMenu->titleText = winTitle;
     winMenu->infoText = &Add<engine::Text>(*scene, "win info", options);
