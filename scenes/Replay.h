@@ -23,6 +23,14 @@ struct ReplayInput {
     std::vector<engine::Vector2> touchPath;
 };
 
+// What a replay file may ask for, so that playing one always ends soon and
+// every number stays far from overflow.
+struct ReplayLimits {
+    static constexpr float kShortestStep = 0.001f;   // seconds per frame
+    static constexpr int64_t kMostFrames = 432'000;  // two hours at 60 frames a second
+    static constexpr int kMostScreenPixels = 16384;
+};
+
 // A recorded play of one scene: everything needed to run it again the same way.
 struct Replay {
     static constexpr int kVersion = 1;
