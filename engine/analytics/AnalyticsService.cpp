@@ -8,6 +8,7 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/DepthLimitedJson.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
@@ -43,7 +44,8 @@ void AnalyticsService::Open(std::filesystem::path dataFolder) {
         }
         return;
     }
-    const Json settings = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    std::string parseError;
+    const Json settings = ParseDepthLimited<Json>(*bytes, parseError);
     if (settings.is_object() && settings.contains(kOptedOutKey) &&
         settings[kOptedOutKey].is_boolean()) {
         optedOut_ = settings[kOptedOutKey].get<bool>();

@@ -2,9 +2,11 @@
 
 // Include only from .cpp files: it brings in the whole JSON library.
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/FileLimits.h"
 
@@ -42,6 +44,15 @@ Json ParseDepthLimited(std::string_view text, std::string& error,
         error = std::string("not valid JSON (") + fault.what() + ")";
         return Json(Json::value_t::discarded);
     }
+}
+
+// The same over the raw bytes of a file.
+template <class Json = nlohmann::json>
+Json ParseDepthLimited(const std::vector<uint8_t>& bytes, std::string& error,
+                       int maxDepth = FileLimits::kJsonDepth) {
+    return ParseDepthLimited<Json>(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error,
+        maxDepth);
 }
 
 }  // namespace engine
