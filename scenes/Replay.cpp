@@ -229,8 +229,9 @@ ReplayReadResult ParseReplay(const std::string& text, const std::string& fileNam
         return result;
     }
     try {
-        result.replay = ReadReplay(root);
-        CheckReplayLimits(*result.replay);
+        Replay replay = ReadReplay(root);
+        CheckReplayLimits(replay);
+        result.replay = std::move(replay);
     } catch (const ReplayFault& fault) {
         result.error = fileName + ": " + fault.what();
     } catch (const ordered_json::exception& fault) {

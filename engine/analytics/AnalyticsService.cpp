@@ -8,8 +8,8 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
-#include "engine/json/DepthLimitedJson.h"
 #include "engine/core/Log.h"
+#include "engine/json/DepthLimitedJson.h"
 #include "engine/storage/Files.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/json/DepthLimitedJson.h"
 #include "engine/core/Log.h"
+#include "engine/json/DepthLimitedJson.h"
 #include "engine/storage/Files.h"
 
 namespace Assets::Scripts::Achievements {

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "engine/json/DepthLimitedJson.h"
 #include "engine/core/Log.h"
+#include "engine/json/DepthLimitedJson.h"
 #include "engine/storage/Files.h"
 
 namespace Assets::Scripts::SavedData {
