@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "level/GameModes/GameMode.h"
 
 namespace Assets::Scripts::SavedData {
@@ -27,8 +28,9 @@ public:
     SavedData::LevelId levelId{};
     GameModes::GameMode gameMode = GameModes::GameMode::Timer;
     bool isDebugMode = false;
-    engine::Ref<GameModes::GameModeManager> gameModeManager;
-    engine::Ref<ScoreObserver::ScoreObserverManager> scoreObserverManager;
+    engine::Required<GameModes::GameModeManager> gameModeManager{*this, "gameModeManager"};
+    engine::Required<ScoreObserver::ScoreObserverManager> scoreObserverManager{
+        *this, "scoreObserverManager"};
 
     SavedData::LevelId SelectedLevel() const { return levelId; }
     GameModes::GameMode SelectedGameMode() const { return gameMode; }

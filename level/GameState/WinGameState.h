@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Required.h"
+
 #include "level/GameState/BaseState.h"
 
 namespace Assets::Scripts::Character {
@@ -32,14 +34,15 @@ public:
     WinGameState() : BaseState(GameStateEnum::Win) {}
 
     // Set in the scene; the phone may be empty.
-    engine::Ref<Audio::AudioManager> audioManager;
-    engine::Ref<Character::CharacterManager> characterManager;
-    engine::Ref<Level::GameControlsUI> gameControlsUI;
-    engine::Ref<LevelCompleteTasks::LevelCompleteTasksManager> levelCompleteTasksManager;
-    engine::Ref<Menus::InGameMenusManager> inGameMenusManager;
-    engine::Ref<LevelSceneData> levelSceneData;
+    engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
+    engine::Required<Character::CharacterManager> characterManager{*this, "characterManager"};
+    engine::Required<Level::GameControlsUI> gameControlsUI{*this, "gameControlsUI"};
+    engine::Required<LevelCompleteTasks::LevelCompleteTasksManager> levelCompleteTasksManager{
+        *this, "levelCompleteTasksManager"};
+    engine::Required<Menus::InGameMenusManager> inGameMenusManager{*this, "inGameMenusManager"};
+    engine::Required<LevelSceneData> levelSceneData{*this, "levelSceneData"};
     engine::Ref<Phone::PhoneMessagesController> phoneMessagesController;
-    engine::Ref<Level::QuitLevelButton> quitButton;
+    engine::Required<Level::QuitLevelButton> quitButton{*this, "quitButton"};
 
     void OnStateEntered() override;
 

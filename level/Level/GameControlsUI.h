@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Subscription.h"
 
 namespace engine {
@@ -17,9 +18,9 @@ namespace Assets::Scripts::Level {
 class GameControlsUI : public engine::Component {
 public:
     // Set in the scene.
-    engine::Ref<engine::GameObject> uiSwipeAnimation;
+    engine::Required<engine::GameObject> uiSwipeAnimation{*this, "uiSwipeAnimation"};
     engine::Ref<engine::GameObject> uiKeyboardControls;
-    engine::Ref<Character::CharacterManager> characterManager;
+    engine::Required<Character::CharacterManager> characterManager{*this, "characterManager"};
 
     void SetShowGameControls(bool value);
     engine::GameObject* GameControlsUIInUse() const { return gameControlsUIInUse_.Get(); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 
 namespace engine {
 class Text;
@@ -25,9 +26,9 @@ public:
     static constexpr const char* timesUpText = "---- / ----";
 
     // Set in the scene.
-    engine::Ref<engine::Text> timerText;
-    engine::Ref<GameState::GameStateMachine> gameStateMachine;
-    engine::Ref<ScoreObserver::StarRatingProgressBar> progressBar;
+    engine::Required<engine::Text> timerText{*this, "timerText"};
+    engine::Required<GameState::GameStateMachine> gameStateMachine{*this, "gameStateMachine"};
+    engine::Required<ScoreObserver::StarRatingProgressBar> progressBar{*this, "progressBar"};
 
     // Stops the clock, sets the limit and shows zero elapsed time.
     void SetTimer(double lastAcceptedTimeInSeconds);

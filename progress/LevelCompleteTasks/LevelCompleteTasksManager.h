@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "progress/LevelCompleteTasks/ITask.h"
 #include "progress/LevelCompleteTasks/LevelCompleteTasksResult.h"
 
@@ -40,8 +41,9 @@ public:
 
     // Set in the scene; the saved data, session, prize table and theme holder
     // are the run-long ones.
-    engine::Ref<ScoreObserver::ScoreObserverManager> scoreObserverManager;
-    engine::Ref<GameState::LevelSceneData> levelSceneData;
+    engine::Required<ScoreObserver::ScoreObserverManager> scoreObserverManager{
+        *this, "scoreObserverManager"};
+    engine::Required<GameState::LevelSceneData> levelSceneData{*this, "levelSceneData"};
     Data::GameSessionSO* gameSessionData = nullptr;
     SavedData::SavedDataScriptableObject* savedData = nullptr;
     const Prizes::PrizeDataModelScriptableObject* prizeDataModelScriptableObject = nullptr;

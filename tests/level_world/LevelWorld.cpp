@@ -1,5 +1,7 @@
 #include "tests/level_world/LevelWorld.h"
 
+#include "level/GameModes/GameModeManager.h"
+
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -217,6 +219,7 @@ void LevelWorld::BuildTills() {
     engine::GameObject& machineObject = scene->CreateGameObject("Game State", root_);
     gameStateMachine = &machineObject.AddComponent<GameState::GameStateMachine>();
     winState = &machineObject.AddComponent<RecordingState>(GameState::GameStateEnum::Win);
+    winState->gameModeManager = machineObject.AddComponent<GameModes::GameModeManager>();
     gameStateMachine->states.emplace_back(winState);
     for (size_t i = 0; i < options.tills.size(); ++i) {
         engine::GameObject& object =

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "ui/Menus/InGameMenuId.h"
 #include "ui/Menus/MenuManager.h"
 
@@ -30,8 +31,8 @@ public:
     using MenuManager<InGameMenuId>::OpenMenu;
 
     // Set in the scene; the game session is the run-long one.
-    engine::Ref<engine::GameObject> background;
-    engine::Ref<Audio::AudioManager> audioManager;
+    engine::Required<engine::GameObject> background{*this, "background"};
+    engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
     Data::GameSessionSO* gameSessionData = nullptr;
 
     void OpenMenu(Menu<InGameMenuId>& menuToOpen) override;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Subscription.h"
 #include "ui/Menus/FinalGameStateMenu.h"
 
@@ -41,12 +42,15 @@ public:
     ~WinMenu() override;
 
     // Set in the scene; the level table and the saved data are the run-long ones.
-    engine::Ref<Buttons::OnClickDisableButton> playNextLevelButton;
-    engine::Ref<Buttons::OnClickDisableButton> prizeUnlockedButton;
-    engine::Ref<Buttons::OnClickDisableButton> theEndSceneButton;
-    engine::Ref<Canvas::OnClickDisableCanvasGroup> optionButtons;
-    engine::Ref<LevelCompleteTasks::LevelCompleteTasksManager> levelCompleteTasksManager;
-    engine::Ref<InGameMenusManager> inGameMenusManager;
+    engine::Required<Buttons::OnClickDisableButton> playNextLevelButton{*this,
+                                                                        "playNextLevelButton"};
+    engine::Required<Buttons::OnClickDisableButton> prizeUnlockedButton{*this,
+                                                                        "prizeUnlockedButton"};
+    engine::Required<Buttons::OnClickDisableButton> theEndSceneButton{*this, "theEndSceneButton"};
+    engine::Required<Canvas::OnClickDisableCanvasGroup> optionButtons{*this, "optionButtons"};
+    engine::Required<LevelCompleteTasks::LevelCompleteTasksManager> levelCompleteTasksManager{
+        *this, "levelCompleteTasksManager"};
+    engine::Required<InGameMenusManager> inGameMenusManager{*this, "inGameMenusManager"};
     const Data::LevelDataSO* levelDataSO = nullptr;
     SavedData::SavedDataScriptableObject* savedDataScriptableObject = nullptr;
 
