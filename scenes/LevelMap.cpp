@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <type_traits>
 
 #include "engine/tiled/TiledLoader.h"
 #include "progress/SavedData/EnumFromName.h"
@@ -85,6 +86,15 @@ T Optional(const engine::TiledProperties& properties, const std::string& name, T
     if (!value) {
         faults.Add(where + "property \"" + name + "\" must be " + typeName);
         return fallback;
+    }
+    // Every number of a level is a time, a count, a speed or a zoom: far
+    // smaller than this, and bounded so that sums of them never overflow.
+    constexpr double kMostMagnitude = 1'000'000.0;
+    if constexpr (!std::is_same_v<T, bool>) {
+        if (!(std::abs(static_cast<double>(*value)) <= kMostMagnitude)) {
+            faults.Add(where + "property \"" + name + "\" lies beyond 1000000 (the limit)");
+            return fallback;
+        }
     }
     return static_cast<T>(*value);
 }

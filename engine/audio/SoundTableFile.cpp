@@ -48,7 +48,13 @@ std::optional<std::vector<SoundTableFile::Entry>> SoundTableFile::Read(const std
         error = "Sound table " + error;
         return std::nullopt;
     }
-    const nlohmann::json root = ParseDepthLimited(*text, error);
+    return Parse(*text, path, error);
+}
+
+std::optional<std::vector<SoundTableFile::Entry>> SoundTableFile::Parse(std::string_view text,
+                                                                        const std::string& path,
+                                                                        std::string& error) {
+    const nlohmann::json root = ParseDepthLimited(text, error);
     if (root.is_discarded()) {
         error = "Sound table " + path + ": " + error;
         return std::nullopt;
