@@ -5,6 +5,7 @@
 #include "engine/localization/LocalizeStringEvent.h"
 #include "engine/tiled/TiledError.h"
 #include "engine/tiled/TiledLoader.h"
+#include "scenes/LevelMap.h"
 #include "scenes/Replay.h"
 
 namespace hardening {
@@ -163,6 +164,31 @@ TEST(ReplayNumbers, ValuesAtTheirLimitsAreRead) {
                             "edge.replay.json");
     ASSERT_TRUE(read.replay) << read.error;
     EXPECT_EQ(read.replay->LastInputFrame(), 863999);
+}
+
+}  // namespace
+}  // namespace hardening
+
+namespace hardening {
+namespace {
+
+// A star time of billions of minutes overflowed the sum of minutes and seconds.
+TEST(MapNumbers, LevelPropertiesPastTheirRangeAreFaultsOfTheLevel) {
+    const std::string shipped =
+        std::string(PLENKOR_DEFAULT_CONTENT_DIR) + "/levels/TimerLevel1.tmj";
+    engine::TiledMap map = engine::TiledLoader::LoadMap(shipped);
+    const std::string kMinutes = "\"name\": \"threeStarMinutes\", \"type\": \"int\", \"value\": ";
+    for (const char* value : {"3000000000", "-1e15", "1000001"}) {
+        std::string text = R"({"orientation": "isometric", "width": 1, "height": 1,
+            "tilewidth": 64, "tileheight": 32, "layers": [], "properties": [{)" +
+                           kMinutes + value + "}]}";
+        map.properties = engine::TiledLoader::ParseMap(text, shipped).properties;
+        const scenes::LevelMapResult level = scenes::LevelMapReader::FromMap(map, "TimerLevel1");
+        EXPECT_FALSE(level.level) << value;
+        EXPECT_NE(level.error.find("\"threeStarMinutes\" lies beyond 1000000 (the limit)"),
+                  std::string::npos)
+            << level.error;
+    }
 }
 
 }  // namespace
