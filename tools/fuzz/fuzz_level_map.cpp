@@ -1,6 +1,6 @@
-// The level map reader: any text is either refused with a message or gives a
-// map whose layers hold exactly the cells they claim, and the level reader
-// over it either refuses it or gives a level within the map's bounds.
+// The level map reader: any text is either refused with a message naming the
+// file or gives a map whose layers hold exactly the cells they claim and
+// whose every tile id finds its tileset or none.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -8,7 +8,6 @@
 #include "FuzzChecks.h"
 #include "engine/tiled/TiledError.h"
 #include "engine/tiled/TiledLoader.h"
-#include "scenes/LevelMap.h"
 
 namespace {
 
@@ -32,11 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::filesystem::path path =
         std::filesystem::path(PLENKOR_FUZZ_CONTENT_DIR) / "levels" / "Fuzzed.tmj";
     try {
-        engine::TiledMap map = engine::TiledLoader::ParseMap(text, path);
+        const engine::TiledMap map = engine::TiledLoader::ParseMap(text, path);
         CheckLayers(map.layers);
-        const scenes::LevelMapResult level =
-            scenes::LevelMapReader::FromMap(std::move(map), "TimerLevel1");
-        fuzz::Require(level.level.has_value() || !level.error.empty(), "a refused level says why");
+        for (const engine::TiledLayer& layer : map.layers) {
+            for (const uint32_t gid : layer.data) {
+                if (const auto found = map.ResolveGid(gid)) {
+                    fuzz::Require(found->tilesetIndex < map.tilesets.size(),
+                                  "a tile's tileset exists");
+                }
+            }
+        }
     } catch (const engine::TiledError& error) {
         fuzz::Require(std::string_view(error.what()).find("Fuzzed.tmj") != std::string_view::npos,
                       "a refused map names its file");
