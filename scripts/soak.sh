@@ -2,7 +2,7 @@
 # soak.sh [frames per level] [seed]: the long soak of every shipped level in
 # the address + undefined-behaviour tree (build/sanitize, built as test.sh
 # builds it). The default, 216000 frames, is an hour of game time per level;
-# the test command runs the same soak for one minute of game time per level.
+# the test command runs the same soak for two minutes of game time per level.
 # A failure names the level, the frame and the seed, so it can be run again.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -99,7 +99,7 @@ void LevelSoak::Act() {
         Tap("Continue");
     } else if (roll < 62) {
         Tap("Skip Button");
-    } else if (roll < 63 || session_->Watcher().Ended() && roll < 80) {
+    } else if (roll < 63 || (session_->Watcher().Ended() && roll < 80)) {
         Restart();
     }
 }

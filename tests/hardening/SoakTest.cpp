@@ -20,7 +20,7 @@ int64_t FromEnvironment(const char* name, int64_t fallback) {
 // runs a short soak; scripts/soak.sh sets PLENKOR_SOAK_FRAMES for a long one
 // and PLENKOR_SOAK_SEED to vary or repeat it.
 TEST(Soak, EveryShippedLevelKeepsItsRulesUnderRandomPlay) {
-    const int64_t frames = FromEnvironment("PLENKOR_SOAK_FRAMES", 3600);
+    const int64_t frames = FromEnvironment("PLENKOR_SOAK_FRAMES", 7200);
     const auto seed = static_cast<uint32_t>(FromEnvironment("PLENKOR_SOAK_SEED", 20261225));
     const HardeningFolder folder;
     int64_t total = 0;
