@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "HardeningFolder.h"
@@ -46,6 +48,37 @@ const std::string kWinningMoves = "--headless --scene TimerLevel1 --play-moves S
 TEST(RunFaults, ARelativeContentFolderPlaysTheLevel) {
     const HardeningFolder folder;
     fs::create_directory_symlink(kContent, folder.Path() / "content");
+    const CommandRun run =
+        Plenkor(folder.Path(), kWinningMoves + " --content content --data-dir d");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("result: state=Win"), std::string::npos) << run.output;
+}
+
+// The shipped content, but TimerLevel1 carries its tileset inside the map.
+void EmbedTheTileset(const HardeningFolder& folder, const std::string& brokenImage = "") {
+    for (const auto& entry : fs::directory_iterator(kContent)) {
+        if (entry.path().filename() != "levels") {
+            fs::create_directory_symlink(entry.path(),
+                                         folder.Path() / "content" / entry.path().filename());
+        }
+    }
+    std::ifstream mapFile(kContent + "/levels/TimerLevel1.tmj");
+    nlohmann::json map = nlohmann::json::parse(mapFile);
+    std::ifstream tilesetFile(kContent + "/tilesets/VuzizSupermarket.tsj");
+    nlohmann::json tileset = nlohmann::json::parse(tilesetFile);
+    for (nlohmann::json& tile : tileset["tiles"]) {
+        tile["image"] =
+            brokenImage.empty() ? "../tilesets/" + tile["image"].get<std::string>() : brokenImage;
+    }
+    tileset["firstgid"] = map["tilesets"][0]["firstgid"];
+    map["tilesets"][0] = tileset;
+    folder.Write("content/levels/TimerLevel1.tmj", map.dump(1));
+}
+
+TEST(RunFaults, AnEmbeddedTilesetPlaysLikeAnExternalOne) {
+    const HardeningFolder folder;
+    fs::create_directories(folder.Path() / "content");
+    EmbedTheTileset(folder);
     const CommandRun run =
         Plenkor(folder.Path(), kWinningMoves + " --content content --data-dir d");
     EXPECT_EQ(run.exitCode, 0) << run.output;
