@@ -146,6 +146,14 @@ TEST(ReplayNumbers, ValuesPastTheirLimitsAreRefused) {
          "every touch point must be [x, y], each within 16384"},
         {"nested inputs", ReplayWith(kFine, std::string(5000, '[') + std::string(5000, ']')),
          "nested more than 64 deep"},
+        {"event far off the screen",
+         R"({"format": "plenkor-replay", "version": 2, "scene": "TimerLevel1", )" + kFine +
+             R"(, "events": [{"frame": 1, "event": "mouseMove", "at": [0, -1e39]}]})",
+         "event 0: \"at\" must be [x, y], each within 16384"},
+        {"event at the end of time",
+         R"({"format": "plenkor-replay", "version": 2, "scene": "TimerLevel1", )" + kFine +
+             R"(, "events": [{"frame": 9223372036854775807, "event": "mouseMove", "at": [0, 0]}]})",
+         "event 0: \"frame\" is too large"},
     };
     for (const Case& c : cases) {
         const scenes::ReplayReadResult read = scenes::ParseReplay(c.text, "bad.replay.json");
