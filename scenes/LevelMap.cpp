@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/tiled/TiledLoader.h"
+#include "progress/Data/LevelDataSO.h"
 #include "progress/SavedData/EnumFromName.h"
 
 namespace scenes {
@@ -184,16 +185,43 @@ private:
                                    *mode + "\""
                              : "no map property \"gameMode\" (Timer or MoveCount)");
         }
-        level_.threeStarMinutes = OptionalInt(p, "threeStarMinutes", 0, where, faults_);
-        level_.threeStarSeconds = OptionalInt(p, "threeStarSeconds", 30, where, faults_);
-        level_.secondsBetweenRatings = OptionalInt(p, "secondsBetweenRatings", 10, where, faults_);
-        level_.threeStarCount = OptionalInt(p, "threeStarCount", 30, where, faults_);
-        level_.twoStarCount = OptionalInt(p, "twoStarCount", 40, where, faults_);
-        level_.oneStarCount = OptionalInt(p, "oneStarCount", 50, where, faults_);
+        CheckAgainstLevelTable(levelId, mode);
+        // A value the map leaves out keeps the level's default.
+        const auto setting = [&](const char* name, int32_t& value) {
+            value = OptionalInt(p, name, value, where, faults_);
+        };
+        setting("threeStarMinutes", level_.threeStarMinutes);
+        setting("threeStarSeconds", level_.threeStarSeconds);
+        setting("secondsBetweenRatings", level_.secondsBetweenRatings);
+        setting("threeStarCount", level_.threeStarCount);
+        setting("twoStarCount", level_.twoStarCount);
+        setting("oneStarCount", level_.oneStarCount);
         level_.phone = OptionalBool(p, "phone", true, where, faults_);
         level_.introSpeed = OptionalInt(p, "introSpeed", 1, where, faults_);
         level_.debugMode = OptionalBool(p, "debugMode", false, where, faults_);
         CheckStarValues();
+    }
+
+    // The level table decides which level a scene holds and in which mode it is
+    // played: a map labelled otherwise would file its win under another level,
+    // or run a mode its level's menus and progress do not expect.
+    void CheckAgainstLevelTable(std::optional<LevelId> levelId,
+                                const std::optional<std::string>& mode) {
+        if (!levelId) {
+            return;
+        }
+        const std::string name = Assets::Scripts::SavedData::ToString(*levelId);
+        if (name != level_.sceneName) {
+            faults_.Add("map property \"levelId\" is " + name + " but the map is the scene " +
+                        level_.sceneName);
+        }
+        const Assets::Scripts::Data::LevelModel* row =
+            Assets::Scripts::Data::LevelDataSO().GetLevelModel(*levelId);
+        if (mode && row != nullptr && (*mode == "Timer" || *mode == "MoveCount") &&
+            row->GameMode() != level_.gameMode) {
+            faults_.Add("map property \"gameMode\" is " + *mode + " but " + name + " is a " +
+                        Assets::Scripts::GameModes::ToString(row->GameMode()) + " level");
+        }
     }
 
     void CheckStarValues() {
