@@ -19,17 +19,13 @@ constexpr float kArrivalDistance = 0.001f;
 
 }  // namespace
 
-void LevelCameraManager::SetCharacterManager(Character::CharacterManager* characterManager) {
-    characterManager_ = characterManager;
-}
-
 void LevelCameraManager::FollowCharacter() {
-    Follow(&characterManager_->Character()->GetGameObject());
+    Follow(&characterManager->Character()->GetGameObject());
     VirtualCamera()->SetFieldOfView(DefaultFieldOfView());
 }
 
 engine::Routine LevelCameraManager::SmoothMoveMainCameraTowardsCharacter() {
-    const engine::Vector3 target = characterManager_->Character()->GetTransform().Position();
+    const engine::Vector3 target = characterManager->Character()->GetTransform().Position();
     engine::Routine move = SmoothMoveMainCameraTowards(target.x, target.y);
     co_await move;
 }

@@ -5,6 +5,7 @@
 #include "actors/Camera_/CameraManager.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 
 namespace Assets::Scripts::Character {
 class CharacterManager;
@@ -21,7 +22,7 @@ public:
     void SetSecondaryCameraPrefab(engine::Prefab prefab) {
         secondaryCameraPrefab_ = std::move(prefab);
     }
-    void SetCharacterManager(Character::CharacterManager* characterManager);
+    engine::Required<Character::CharacterManager> characterManager{*this, "characterManager"};
 
     // Follow the shopper at the default field of view.
     void FollowCharacter();
@@ -45,7 +46,6 @@ public:
 
 private:
     engine::Prefab secondaryCameraPrefab_;
-    engine::Ref<Character::CharacterManager> characterManager_;
     std::vector<engine::Ref<engine::Camera>> secondaryCameras_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "level/InputDetection/InputDetectedEvent.h"
 #include "level/InputDetection/InputDirection.h"
 #include "progress/Prizes/PrizePrefabConfig.h"
@@ -28,19 +29,16 @@ public:
     void SetStartDirectionToFace(InputDetection::InputDirection direction) {
         startDirectionToFace_ = direction;
     }
-    void SetItemManager(Items::ItemManager* itemManager);
-    void SetTilemapManager(Tilemaps::TilemapManager* tilemapManager);
-    void SetOnInputDetected(InputDetection::InputDetectedEvent& event) {
-        onInputDetected_ = &event;
-    }
+    engine::Required<Items::ItemManager> itemManager{*this, "itemManager"};
+    engine::Required<Tilemaps::TilemapManager> tilemapManager{*this, "tilemapManager"};
+    engine::Required<InputDetection::InputDetectedEvent> onInputDetected{*this, "onInputDetected"};
     // The shopper templates, one per character prize.
     void SetCharacterPrefabsConfig(Prizes::PrizePrefabConfig config) {
         characterPrefabsConfig_ = std::move(config);
     }
     // The run-long saved data: gives the character prize in use.
-    void SetSavedDataScriptableObject(SavedData::SavedDataScriptableObject& savedData) {
-        savedDataScriptableObject_ = &savedData;
-    }
+    engine::Required<SavedData::SavedDataScriptableObject> savedDataScriptableObject{
+        *this, "savedDataScriptableObject"};
 
     // The created shopper; empty before the manager's creation step.
     class Character* Character() const {
@@ -53,11 +51,7 @@ protected:
 
 private:
     InputDetection::InputDirection startDirectionToFace_ = InputDetection::InputDirection::SW;
-    engine::Ref<Items::ItemManager> itemManager_;
-    engine::Ref<Tilemaps::TilemapManager> tilemapManager_;
-    InputDetection::InputDetectedEvent* onInputDetected_ = nullptr;
     Prizes::PrizePrefabConfig characterPrefabsConfig_;
-    SavedData::SavedDataScriptableObject* savedDataScriptableObject_ = nullptr;
     engine::Ref<class Character> character_;
 };
 

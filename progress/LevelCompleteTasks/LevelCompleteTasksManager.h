@@ -44,10 +44,11 @@ public:
     engine::Required<ScoreObserver::ScoreObserverManager> scoreObserverManager{
         *this, "scoreObserverManager"};
     engine::Required<GameState::LevelSceneData> levelSceneData{*this, "levelSceneData"};
-    Data::GameSessionSO* gameSessionData = nullptr;
-    SavedData::SavedDataScriptableObject* savedData = nullptr;
-    const Prizes::PrizeDataModelScriptableObject* prizeDataModelScriptableObject = nullptr;
-    Theme::UIThemeDataScriptableObject* uiThemeDataScriptableObject = nullptr;
+    engine::Required<Data::GameSessionSO> gameSessionData{*this, "gameSessionData"};
+    engine::Required<SavedData::SavedDataScriptableObject> savedData{*this, "savedData"};
+    engine::Required<const Prizes::PrizeDataModelScriptableObject> prizeDataModelScriptableObject{
+        *this, "prizeDataModelScriptableObject"};
+    engine::Ref<Theme::UIThemeDataScriptableObject> uiThemeDataScriptableObject;
 
     // Raised after the save, with the next step.
     engine::Event<const LevelCompleteTasksResult&> AllTasksCompletedEvent;

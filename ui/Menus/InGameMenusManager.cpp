@@ -40,7 +40,7 @@ void InGameMenusManager::GoToAnotherScene(SceneLoading::SceneId scene) {
 
 void InGameMenusManager::GoToMainMenuScene(
     std::optional<Data::MainMenuLaunchArgumentEnum> launchArg) {
-    if (launchArg && gameSessionData != nullptr) {
+    if (launchArg) {
         gameSessionData->SetMainMenuLaunchArgument(launchArg);
     }
     GoToAnotherScene(SceneLoading::SceneId::MainMenu);

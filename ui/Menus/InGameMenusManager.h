@@ -33,7 +33,7 @@ public:
     // Set in the scene; the game session is the run-long one.
     engine::Required<engine::GameObject> background{*this, "background"};
     engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
-    Data::GameSessionSO* gameSessionData = nullptr;
+    engine::Required<Data::GameSessionSO> gameSessionData{*this, "gameSessionData"};
 
     void OpenMenu(Menu<InGameMenuId>& menuToOpen) override;
     // Closes the visible menu, if any, and hides the background in any case.
