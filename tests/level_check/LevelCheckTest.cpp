@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"OneSlidePassesItems", {"#########", "#SA.B.T.#", "#########"}, "SE"},
         // Passing the open till before the last item wins nothing; coming back does.
         SolveCase{"TillBeforeTheItem", {"#######", "#S.T.A#", "#######"}, "SE,NW"},
+        // An item under the shopper's feet is held from the start, as in the game.
+        SolveCase{"OnlyItemAtTheStart", {"#####", "#@..#", "#.###", "#T###", "#####"}, "SW"},
         // A closed till never wins.
         SolveCase{"ClosedTill", {"#####", "#SAt#", "#.###", "#T###", "#####"}, "SE,NW,SW"},
         // The item lies on a floor island the shopper cannot reach.

@@ -14,6 +14,7 @@ namespace levelcheck::testing {
 //   #  outside (not walkable)     .  floor
 //   S  the shopper's cell         A B C  an item of that kind
 //   T  the first till             t  another till
+//   @  the shopper's cell with an item A under its feet
 struct Plan {
     std::string levelId = "MoveCountLevel1";
     std::string gameMode = "MoveCount";
@@ -79,10 +80,12 @@ inline engine::TiledMap MapOf(const Plan& plan) {
                 continue;
             }
             walkable.data[static_cast<size_t>(y * map.width + x)] = 1u;
-            if (c == 'S') {
+            if (c == 'S' || c == '@') {
                 shopper.push_back(Point(x, y, {}));
-            } else if (c == 'A' || c == 'B' || c == 'C') {
-                items.push_back(Point(x, y, {Property("ItemId", std::string(1, c), "string")}));
+            }
+            if (c == 'A' || c == 'B' || c == 'C' || c == '@') {
+                const std::string kind(1, c == '@' ? 'A' : c);
+                items.push_back(Point(x, y, {Property("ItemId", kind, "string")}));
             } else if (c == 'T' || c == 't') {
                 tills.push_back(Point(x, y, {Property("first", c == 'T', "bool")}));
             }

@@ -88,7 +88,15 @@ std::optional<std::vector<LevelSolver::InputDirection>> LevelSolver::FewestMoves
         State from;
         InputDirection direction;
     };
-    const State start{start_, 0, firstTill_};
+    // An item under the shopper's feet is collected as the level starts: the
+    // two overlap from the first physics step on.
+    uint32_t held = 0;
+    for (const SlideThing& thing : grid_.ThingsAt(start_)) {
+        if (thing.kind == SlideThing::Kind::Item) {
+            held |= 1u << thing.index;
+        }
+    }
+    const State start{start_, held, firstTill_};
     std::unordered_map<State, std::optional<Step>, StateHash> came{{start, std::nullopt}};
     std::deque<State> queue{start};
     while (!queue.empty()) {
