@@ -4,11 +4,6 @@
 
 namespace Assets::Scripts::Character {
 
-std::vector<SlideThing> SlideMap::ThingsAt(Cell cell) const {
-    const auto found = things_.find(cell);
-    return found == things_.end() ? std::vector<SlideThing>{} : found->second;
-}
-
 SlideRule::Cell SlideRule::Neighbour(Cell cell, InputDirection direction) {
     if (!InputDetection::IsValid(direction)) {
         return cell;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "level/Character/SlideMap.h"
 #include "level/Character/SlideRule.h"
 #include "tests/level_check/PlanMap.h"
 #include "tools/level-check/LevelChecker.h"

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "level/Character/SlideMap.h"
 #include "level/Character/SlideRule.h"
 #include "level/InputDetection/InputDirection.h"
 #include "scenes/LevelMap.h"
