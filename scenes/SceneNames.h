@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/SceneLoading/SceneId.h"
+#include "progress/Data/SceneId.h"
 
 namespace scenes {
 

@@ -6,8 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "level/Character/Character.h"
-#include "level/Character/CharacterManager.h"
 
 namespace Assets::Scripts::Camera_ {
 
@@ -20,12 +18,12 @@ constexpr float kArrivalDistance = 0.001f;
 }  // namespace
 
 void LevelCameraManager::FollowCharacter() {
-    Follow(&characterManager->Character()->GetGameObject());
+    Follow(characterManager->FollowedObject());
     VirtualCamera()->SetFieldOfView(DefaultFieldOfView());
 }
 
 engine::Routine LevelCameraManager::SmoothMoveMainCameraTowardsCharacter() {
-    const engine::Vector3 target = characterManager->Character()->GetTransform().Position();
+    const engine::Vector3 target = characterManager->FollowedObject()->GetTransform().Position();
     engine::Routine move = SmoothMoveMainCameraTowards(target.x, target.y);
     co_await move;
 }

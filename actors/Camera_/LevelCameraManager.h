@@ -3,13 +3,10 @@
 #include <vector>
 
 #include "actors/Camera_/CameraManager.h"
+#include "actors/Camera_/FollowTarget.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Required.h"
-
-namespace Assets::Scripts::Character {
-class CharacterManager;
-}
 
 namespace Assets::Scripts::Camera_ {
 
@@ -22,7 +19,7 @@ public:
     void SetSecondaryCameraPrefab(engine::Prefab prefab) {
         secondaryCameraPrefab_ = std::move(prefab);
     }
-    engine::Required<Character::CharacterManager> characterManager{*this, "characterManager"};
+    engine::Required<FollowTarget> characterManager{*this, "characterManager"};
 
     // Follow the shopper at the default field of view.
     void FollowCharacter();

@@ -57,6 +57,10 @@ void CharacterManager::Awake() {
     character_ = character;
 }
 
+engine::GameObject* CharacterManager::FollowedObject() const {
+    return character_ ? &character_->GetGameObject() : nullptr;
+}
+
 void CharacterManager::Start() {
     if (character_) {
         character_->SetAction(Actions::Stationary, startDirectionToFace_);

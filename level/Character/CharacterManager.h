@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/Camera_/FollowTarget.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Required.h"
@@ -23,7 +24,7 @@ class Character;
 
 // Creates the level's shopper, as its own child, from the template of the
 // character prize the player has selected.
-class CharacterManager : public engine::Component {
+class CharacterManager : public engine::Component, public Camera_::FollowTarget {
 public:
     // Set in the scene.
     void SetStartDirectionToFace(InputDetection::InputDirection direction) {
@@ -44,6 +45,8 @@ public:
     class Character* Character() const {
         return character_.Get();
     }
+    // The level camera follows the shopper.
+    engine::GameObject* FollowedObject() const override;
 
 protected:
     void Awake() override;

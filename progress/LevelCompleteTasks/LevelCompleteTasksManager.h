@@ -9,13 +9,9 @@
 #include "engine/core/Required.h"
 #include "progress/LevelCompleteTasks/ITask.h"
 #include "progress/LevelCompleteTasks/LevelCompleteTasksResult.h"
+#include "progress/LevelCompleteTasks/LevelPlayed.h"
+#include "progress/LevelCompleteTasks/LevelScore.h"
 
-namespace Assets::Scripts::ScoreObserver {
-class ScoreObserverManager;
-}
-namespace Assets::Scripts::GameState {
-class LevelSceneData;
-}
 namespace Assets::Scripts::Data {
 class GameSessionSO;
 }
@@ -41,9 +37,8 @@ public:
 
     // Set in the scene; the saved data, session, prize table and theme holder
     // are the run-long ones.
-    engine::Required<ScoreObserver::ScoreObserverManager> scoreObserverManager{
-        *this, "scoreObserverManager"};
-    engine::Required<GameState::LevelSceneData> levelSceneData{*this, "levelSceneData"};
+    engine::Required<LevelScore> scoreObserverManager{*this, "scoreObserverManager"};
+    engine::Required<LevelPlayed> levelSceneData{*this, "levelSceneData"};
     engine::Required<Data::GameSessionSO> gameSessionData{*this, "gameSessionData"};
     engine::Required<SavedData::SavedDataScriptableObject> savedData{*this, "savedData"};
     engine::Required<const Prizes::PrizeDataModelScriptableObject> prizeDataModelScriptableObject{

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "progress/SavedData/LevelId.h"
+#include "scenes/level/kinds/ItemsKind.h"
 #include "tools/level-check/LevelSolver.h"
 
 namespace levelcheck {
@@ -27,8 +28,9 @@ LevelReport LevelChecker::Check(const scenes::LevelMap& level) {
     LevelReport report;
     report.level = Assets::Scripts::SavedData::ToString(level.levelId);
     const std::string name = report.level + ": ";
-    if (level.items.size() > kMaxListItems) {
-        report.faults.push_back(name + "holds " + std::to_string(level.items.size()) +
+    const size_t items = level.Objects<scenes::LevelItemPlacement>().size();
+    if (items > kMaxListItems) {
+        report.faults.push_back(name + "holds " + std::to_string(items) +
                                 " items; the shopping list shows at most " +
                                 std::to_string(kMaxListItems));
     }

@@ -5,6 +5,9 @@
 #include <unordered_map>
 
 #include "engine/grid/IsometricGrid.h"
+#include "scenes/level/kinds/ItemsKind.h"
+#include "scenes/level/kinds/ShopperKind.h"
+#include "scenes/level/kinds/TillsKind.h"
 
 namespace levelcheck {
 
@@ -32,8 +35,12 @@ bool LaysATile(const engine::TiledMap& map, uint32_t gid) {
 
 }  // namespace
 
-LevelSolver::LevelSolver(const scenes::LevelMap& level)
-    : start_(CellOf(level.shopperPosition)), itemCount_(level.items.size()) {
+LevelSolver::LevelSolver(const scenes::LevelMap& level) {
+    const auto& shopper = level.Objects<scenes::LevelShopperPlacement>();
+    const auto& items = level.Objects<scenes::LevelItemPlacement>();
+    const auto& tills = level.Objects<scenes::LevelTillPlacement>();
+    start_ = shopper.empty() ? Cell{} : CellOf(shopper.front().position);
+    itemCount_ = items.size();
     const engine::TiledLayer& walkable = level.WalkableLayer();
     for (int32_t row = 0; row < walkable.height; ++row) {
         for (int32_t column = 0; column < walkable.width; ++column) {
@@ -44,14 +51,14 @@ LevelSolver::LevelSolver(const scenes::LevelMap& level)
             }
         }
     }
-    for (size_t i = 0; i < level.items.size(); ++i) {
-        grid_.AddThing(CellOf(level.items[i].position),
+    for (size_t i = 0; i < items.size(); ++i) {
+        grid_.AddThing(CellOf(items[i].position),
                        {SlideThing::Kind::Item, static_cast<int32_t>(i)});
     }
-    for (size_t i = 0; i < level.tills.size(); ++i) {
-        grid_.AddThing(CellOf(level.tills[i].position),
+    for (size_t i = 0; i < tills.size(); ++i) {
+        grid_.AddThing(CellOf(tills[i].position),
                        {SlideThing::Kind::Till, static_cast<int32_t>(i)});
-        if (level.tills[i].first && firstTill_ < 0) {
+        if (tills[i].first && firstTill_ < 0) {
             firstTill_ = static_cast<int32_t>(i);
         }
     }
