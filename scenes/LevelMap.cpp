@@ -120,8 +120,8 @@ private:
             reading_.Fault("map property \"levelId\" is " + name + " but the map is the scene " +
                            level_.sceneName);
         }
-        const Assets::Scripts::Data::LevelModel* row =
-            Assets::Scripts::Data::LevelDataSO().GetLevelModel(*levelId);
+        const Assets::Scripts::Data::LevelDataSO table;
+        const Assets::Scripts::Data::LevelModel* row = table.GetLevelModel(*levelId);
         if (mode && row != nullptr && (*mode == "Timer" || *mode == "MoveCount") &&
             row->GameMode() != level_.gameMode) {
             reading_.Fault("map property \"gameMode\" is " + *mode + " but " + name + " is a " +
