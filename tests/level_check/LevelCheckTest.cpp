@@ -2,7 +2,7 @@
 
 #include "level/Character/SlideMap.h"
 #include "level/Character/SlideRule.h"
-#include "tests/level_check/PlanMap.h"
+#include "tests/level_check/LevelPlan.h"
 #include "tools/level-check/LevelChecker.h"
 #include "tools/level-check/LevelSolver.h"
 
@@ -14,13 +14,11 @@ using Assets::Scripts::Character::SlideThing;
 using Assets::Scripts::InputDetection::InputDirection;
 using levelcheck::LevelChecker;
 using levelcheck::LevelSolver;
-using levelcheck::testing::MapOf;
 using levelcheck::testing::Plan;
 
 scenes::LevelMap Read(const Plan& plan) {
-    auto result = scenes::LevelMapReader::FromMap(MapOf(plan), plan.levelId);
-    EXPECT_TRUE(result.level) << result.error;
-    return result.level ? std::move(*result.level) : scenes::LevelMap{};
+    auto level = levelcheck::testing::ReadPlan(plan);
+    return level ? std::move(*level) : scenes::LevelMap{};
 }
 
 TEST(SlideRule, PassesItemsAndTillsInOrderAndStopsBeforeTheWall) {
