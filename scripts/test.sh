@@ -14,6 +14,8 @@ echo "== release build and tests"
 bash "$root/scripts/build.sh" release -DCMAKE_BUILD_TYPE=Release -DPLENKOR_WERROR=ON \
   -DPLENKOR_TESTS=ON -DPLENKOR_BENCH=ON -DPLENKOR_SANITIZE=OFF -DPLENKOR_FUZZ=OFF
 ctest --test-dir "$root/build/release" --output-on-failure --no-tests=error -j "$jobs"
+echo "== every shipped level can be won"
+"$root/build/release/tools/level-check/level-check" "$root"/content/levels/*.tmj
 
 echo "== sanitizer build and tests"
 bash "$root/scripts/build.sh" sanitize -DPLENKOR_WERROR=ON -DPLENKOR_SANITIZE=ON \
