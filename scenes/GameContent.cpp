@@ -76,6 +76,20 @@ const json& Templates(const json& document, const std::filesystem::path& file) {
     return document["templates"];
 }
 
+HazardConfig HazardFrom(const json& document, const char* key, const std::filesystem::path& file) {
+    const json hazard = Required<json>(document, key, file);
+    HazardConfig config;
+    config.sound = Required<std::string>(hazard, "sound", file);
+    config.volume = Field<float>(hazard, "volume", config.volume, file);
+    for (const json& entry : Templates(hazard, file)) {
+        config.templates.push_back(
+            {PrizeFromName(Required<std::string>(entry, "theme", file), file),
+             Required<std::string>(entry, "sprites", file),
+             Field<std::string>(entry, "sprite", "", file)});
+    }
+    return config;
+}
+
 }  // namespace
 
 GameContent::GameContent(std::filesystem::path contentDir) : dir_(std::move(contentDir)) {
@@ -103,6 +117,8 @@ void GameContent::ReadLevelSettings() {
     tillSprites_ = Required<std::string>(till, "sprites", file);
     tillRadius_ = Field<float>(till, "colliderRadius", tillRadius_, file);
     soundsFile_ = Required<std::string>(document, "sounds", file);
+    spillages_ = HazardFrom(document, "spillages", file);
+    swingingAisles_ = HazardFrom(document, "swingingAisles", file);
     authoredLook_ = PrizeFromName(Required<std::string>(document, "authoredLook", file), file);
     ReadLooks(Required<std::string>(document, "looks", file));
 }

@@ -50,6 +50,21 @@ struct ItemTemplateConfig {
     std::string shadow;
 };
 
+// The look of a level hazard in one supermarket theme: its sprite table and,
+// where the table holds every theme, the sprite of this one.
+struct ThemedTemplateConfig {
+    PrizeId theme{};
+    std::string sprites;
+    std::string sprite;
+};
+
+// A hazard's templates and the clip its own sound source plays.
+struct HazardConfig {
+    std::vector<ThemedTemplateConfig> templates;
+    std::string sound;
+    float volume = 1.0f;
+};
+
 // Where one element of the heads-up display or the menus goes (see hud.json).
 struct RectLayout {
     engine::Vector2 anchor{0.5f, 0.5f};
@@ -119,6 +134,8 @@ public:
     float FieldOfView() const { return fieldOfView_; }
     engine::Vector3 Damping() const { return damping_; }
     float CameraDistance() const { return cameraDistance_; }
+    const HazardConfig& Spillages() const { return spillages_; }
+    const HazardConfig& SwingingAisles() const { return swingingAisles_; }
     const std::vector<LookConfig>& Looks() const { return looks_; }
     PrizeId AuthoredLook() const { return authoredLook_; }
     const LookConfig* FindLook(PrizeId prize) const;
@@ -159,6 +176,8 @@ private:
     float fieldOfView_ = 25.0f;
     engine::Vector3 damping_{1.0f, 1.0f, 1.0f};
     float cameraDistance_ = 10.0f;
+    HazardConfig spillages_;
+    HazardConfig swingingAisles_;
     std::vector<LookConfig> looks_;
     PrizeId authoredLook_ = PrizeId::VuzizSupermarket;
     HudConfig hud_;

@@ -3,6 +3,8 @@
 #include "actors/Camera_/CameraWaypoint.h"
 #include "actors/Camera_/LevelCameraManager.h"
 #include "actors/Camera_/LevelIntroCameraTrack.h"
+#include "actors/Spillages/SpillagesManager.h"
+#include "actors/SwingingAisles/SwingingAislesManager.h"
 #include "engine/core/Scene.h"
 #include "level/Checkouts/TillsManager.h"
 #include "level/GameModes/GameModeManager.h"
@@ -84,6 +86,9 @@ void LevelFlowBuilder::BuildModes() {
     moves.moveCount = parts_.moveCounter;
     moves.starRatingProgressBar = parts_.starBar;
     parts_.gameModeManager->gameModes = {&timer, &moves};
+    if (parts_.spillagesManager != nullptr) {
+        parts_.gameModeManager->spillagesManager = *parts_.spillagesManager;
+    }
 }
 
 void LevelFlowBuilder::BuildObservers() {
@@ -105,6 +110,7 @@ void LevelFlowBuilder::BuildIntro() {
     intro.cinematicBlackBars = parts_.blackBars;
     intro.levelTitleGUI = parts_.levelTitle;
     intro.gameStateMachine = parts_.gameStateMachine;
+    intro.swingingAislesManager = parts_.swingingAislesManager;
     LevelBuild build{runtime_, map_, scene_, parts_};
     BuildMapObjects(MapObjectKind::Step::Intro, build);
 }
@@ -144,6 +150,9 @@ void GiveParts(State& state, const LevelParts& parts) {
     }
     if constexpr (requires { state.phoneMessagesController; }) {
         state.phoneMessagesController = parts.phoneMessages;
+    }
+    if constexpr (requires { state.swingingAislesManager; }) {
+        state.swingingAislesManager = parts.swingingAislesManager;
     }
     if constexpr (requires { state.quitButton; }) {
         state.quitButton = parts.quitButton;

@@ -55,6 +55,12 @@ namespace Phone {
 class Phone;
 class PhoneMessagesController;
 }  // namespace Phone
+namespace Spillages {
+class SpillagesManager;
+}
+namespace SwingingAisles {
+class SwingingAislesManager;
+}
 namespace ScoreObserver {
 class MoveCountScoreObserver;
 class ScoreObserverManager;
@@ -89,6 +95,9 @@ struct LevelParts {
     S::Items::ItemManager* itemManager = nullptr;
     S::Checkouts::TillsManager* tillsManager = nullptr;
     S::Character::CharacterManager* characterManager = nullptr;
+    // hazards (none when the map has no such layer)
+    S::Spillages::SpillagesManager* spillagesManager = nullptr;
+    S::SwingingAisles::SwingingAislesManager* swingingAislesManager = nullptr;
     // flow (made before the HUD so that the HUD can point at it)
     S::GameState::GameStateMachine* gameStateMachine = nullptr;
     S::GameState::LevelSceneData* levelSceneData = nullptr;

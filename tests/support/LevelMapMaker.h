@@ -37,6 +37,11 @@ public:
     LevelMapMaker& Item(Cell cell,
                         Assets::Scripts::Items::ItemId kind = Assets::Scripts::Items::ItemId::A);
     LevelMapMaker& Till(Cell cell, bool first = false);
+    // A puddle on a cell ("Spillages" layer).
+    LevelMapMaker& Spillage(Cell cell);
+    // A swinging aisle ("SwingingAisles" layer); type as the map writes it.
+    LevelMapMaker& SwingingAisle(Cell cell, const std::string& type = "SwingAbove",
+                                 float initialDelay = 0.0f, float swingDelay = 4.0f);
     // A flight of the intro camera between two world points, then its rest in seconds.
     LevelMapMaker& CameraTrack(engine::Vector2 from, engine::Vector2 to, float delay,
                                int zoom = 15);
@@ -51,11 +56,19 @@ public:
     std::string Json() const;
     // The map read by the real reader; a refused map fails the test and is empty.
     std::optional<scenes::LevelMap> Read() const;
+    // Why the real reader refuses the map (the file, then every fault); empty when it reads it.
+    std::string Refusal() const;
 
 private:
     struct Placed {
         Cell cell;
         std::string kind;  // the item's kind, "first" for the first till
+    };
+    struct Aisle {
+        Cell cell;
+        std::string type;
+        float initialDelay;
+        float swingDelay;
     };
     struct Track {
         engine::Vector2 from;
@@ -72,6 +85,8 @@ private:
         Assets::Scripts::InputDetection::InputDirection::SW;
     std::vector<Placed> items_;
     std::vector<Placed> tills_;
+    std::vector<Cell> spillages_;
+    std::vector<Aisle> aisles_;
     std::vector<Track> tracks_;
     int threeStarMinutes_ = 0;
     int threeStarSeconds_ = 30;
