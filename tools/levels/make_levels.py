@@ -15,6 +15,14 @@ the grid is turned by 45 degrees: up in a plan is NE, down SW, left NW, right SE
     T  the first till's arrival cell (walkable); t  another till's arrival cell
     =  a shelf (a run along a row shows its goods to the SW, a run along a column to the SE)
     k  a till counter (runs like shelves)
+    ~  a spillage on a walkable cell (timer levels only)
+    a b  a swinging aisle on a path cell, swinging above (a) or below (b); the shopper stops in
+       front of it. Its timing comes from the level's `aisles` list, in plan order.
+
+The check models spillages and aisles only as far as it can exactly: an aisle's cell blocks
+the slide, a spillage does not change where a slide ends. It cannot model the swings'
+knock-backs (they depend on when the shopper passes), so a level with aisles is proved by its
+committed replay instead (see content/levels/README.md).
 
 The walls stand on the outer edges of the outermost floor cells: full walls (with a window every
 few cells) on the two back sides, short walls on the two front sides. The levels are plans so
@@ -47,12 +55,13 @@ SLOTS = [
 ]
 
 DIRS = {"NE": (0, -1), "SE": (1, 0), "SW": (0, 1), "NW": (-1, 0)}
-WALKABLE = set(".SABCTt")
+WALKABLE = set(".SABCTt~")
+PATH = WALKABLE | set("ab")  # the walkable layer: aisles stand on path cells
 
 
 class Level:
     def __init__(self, name, mode, plan, stars, phone=True, intro_speed=2, tracks=None,
-                 start_direction="SW"):
+                 start_direction="SW", aisles=()):
         self.name = name
         self.mode = mode
         self.rows = plan.strip("\n").split("\n")
@@ -61,6 +70,7 @@ class Level:
         self.intro_speed = intro_speed
         self.tracks = tracks
         self.start_direction = start_direction
+        self.aisles = list(aisles)  # (initialDelay, swingDelay) per aisle, in plan order
         self.height = len(self.rows)
         self.width = max(len(r) for r in self.rows)
         self.rows = [r.ljust(self.width, "#") for r in self.rows]
@@ -105,6 +115,18 @@ LEVEL_LIST = [
 #......=...#
 #kkt.kkT.S=#
 ############""", {"threeStarMinutes": 0, "threeStarSeconds": 25, "secondsBetweenRatings": 10}),
+    Level("TimerLevel4", "Timer", """
+############
+#..~..B....#
+#.====..==.#
+#........A.#
+#.==.====bC#
+#..a.....~.#
+#.===..==..#
+#......=...#
+#kkt.kkT.S=#
+############""", {"threeStarMinutes": 0, "threeStarSeconds": 35, "secondsBetweenRatings": 15},
+          aisles=[(1.0, 3.0), (0.0, 2.0)]),
     Level("MoveCountLevel1", "MoveCount", """
 ##########
 #........#
@@ -189,6 +211,8 @@ def check(level):
     faults = []
     if len(level.cells("S")) != 1:
         faults.append("needs exactly one S")
+    if level.mode == "MoveCount" and level.cells("~"):
+        faults.append("spillages are for timer levels (a move-count level removes them)")
     if len(level.cells("T")) != 1:
         faults.append("needs exactly one T")
     if not 1 <= len(level.cells("ABC")) <= 5:
@@ -336,13 +360,13 @@ class MapWriter:
 
     def write(self):
         level = self.level
-        floor = {c: "Floor" for c in level.cells(".SABCTt=k")}
+        floor = {c: "Floor" for c in level.cells(".SABCTt=k~ab")}
         back, front = wall_slots(level)
         self.tile_layer("Floor", floor)
         self.tile_layer("Walls", back)
         self.tile_layer("Shelves", shelf_slots(level))
         self.tile_layer("FrontWalls", front)
-        self.tile_layer("Walkable", {c: "Floor" for c in level.cells(WALKABLE)}, visible=False)
+        self.tile_layer("Walkable", {c: "Floor" for c in level.cells(PATH)}, visible=False)
         sx, sy = level.cells("S")[0]
         self.object_layer("Shopper", [self.obj("Shopper", "Shopper", *cell_point(sx, sy),
                                                [prop("direction", "string",
@@ -356,11 +380,25 @@ class MapWriter:
                  for (x, y) in level.cells("Tt")]
         self.object_layer("Tills", tills)
         self.object_layer("CameraTracks", self.tracks())
+        spillages = [self.obj("Spillage", "Spillage", *cell_point(x, y), [])
+                     for (x, y) in level.cells("~")]
+        if spillages:
+            self.object_layer("Spillages", spillages)
+        aisles = []
+        for n, (x, y) in enumerate(level.cells("ab")):
+            initial, rest = level.aisles[n] if n < len(level.aisles) else (0.0, 4.0)
+            kind = "SwingAbove" if level.at(x, y) == "a" else "SwingBelow"
+            aisles.append(self.obj("SwingingAisle", "Swinging aisle", *cell_point(x, y),
+                                   [prop("type", "string", kind),
+                                    prop("initialDelay", "float", initial),
+                                    prop("swingDelay", "float", rest)]))
+        if aisles:
+            self.object_layer("SwingingAisles", aisles)
         return self.document()
 
     def tracks(self):
         level = self.level
-        inside = level.cells(".SABCTt=k")
+        inside = level.cells(".SABCTt=k~ab")
         far = min(inside, key=lambda c: c[0] + c[1])
         wide = max(inside, key=lambda c: c[0] - c[1])
         till = level.cells("T")[0]

@@ -48,7 +48,7 @@ void Read(const engine::TiledLayer& layer, LevelMapReading& reading) {
             reading.OptionalFloat(object.properties, "swingDelay", 4.0f, where + " ");
         aisle.swingSpeed = reading.OptionalInt(object.properties, "swingSpeed", 1, where + " ");
         if (aisle.initialDelay < 0.0f || aisle.swingDelay < 0.0f || aisle.swingSpeed < 1) {
-            reading.Fault(where + " needs delays of 0 or more and a swing speed of 1 or more");
+            reading.Fault(where + " has a negative delay or a swing speed below 1");
         }
         aisles.push_back(aisle);
     }
