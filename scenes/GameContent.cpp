@@ -119,6 +119,13 @@ void GameContent::ReadLevelSettings() {
     soundsFile_ = Required<std::string>(document, "sounds", file);
     spillages_ = HazardFrom(document, "spillages", file);
     swingingAisles_ = HazardFrom(document, "swingingAisles", file);
+    const json npcs = Required<json>(document, "npcs", file);
+    for (const json& entry : Templates(npcs, file)) {
+        npcPacks_.push_back({PrizeFromName(Required<std::string>(entry, "pack", file), file),
+                             Required<std::string>(entry, "shopper", file),
+                             Required<std::string>(entry, "shopAssistant", file),
+                             Required<std::string>(entry, "securityGuard", file)});
+    }
     authoredLook_ = PrizeFromName(Required<std::string>(document, "authoredLook", file), file);
     ReadLooks(Required<std::string>(document, "looks", file));
 }

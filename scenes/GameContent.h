@@ -65,6 +65,14 @@ struct HazardConfig {
     float volume = 1.0f;
 };
 
+// The sprite tables of one NPC pack's three people.
+struct NPCPackConfig {
+    PrizeId pack{};
+    std::string shopper;
+    std::string shopAssistant;
+    std::string securityGuard;
+};
+
 // Where one element of the heads-up display or the menus goes (see hud.json).
 struct RectLayout {
     engine::Vector2 anchor{0.5f, 0.5f};
@@ -136,6 +144,7 @@ public:
     float CameraDistance() const { return cameraDistance_; }
     const HazardConfig& Spillages() const { return spillages_; }
     const HazardConfig& SwingingAisles() const { return swingingAisles_; }
+    const std::vector<NPCPackConfig>& NPCPacks() const { return npcPacks_; }
     const std::vector<LookConfig>& Looks() const { return looks_; }
     PrizeId AuthoredLook() const { return authoredLook_; }
     const LookConfig* FindLook(PrizeId prize) const;
@@ -178,6 +187,7 @@ private:
     float cameraDistance_ = 10.0f;
     HazardConfig spillages_;
     HazardConfig swingingAisles_;
+    std::vector<NPCPackConfig> npcPacks_;
     std::vector<LookConfig> looks_;
     PrizeId authoredLook_ = PrizeId::VuzizSupermarket;
     HudConfig hud_;

@@ -3,6 +3,7 @@
 #include "actors/Camera_/CameraWaypoint.h"
 #include "actors/Camera_/LevelCameraManager.h"
 #include "actors/Camera_/LevelIntroCameraTrack.h"
+#include "actors/NPC/NPCManager.h"
 #include "actors/Spillages/SpillagesManager.h"
 #include "actors/SwingingAisles/SwingingAislesManager.h"
 #include "engine/core/Scene.h"
@@ -86,6 +87,9 @@ void LevelFlowBuilder::BuildModes() {
     moves.moveCount = parts_.moveCounter;
     moves.starRatingProgressBar = parts_.starBar;
     parts_.gameModeManager->gameModes = {&timer, &moves};
+    if (parts_.npcManager != nullptr) {
+        parts_.gameModeManager->gameplayNPCManager = *parts_.npcManager;
+    }
     if (parts_.spillagesManager != nullptr) {
         parts_.gameModeManager->spillagesManager = *parts_.spillagesManager;
     }

@@ -55,6 +55,9 @@ namespace Phone {
 class Phone;
 class PhoneMessagesController;
 }  // namespace Phone
+namespace NPC {
+class NPCManager;
+}
 namespace Spillages {
 class SpillagesManager;
 }
@@ -96,6 +99,7 @@ struct LevelParts {
     S::Checkouts::TillsManager* tillsManager = nullptr;
     S::Character::CharacterManager* characterManager = nullptr;
     // hazards (none when the map has no such layer)
+    S::NPC::NPCManager* npcManager = nullptr;
     S::Spillages::SpillagesManager* spillagesManager = nullptr;
     S::SwingingAisles::SwingingAislesManager* swingingAislesManager = nullptr;
     // flow (made before the HUD so that the HUD can point at it)

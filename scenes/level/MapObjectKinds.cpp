@@ -2,6 +2,7 @@
 
 #include "scenes/level/kinds/CameraTracksKind.h"
 #include "scenes/level/kinds/ItemsKind.h"
+#include "scenes/level/kinds/NPCsKind.h"
 #include "scenes/level/kinds/ShopperKind.h"
 #include "scenes/level/kinds/SpillagesKind.h"
 #include "scenes/level/kinds/SwingingAislesKind.h"
@@ -14,7 +15,7 @@ namespace scenes {
 // among the actors (the shopper's probes take the first collider at a point).
 const std::vector<MapObjectKind>& MapObjectKinds() {
     static const std::vector<MapObjectKind> kinds = {
-        ItemsKind(),          TillsKind(),   SpillagesKind(),
+        ItemsKind(),          TillsKind(),   SpillagesKind(),    NPCsKind(),
         SwingingAislesKind(), ShopperKind(), CameraTracksKind(),
     };
     return kinds;

@@ -118,6 +118,18 @@ LevelMapMaker& LevelMapMaker::Till(Cell cell, bool first) {
     return *this;
 }
 
+LevelMapMaker& LevelMapMaker::StandingNPC(Cell cell, const std::string& type,
+                                          const std::string& direction, bool animate,
+                                          bool pauseable) {
+    standing_.push_back({cell, type, direction, animate, pauseable});
+    return *this;
+}
+
+LevelMapMaker& LevelMapMaker::WalkingNPC(const Route& route) {
+    walking_.push_back(route);
+    return *this;
+}
+
 LevelMapMaker& LevelMapMaker::Spillage(Cell cell) {
     spillages_.push_back(cell);
     return *this;
@@ -186,6 +198,32 @@ std::string LevelMapMaker::Json() const {
         object["properties"] = {Property("first", "bool", till.kind == "first")};
         tills.push_back(object);
     }
+    json npcs = json::array();
+    for (const Person& person : standing_) {
+        json object = CentreOf(id++, "NPC", person.cell);
+        object["properties"] = {Property("type", "string", person.type),
+                                Property("direction", "string", person.direction),
+                                Property("animate", "bool", person.animate),
+                                Property("pauseable", "bool", person.pauseable)};
+        npcs.push_back(object);
+    }
+    for (const Route& route : walking_) {
+        json object = CentreOf(id++, "NPC", route.waypoints.front());
+        object.erase("point");
+        json points = json::array();
+        const json first = CentreOf(0, "", route.waypoints.front());
+        for (const Cell cell : route.waypoints) {
+            const json at = CentreOf(0, "", cell);
+            points.push_back({{"x", at["x"].get<float>() - first["x"].get<float>()},
+                              {"y", at["y"].get<float>() - first["y"].get<float>()}});
+        }
+        object["polyline"] = points;
+        object["properties"] = {
+            Property("type", "string", route.type), Property("loopBack", "bool", route.loopBack),
+            Property("speed", "float", route.speed), Property("wait", "float", route.wait),
+            Property("pauseable", "bool", route.pauseable)};
+        npcs.push_back(object);
+    }
     json spillages = json::array();
     for (const Cell cell : spillages_) {
         spillages.push_back(CentreOf(id++, "Spillage", cell));
@@ -220,6 +258,9 @@ std::string LevelMapMaker::Json() const {
                    ObjectLayer(5, "Tills", tills),
                    ObjectLayer(6, "CameraTracks", tracks)};
     int layerId = 7;
+    if (!npcs.empty()) {
+        layers.push_back(ObjectLayer(layerId++, "NPCs", npcs));
+    }
     if (!spillages.empty()) {
         layers.push_back(ObjectLayer(layerId++, "Spillages", spillages));
     }
