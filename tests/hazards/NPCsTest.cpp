@@ -284,3 +284,30 @@ TEST(NPCs, PeopleOffThePathOrOfNoKnownTypeAreRefused) {
         << refusal;
     EXPECT_NE(refusal.find("waypoint 2 lies off the walkable path"), std::string::npos) << refusal;
 }
+
+// Only the shopper checks out: a person walking over the open till, or an
+// item lying on it, does nothing there; the shopper arriving does.
+TEST(NPCs, APersonOrAnItemCrossingTheOpenTillDoesNothing) {
+    LevelMapMaker::Route past;
+    past.waypoints = {{4, 1}, {4, 3}};
+    past.loopBack = true;
+    past.speed = 2.0f;
+    LevelMapMaker map("TimerLevel1");
+    map.WalkableRectangle(5, 5)
+        .Shopper({0, 2})
+        .Item({0, 4})
+        .Till({4, 2}, true)
+        .ThreeStarTime(5, 0, 60)
+        .WalkingNPC(past);
+    TestLevel world(map);
+    world.Start();
+    world.SkipIntro();
+    world.AddTaggedCollider("I", {4, 2});
+    world.Frames(300);  // the person crosses the till's cell (4,2) a few times
+    EXPECT_EQ(world.PlayCount("NotAllItemsCollected.wav"), 0);
+    EXPECT_EQ(world.PlayCount("TillUnavailable.wav"), 0);
+    EXPECT_EQ(world.State(), levelsupport::GameStateEnum::ReadyToStartLevel);
+
+    ASSERT_TRUE(world.Move(InputDirection::NE));  // (0,2) to the till at (4,2), one item short
+    EXPECT_GE(world.PlayCount("NotAllItemsCollected.wav"), 1);
+}

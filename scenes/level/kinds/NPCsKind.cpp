@@ -20,6 +20,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/GameRuntime.h"
 #include "scenes/LevelMap.h"
+#include "scenes/level/LevelLayers.h"
 #include "scenes/level/LevelMapReading.h"
 #include "scenes/level/LevelParts.h"
 #include "scenes/level/LevelTemplates.h"
@@ -189,8 +190,9 @@ engine::Prefab PersonTemplate(GameRuntime& runtime, const std::string& sprites) 
             using S::NPC::NPCAnimationNames;
             engine::GameObject& object = scene.CreateGameObject("NPC", parent);
             object.SetTag(S::Character::Character::NPC_TAG);
-            object.AddComponent<engine::PolygonCollider2D>().SetDiamond(kColliderScale,
-                                                                        kColliderScale * 0.5f);
+            auto& collider = object.AddComponent<engine::PolygonCollider2D>();
+            collider.SetDiamond(kColliderScale, kColliderScale * 0.5f);
+            collider.SetLayer(LevelLayers::kPeople);
             engine::Animator& animator = LevelTemplates::AddAnimatedSprite(object, *table);
             const auto destroyAnimator = std::make_shared<S::NPC::DestroyAnimator>();
             for (const char* state :
