@@ -19,7 +19,9 @@ the grid is turned by 45 degrees: up in a plan is NE, down SW, left NW, right SE
     a b  a swinging aisle on a path cell, swinging above (a) or below (b); the shopper stops in
        front of it. Its timing comes from the level's `aisles` list, in plan order.
 
-The check models spillages and aisles only as far as it can exactly: an aisle's cell blocks
+Other people (a level's `npcs` list) stand on a cell or walk a route of cells along rows and
+columns of the path; they never block the shopper, so the check models them exactly by leaving
+them out. The check models spillages and aisles only as far as it can exactly: an aisle's cell blocks
 the slide, a spillage does not change where a slide ends. It cannot model the swings'
 knock-backs (they depend on when the shopper passes), so a level with aisles is proved by its
 committed replay instead (see content/levels/README.md).
@@ -61,7 +63,7 @@ PATH = WALKABLE | set("ab")  # the walkable layer: aisles stand on path cells
 
 class Level:
     def __init__(self, name, mode, plan, stars, phone=True, intro_speed=2, tracks=None,
-                 start_direction="SW", aisles=()):
+                 start_direction="SW", aisles=(), npcs=()):
         self.name = name
         self.mode = mode
         self.rows = plan.strip("\n").split("\n")
@@ -71,6 +73,9 @@ class Level:
         self.tracks = tracks
         self.start_direction = start_direction
         self.aisles = list(aisles)  # (initialDelay, swingDelay) per aisle, in plan order
+        # {"type", "at", "direction"} standing, or {"type", "route": [cells], "loopBack",
+        # "speed", "wait"} walking; cells are (x, y) of the plan
+        self.npcs = list(npcs)
         self.height = len(self.rows)
         self.width = max(len(r) for r in self.rows)
         self.rows = [r.ljust(self.width, "#") for r in self.rows]
@@ -127,6 +132,23 @@ LEVEL_LIST = [
 #kkt.kkT.S=#
 ############""", {"threeStarMinutes": 0, "threeStarSeconds": 35, "secondsBetweenRatings": 15},
           aisles=[(1.0, 3.0), (0.0, 2.0)]),
+    Level("TimerLevel5", "Timer", """
+############
+#....C.....#
+#.===..===.#
+#..........#
+#A==.====..#
+#.........B#
+#.===..===.#
+#..........#
+#kkt.kkT..S#
+############""", {"threeStarMinutes": 0, "threeStarSeconds": 25, "secondsBetweenRatings": 10},
+          npcs=[{"type": "Shop_Assistant", "at": (5, 2), "direction": "SE"},
+                {"type": "Security_Guard", "route": [(1, 3), (10, 3)], "loopBack": True,
+                 "speed": 1.0, "wait": 1.5},
+                {"type": "Shopper", "route": [(5, 5), (5, 7), (6, 7), (6, 5)], "speed": 0.8,
+                 "wait": 0.5},
+                {"type": "Shopper", "at": (10, 7), "direction": "NW", "animate": False}]),
     Level("MoveCountLevel1", "MoveCount", """
 ##########
 #........#
@@ -394,7 +416,26 @@ class MapWriter:
                                     prop("swingDelay", "float", rest)]))
         if aisles:
             self.object_layer("SwingingAisles", aisles)
+        if level.npcs:
+            self.object_layer("NPCs", [self.npc(person) for person in level.npcs])
         return self.document()
+
+    def npc(self, person):
+        kind = person.get("type", "Shopper")
+        if "route" not in person:
+            return self.obj("NPC", kind, *cell_point(*person["at"]),
+                            [prop("type", "string", kind),
+                             prop("direction", "string", person.get("direction", "SW")),
+                             prop("animate", "bool", person.get("animate", True))])
+        ox, oy = cell_point(*person["route"][0])
+        points = [{"x": cell_point(*c)[0] - ox, "y": cell_point(*c)[1] - oy}
+                  for c in person["route"]]
+        return self.obj("NPC", kind, ox, oy,
+                        [prop("type", "string", kind),
+                         prop("loopBack", "bool", person.get("loopBack", False)),
+                         prop("speed", "float", person.get("speed", 1.0)),
+                         prop("wait", "float", person.get("wait", 0.0))],
+                        polyline=points)
 
     def tracks(self):
         level = self.level
