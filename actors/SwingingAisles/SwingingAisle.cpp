@@ -155,13 +155,16 @@ void SwingingAisle::SetOutline(std::vector<engine::Vector2> outline) {
     }
 }
 
-// The shopper's own knock-back rules decide where the hit sends it.
+// The shopper's own knock-back rules decide where the hit sends it. A
+// shopper whose input is off (the intro, or the last move of a move-count
+// level running out) is left alone: a knock then would be a move the player
+// never made, charged before the level starts or after its moves are spent.
 void SwingingAisle::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!other.CompareTag(CHARACTER_TAG)) {
         return;
     }
     auto* character = other.GetGameObject().GetComponent<Character::Character>();
-    if (character == nullptr) {
+    if (character == nullptr || !character->IsUserInputEnabled()) {
         return;
     }
     const Character::SwingingAisleKnockback::Hit hit{type_ == SwingingAisleType::SwingAbove,

@@ -214,6 +214,24 @@ TEST(SwingingAisles, AStandingShopperIsSentAwayEarlyOrLate) {
     }
 }
 
+// During the intro the shopper's input is off: a swing beside it moves nothing
+// and costs no move, so a move-count level starts with all its moves.
+TEST(SwingingAisles, NoKnockBeforeTheLevelStarts) {
+    LevelMapMaker map = AisleLevel({2, 3}, "SwingAbove", 0.0f, 0.0f);
+    map.Mode("MoveCount").MoveCounts(10, 20, 30).CameraTrack({0.0f, 0.0f}, {1.0f, 0.0f}, 8.0f);
+    TestLevel world(map);
+    world.Start();
+    int moves = 0;
+    engine::Subscription moved = world.Shopper().MovedEvent.Subscribe([&] { ++moves; });
+    world.Frames(240);  // four swings sweep the shopper's cell
+    ASSERT_EQ(world.State(), levelsupport::GameStateEnum::LevelIntro);
+    EXPECT_EQ(world.Shopper().GetTransform().Position(), StandingPoint({2, 3}));
+    EXPECT_EQ(moves, 0);
+    world.SkipIntro();
+    ASSERT_TRUE(world.RunUntil([&] { return moves > 0; }, 120))
+        << "knocked once the level is ready";
+}
+
 // A shopper walking into the sweep: knocked back into its cell, sent back, or carried on,
 // by the knock-back table; each forced walk is a move of its own.
 TEST(SwingingAisles, AWalkingShopperIsKnockedBackOrSentOff) {
