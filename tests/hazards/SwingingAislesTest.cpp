@@ -29,8 +29,8 @@ constexpr Cell kAisle{2, 2};
 
 // A 5x5 level with one aisle in the middle cell and the shopper where the case puts it.
 LevelMapMaker AisleLevel(Cell shopper, const std::string& type, float initialDelay,
-                         float swingDelay) {
-    LevelMapMaker map("TimerLevel1");
+                         float swingDelay, const std::string& levelId = "TimerLevel1") {
+    LevelMapMaker map(levelId);
     map.WalkableRectangle(5, 5)
         .Shopper(shopper)
         .Item({0, 4})
@@ -217,8 +217,8 @@ TEST(SwingingAisles, AStandingShopperIsSentAwayEarlyOrLate) {
 // During the intro the shopper's input is off: a swing beside it moves nothing
 // and costs no move, so a move-count level starts with all its moves.
 TEST(SwingingAisles, NoKnockBeforeTheLevelStarts) {
-    LevelMapMaker map = AisleLevel({2, 3}, "SwingAbove", 0.0f, 0.0f);
-    map.Mode("MoveCount").MoveCounts(10, 20, 30).CameraTrack({0.0f, 0.0f}, {1.0f, 0.0f}, 8.0f);
+    LevelMapMaker map = AisleLevel({2, 3}, "SwingAbove", 0.0f, 0.0f, "MoveCountLevel1");
+    map.MoveCounts(10, 20, 30).CameraTrack({0.0f, 0.0f}, {1.0f, 0.0f}, 8.0f);
     TestLevel world(map);
     world.Start();
     int moves = 0;
