@@ -144,6 +144,13 @@ void GameContent::ReadLevelSettings() {
     tillSprites_ = Required<std::string>(till, "sprites", file);
     tillRadius_ = Field<float>(till, "colliderRadius", tillRadius_, file);
     soundsFile_ = Required<std::string>(document, "sounds", file);
+    authoredLook_ = PrizeFromName(Required<std::string>(document, "authoredLook", file), file);
+    ReadLooks(Required<std::string>(document, "looks", file));
+    ReadHazards(document, file);
+}
+
+// The templates of the level hazards: spillages, swinging aisles and the NPC packs.
+void GameContent::ReadHazards(const nlohmann::json& document, const std::filesystem::path& file) {
     spillages_ = HazardFrom(document, "spillages", file);
     swingingAisles_ = HazardFrom(document, "swingingAisles", file);
     const json npcs = Required<json>(document, "npcs", file);
@@ -153,8 +160,6 @@ void GameContent::ReadLevelSettings() {
                              Required<std::string>(entry, "shopAssistant", file),
                              Required<std::string>(entry, "securityGuard", file)});
     }
-    authoredLook_ = PrizeFromName(Required<std::string>(document, "authoredLook", file), file);
-    ReadLooks(Required<std::string>(document, "looks", file));
 }
 
 void GameContent::ReadLooks(const std::string& looksFile) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -175,6 +176,7 @@ private:
     void ReadTrolleys();
     void ReadItems();
     void ReadLooks(const std::string& looksFile);
+    void ReadHazards(const nlohmann::json& document, const std::filesystem::path& file);
     void ReadHud();
 
     std::filesystem::path dir_;
