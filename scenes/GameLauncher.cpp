@@ -150,12 +150,13 @@ int GameLauncher::RunScreenshot() {
     if (!CheckScene(options_.scene)) {
         return kCannotStart;
     }
-    if (!desktop_.openScreenshot) {
+    if (!desktop_.openPicture) {
         std::cerr << "plenkor: this build cannot draw pictures\n";
         return kCannotStart;
     }
     GameRuntime runtime(SettingsFor(options_.scene));
-    if (!desktop_.openScreenshot(runtime)) {
+    const std::unique_ptr<DesktopPicture> picture = desktop_.openPicture(runtime);
+    if (!picture) {
         return kCannotStart;
     }
     runtime.StartUp();
@@ -169,19 +170,26 @@ int GameLauncher::RunScreenshot() {
         session.RunScriptedMoves(static_cast<int64_t>(kSecondsAfterReplay / kFixedStep));
     }
     session.RunFrames(options_.frames.value_or(1));
-    return desktop_.saveScreenshot(runtime, options_.screenshot) ? 0 : kCannotStart;
+    const std::string error = picture->Save(runtime, options_.screenshot);
+    if (!error.empty()) {
+        std::cerr << "plenkor: could not write " << options_.screenshot << ": " << error << "\n";
+        return kCannotStart;
+    }
+    return 0;
 }
 
 int GameLauncher::RunWindow() {
     if (!CheckScene(options_.scene)) {
         return kCannotStart;
     }
-    if (!desktop_.window) {
+    if (!desktop_.openWindow) {
         std::cerr << "plenkor: this build has no window\n";
         return kCannotStart;
     }
     GameRuntime runtime(SettingsFor(options_.scene));
-    if (!desktop_.openWindow(runtime, options_)) {
+    // Declared after the runtime: the window goes first, whichever way this returns.
+    const std::unique_ptr<DesktopWindow> window = desktop_.openWindow(runtime, options_);
+    if (!window) {
         return kCannotStart;
     }
     runtime.StartUp();
@@ -196,7 +204,7 @@ int GameLauncher::RunWindow() {
         std::cerr << "plenkor: the scene " << options_.scene << " could not be built\n";
         return kCannotStart;
     }
-    const int code = desktop_.window(runtime, options_, recorder.get());
+    const int code = window->Run(runtime, recorder.get());
     if (recorder) {
         recorder->Stop();
         if (!WriteRecording(recorder->Recording())) {

@@ -1,7 +1,5 @@
 #include "engine/backends/sdl/HeadlessRenderer.h"
 
-#include <system_error>
-
 #include "engine/backends/sdl/OffscreenTarget.h"
 #include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/backends/sdl/SdlRuntime.h"
@@ -49,12 +47,11 @@ Image HeadlessRenderer::ReadPixels() const {
 }
 
 bool HeadlessRenderer::SavePng(const std::string& path) const {
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty()) {
-        std::filesystem::create_directories(folder, error);
-    }
     return ReadPixels().SavePng(path);
+}
+
+std::string HeadlessRenderer::WritePng(const std::filesystem::path& path) const {
+    return ReadPixels().WritePng(path);
 }
 
 bool RenderScreenshot(FrameLoop& loop, int frames, const std::string& file,

@@ -49,6 +49,8 @@ public:
     // The last drawn picture.
     Image ReadPixels() const;
     bool SavePng(const std::string& path) const;
+    // Writes the last drawn picture; the reason when it fails, empty on success.
+    std::string WritePng(const std::filesystem::path& path) const;
 
     PixelSize Size() const { return size_; }
     SceneRenderer& Renderer() { return *renderer_; }
