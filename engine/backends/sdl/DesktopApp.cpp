@@ -82,7 +82,8 @@ DesktopApp::DesktopApp(Context& context, Options options)
             context_.audio.SetBackend(std::move(backend));
         }
     }
-    renderer_ = std::make_unique<SceneRenderer>(window_->Renderer(), options_.contentFolder);
+    renderer_ = std::make_unique<SceneRenderer>(window_->Renderer(), options_.contentFolder,
+                                                SDL_GetWindowPixelFormat(window_->Window()));
     SdlEventPump::Callbacks callbacks;
     callbacks.quit = [this] { quit_ = true; };
     callbacks.resized = [this](int, int) { SyncScreen(); };

@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/HeadlessRenderer.h"
 
+#include <SDL.h>
+
 #include "engine/backends/sdl/OffscreenTarget.h"
 #include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/backends/sdl/SdlRuntime.h"
@@ -12,11 +14,14 @@
 namespace engine::sdl {
 
 HeadlessRenderer::HeadlessRenderer(Context& context, int width, int height,
-                                   const std::filesystem::path& contentFolder)
+                                   const std::filesystem::path& contentFolder, Pixels pixels)
     : size_{width, height} {
     runtime_ = std::make_unique<SdlRuntime>(SdlRuntime::Video::None);
-    target_ = std::make_unique<OffscreenTarget>(width, height);
-    renderer_ = std::make_unique<SceneRenderer>(target_->Renderer(), contentFolder);
+    target_ = pixels == Pixels::LikeAWindow
+                  ? std::make_unique<OffscreenTarget>(width, height, SDL_PIXELFORMAT_RGB888)
+                  : std::make_unique<OffscreenTarget>(width, height);
+    renderer_ =
+        std::make_unique<SceneRenderer>(target_->Renderer(), contentFolder, target_->PixelFormat());
     context.app.SetScreenSize(width, height);
     context.input.SetScreenSize(width, height);
     renderer_->Clear();
@@ -32,14 +37,16 @@ void HeadlessRenderer::Attach(FrameLoop& loop) {
     loop.SetRenderStep([this](Scene& scene) { RenderFrame(scene); });
 }
 
-void HeadlessRenderer::Render(Scene& scene) {
-    renderer_->RenderSharp(scene, size_);
+PaintTally HeadlessRenderer::Render(Scene& scene) {
+    const PaintTally tally = renderer_->RenderSharp(scene, size_);
     renderer_->EndFrame();
+    return tally;
 }
 
-void HeadlessRenderer::RenderFrame(Scene& scene) {
-    renderer_->Render(scene, size_);
+PaintTally HeadlessRenderer::RenderFrame(Scene& scene) {
+    const PaintTally tally = renderer_->Render(scene, size_);
     renderer_->EndFrame();
+    return tally;
 }
 
 Image HeadlessRenderer::ReadPixels() const {

@@ -66,15 +66,29 @@ SDL_Surface* RenderVector(const std::vector<unsigned char>& bytes, int width, in
     return surface;
 }
 
+// The surface in `format`, freeing the one it was in.
+SDL_Surface* InFormat(SDL_Surface* surface, uint32_t format) {
+    if (surface == nullptr || surface->format->format == format) {
+        return surface;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextureCache::TextureCache(SDL_Renderer* renderer)
+    : TextureCache(renderer, SDL_PIXELFORMAT_ARGB8888) {}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, uint32_t pixelFormat)
+    : renderer_(renderer), pixelFormat_(pixelFormat) {}
 
 TextureCache::~TextureCache() {
     Clear();
 }
 
-const Raster* TextureCache::Get(const std::string& path, int width, int height) {
+RasterLookup TextureCache::Find(const std::string& path, int width, int height, RasterMode mode) {
     Source& source = SourceFor(path);
     if (width <= 0 && !source.failed) {
         MeasureVector(source, path);
@@ -82,7 +96,7 @@ const Raster* TextureCache::Get(const std::string& path, int width, int height) 
         height = 0;
     }
     if (source.failed) {
-        return nullptr;
+        return {nullptr, RasterFit::Unreadable};
     }
     const Size size{std::clamp(width, 1, kLargestRaster),
                     height > 0 ? std::min(height, kLargestRaster) : 0};
@@ -91,50 +105,49 @@ const Raster* TextureCache::Get(const std::string& path, int width, int height) 
     }
     if (auto found = source.rasters.find(size); found != source.rasters.end()) {
         found->second.lastUsed = frame_;
-        return &found->second.raster;
+        return {&found->second.raster, RasterFit::Exact};
     }
     Entry* closest = Closest(source, size);
-    const bool makeExact = closest == nullptr || sharp_ || Contains(source.wantedLastFrame, size);
-    if (makeExact && deferring_) {
-        Note(path, size, closest == nullptr);
+    const bool makeExact =
+        closest == nullptr || mode.sharp || Contains(source.wantedLastFrame, size);
+    if (makeExact && mode.deferred) {
+        Note(path, size, closest == nullptr, !mode.offScreen);
     } else if (makeExact) {
-        if (Entry* made = Store(path, source, size, RasteriseSurface(source, size))) {
-            return &made->raster;
+        if (Entry* made = Store(path, source, size, RasteriseSurface(source, size, pixelFormat_))) {
+            return {&made->raster, RasterFit::Exact};
         }
     }
-    ++incomplete_;
     if (closest == nullptr) {
-        ++missing_;
-        return nullptr;
+        return {nullptr, RasterFit::Missing};
     }
     closest->lastUsed = frame_;
-    return &closest->raster;
+    return {&closest->raster, RasterFit::StandIn};
 }
 
-void TextureCache::Note(const std::string& path, Size size, bool missing) {
+void TextureCache::Note(const std::string& path, Size size, bool missing, bool onScreen) {
     const auto same = [&](const Request& request) {
         return request.size == size && request.path == path;
     };
     if (auto found = std::find_if(pending_.begin(), pending_.end(), same);
         found != pending_.end()) {
         found->missing = found->missing || missing;
-        found->onScreen = found->onScreen || onScreen_;
+        found->onScreen = found->onScreen || onScreen;
         ++found->uses;
         return;
     }
-    pending_.push_back({path, size, missing, onScreen_});
+    pending_.push_back({path, size, missing, onScreen});
 }
 
-bool TextureCache::ResolvePending() {
+Resolved TextureCache::ResolvePending(bool sharp) {
     std::vector<Request> requests = TakeRequests();
     backlog_ = 0;
     if (requests.empty()) {
-        return false;
+        return {};
     }
     const auto missing = static_cast<size_t>(std::count_if(
         requests.begin(), requests.end(), [](const Request& request) { return request.missing; }));
     const size_t guaranteed =
-        sharp_ ? requests.size() : std::min(requests.size(), missing + budget_.atLeast);
+        sharp ? requests.size() : std::min(requests.size(), missing + budget_.atLeast);
     std::vector<SDL_Surface*> surfaces(requests.size(), nullptr);
     std::vector<char> done(requests.size(), 0);
     Rasterise(requests, guaranteed, surfaces, done);
@@ -148,9 +161,9 @@ bool TextureCache::ResolvePending() {
         const bool stored =
             Store(requests[i].path, source, requests[i].size, surfaces[i]) != nullptr;
         // A stand-in already filled its place; the sharp raster can wait a frame.
-        repaint = repaint || (stored && (requests[i].missing || sharp_));
+        repaint = repaint || (stored && (requests[i].missing || sharp));
     }
-    return repaint;
+    return {repaint, backlog_};
 }
 
 std::vector<TextureCache::Request> TextureCache::TakeRequests() {
@@ -179,7 +192,7 @@ void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaran
             if (i >= guaranteed && Clock::now() >= deadline) {
                 return;
             }
-            surfaces[i] = RasteriseSurface(*sources[i], requests[i].size);
+            surfaces[i] = RasteriseSurface(*sources[i], requests[i].size, pixelFormat_);
             done[i] = 1;
         }
     };
@@ -246,7 +259,7 @@ void TextureCache::Open(Source& source, const std::string& path) {
     }
     SDL_Surface* loaded = IMG_Load(full.string().c_str());
     SDL_Surface* bitmap =
-        loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, pixelFormat_, 0) : nullptr;
     SDL_FreeSurface(loaded);
     if (bitmap == nullptr) {
         Fail(source, path, IMG_GetError());
@@ -273,12 +286,12 @@ void TextureCache::MeasureVector(Source& source, const std::string& path) {
     SDL_FreeSurface(probe);
 }
 
-SDL_Surface* TextureCache::RasteriseSurface(const Source& source, Size size) {
+SDL_Surface* TextureCache::RasteriseSurface(const Source& source, Size size, uint32_t format) {
     const auto [width, height] = size;
     SDL_Surface* picture = nullptr;
     if (source.vector) {
         // Rendered to fit the size (a vector keeps its shape), stretched after.
-        picture = RenderVector(source.bytes, width, height);
+        picture = InFormat(RenderVector(source.bytes, width, height), format);
     } else if (source.bitmap != nullptr) {
         const int keptHeight =
             std::max(1, static_cast<int>(std::lround(static_cast<double>(source.bitmap->h) * width /
