@@ -104,6 +104,7 @@ const std::map<std::string, FlagSetter>& FlagOptions() {
     static const std::map<std::string, FlagSetter> options = {
         {"--headless", [](CommandLineOptions& o) { o.headless = true; }},
         {"--print-progress", [](CommandLineOptions& o) { o.printProgress = true; }},
+        {"--frame-stats", [](CommandLineOptions& o) { o.frameStats = true; }},
         {"--help", [](CommandLineOptions& o) { o.help = true; }},
         {"-h", [](CommandLineOptions& o) { o.help = true; }},
     };
@@ -201,6 +202,8 @@ std::string CommandLineUsage() {
            "                        shopper stands ready; with --record this makes a replay\n"
            "  --seed N              seed the game's random numbers\n"
            "  --print-progress      print the saved progress as JSON and exit\n"
+           "  --frame-stats         at the end, print the CPU time of each frame's work:\n"
+           "                        frames: n=<count> median=<ms> p95=<ms> max=<ms>\n"
            "  --help                show this text\n";
 }
 

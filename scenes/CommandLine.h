@@ -20,6 +20,8 @@ struct CommandLineOptions {
     std::string replay;
     std::string record;
     bool printProgress = false;
+    // At the end, print the CPU time of the frames' work (one summary line).
+    bool frameStats = false;
     bool help = false;
     std::optional<uint32_t> seed;
     // Directions to play, each as soon as the shopper can take it (for making replays).

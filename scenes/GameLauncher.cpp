@@ -100,6 +100,7 @@ int GameLauncher::RunReplay() {
         std::cerr << "plenkor: the scene " << replay.scene << " could not be built\n";
         return kCannotStart;
     }
+    session.MeasureFrames(Stats());
     session.PlayReplay(replay);
     session.RunToEnd(static_cast<int64_t>(kSecondsAfterReplay / replay.fixedStep));
     return Finish(session.Result());
@@ -119,6 +120,7 @@ int GameLauncher::RunHeadless() {
     if (!options_.record.empty()) {
         session.Record(runtime.Settings().seed);
     }
+    session.MeasureFrames(Stats());
     if (options_.frames) {
         session.RunFrames(*options_.frames);
     } else {
@@ -142,8 +144,15 @@ bool GameLauncher::WriteRecording(const Replay& replay) const {
 
 // The result line is the last thing printed, for scripts that read it.
 int GameLauncher::Finish(const LevelResult& result) const {
+    PrintFrameStats();
     std::cout << result.Line() << std::endl;
     return result.Ended() ? 0 : kNotEnded;
+}
+
+void GameLauncher::PrintFrameStats() const {
+    if (options_.frameStats) {
+        std::cout << frameStats_.Line() << std::endl;
+    }
 }
 
 int GameLauncher::RunScreenshot() {
@@ -169,7 +178,9 @@ int GameLauncher::RunScreenshot() {
         session.PlayMoves(MovesOf(options_.playMoves));
         session.RunScriptedMoves(static_cast<int64_t>(kSecondsAfterReplay / kFixedStep));
     }
+    session.MeasureFrames(Stats());
     session.RunFrames(options_.frames.value_or(1));
+    PrintFrameStats();
     const std::string error = picture->Save(runtime, options_.screenshot);
     if (!error.empty()) {
         std::cerr << "plenkor: could not write " << options_.screenshot << ": " << error << "\n";
@@ -188,7 +199,7 @@ int GameLauncher::RunWindow() {
     }
     GameRuntime runtime(SettingsFor(options_.scene));
     // Declared after the runtime: the window goes first, whichever way this returns.
-    const std::unique_ptr<DesktopWindow> window = desktop_.openWindow(runtime, options_);
+    const std::unique_ptr<DesktopWindow> window = desktop_.openWindow(runtime, options_, Stats());
     if (!window) {
         return kCannotStart;
     }
@@ -205,6 +216,7 @@ int GameLauncher::RunWindow() {
         return kCannotStart;
     }
     const int code = window->Run(runtime, recorder.get());
+    PrintFrameStats();
     if (recorder) {
         recorder->Stop();
         if (!WriteRecording(recorder->Recording())) {

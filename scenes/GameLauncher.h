@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/FrameStats.h"
 #include "scenes/CommandLine.h"
 #include "scenes/DesktopPicture.h"
 #include "scenes/DesktopWindow.h"
@@ -23,7 +24,9 @@ class ReplayRecorder;
 struct DesktopRuns {
     // Opens the window before any scene exists (it installs the sound back
     // end); nullptr, with the reason printed, when there is none.
-    std::function<std::unique_ptr<DesktopWindow>(GameRuntime&, const CommandLineOptions&)>
+    // The window adds the CPU time of each frame to `stats` when it is set.
+    std::function<std::unique_ptr<DesktopWindow>(GameRuntime&, const CommandLineOptions&,
+                                                 engine::FrameStats* stats)>
         openWindow;
     // Prepares drawing without a window; called before the scene is loaded.
     std::function<std::unique_ptr<DesktopPicture>(GameRuntime&)> openPicture;
@@ -53,11 +56,15 @@ private:
     int RunWindow();
     bool WriteRecording(const Replay& replay) const;
     int Finish(const LevelResult& result) const;
+    // The frames' summary, when asked for; nullptr otherwise.
+    engine::FrameStats* Stats() { return options_.frameStats ? &frameStats_ : nullptr; }
+    void PrintFrameStats() const;
 
     CommandLineOptions options_;
     DesktopRuns desktop_;
     std::filesystem::path contentDir_;
     std::filesystem::path dataDir_;
+    engine::FrameStats frameStats_;
 };
 
 }  // namespace scenes

@@ -1,4 +1,6 @@
 #include "scenes/HeadlessSession.h"
+
+#include "engine/core/FrameStats.h"
 #include "level/InputDetection/KeyboardInputDetector.h"
 
 #include "engine/core/FrameLoop.h"
@@ -59,6 +61,7 @@ void HeadlessSession::PressMoveIfReady() {
 }
 
 void HeadlessSession::Frame() {
+    const engine::FrameStats::Measure measure(stats_);
     if (feeder_) {
         feeder_->BeforeFrame(frame_);
     }

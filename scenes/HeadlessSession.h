@@ -10,6 +10,10 @@
 #include "scenes/LevelWatcher.h"
 #include "scenes/Replay.h"
 
+namespace engine {
+class FrameStats;
+}
+
 namespace scenes {
 
 class GameRuntime;
@@ -29,6 +33,9 @@ public:
     void PlayReplay(const Replay& replay);
     void PlayMoves(std::vector<Assets::Scripts::InputDetection::InputDirection> moves);
     void Record(uint32_t seed);
+    // Adds the CPU time of each frame from now on to `stats` (which must
+    // outlive the session; nullptr stops).
+    void MeasureFrames(engine::FrameStats* stats) { stats_ = stats; }
 
     // Runs one frame (inputs first).
     void Frame();
@@ -62,6 +69,7 @@ private:
     std::vector<Assets::Scripts::InputDetection::InputDirection> moves_;
     size_t nextMove_ = 0;
     bool keyHeld_ = false;
+    engine::FrameStats* stats_ = nullptr;
 };
 
 }  // namespace scenes

@@ -79,11 +79,13 @@ private:
     std::unique_ptr<engine::sdl::HeadlessRenderer> picture_;
 };
 
-std::unique_ptr<DesktopWindow> OpenWindow(GameRuntime& runtime, const CommandLineOptions& options) {
+std::unique_ptr<DesktopWindow> OpenWindow(GameRuntime& runtime, const CommandLineOptions& options,
+                                          engine::FrameStats* stats) {
     engine::sdl::DesktopApp::Options settings;
     settings.contentFolder = runtime.Settings().contentDir;
     settings.dataFolder = runtime.Settings().dataDir;
     settings.quitAfterFrames = options.frames.value_or(0);
+    settings.frameStats = stats;
     try {
         return std::make_unique<SdlDesktopWindow>(
             runtime, std::make_unique<engine::sdl::DesktopApp>(runtime.Context(), settings));

@@ -21,6 +21,7 @@
 #include "engine/backends/sdl/SdlRuntime.h"
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -30,6 +31,8 @@ namespace {
 
 constexpr int kFallbackFrameRate = 60;
 constexpr int kOwnMappingBytes = 128 * 1024;
+// How long a hidden window sleeps on its event queue between looks at itself.
+constexpr int kOutOfSightWaitMilliseconds = 250;
 
 std::vector<Resolution> DisplayModes(SDL_Window* window) {
     std::vector<Resolution> modes;
@@ -95,6 +98,7 @@ DesktopApp::DesktopApp(Context& context, Options options)
             quit_ = true;
         }
     };
+    callbacks.uncovered = [this] { renderer_->ForgetLastFrame(); };
     callbacks.focusChanged = [this](bool focused) {
         Log::Info(focused ? "Window focused" : "Window lost focus");
         context_.app.SetFocused(focused);
@@ -142,12 +146,26 @@ int DesktopApp::Run(FrameLoop& loop) {
     Attach(loop);
     float elapsed = 0.0f;
     while (Step(loop, elapsed)) {
+        if (WaitWhileOutOfSight()) {
+            pacer_->Restart();
+        }
         elapsed = pacer_->Wait(FrameRate());
     }
     return 0;
 }
 
+bool DesktopApp::WaitWhileOutOfSight() {
+    bool waited = false;
+    while (!quit_ && window_->IsOutOfSight()) {
+        SDL_WaitEventTimeout(nullptr, kOutOfSightWaitMilliseconds);
+        pump_->Pump();
+        waited = true;
+    }
+    return waited;
+}
+
 bool DesktopApp::Step(FrameLoop& loop, float realSeconds) {
+    const FrameStats::Measure measure(options_.frameStats);
     if (loop_ != &loop) {
         Attach(loop);
     }
@@ -168,7 +186,12 @@ void DesktopApp::InputStep() {
 }
 
 void DesktopApp::RenderStep(Scene& scene) {
-    renderer_->Render(scene, window_->DrawableSize());
+    if (!context_.app.ScreenshotRequests().empty()) {
+        renderer_->ForgetLastFrame();  // read back from a fresh picture
+    }
+    // A still scene (a pause menu, a level before its first swipe) leaves
+    // the window showing the picture it has.
+    painted_ = renderer_->RenderChanged(scene, window_->DrawableSize());
     rendered_ = true;
 }
 
@@ -176,12 +199,15 @@ void DesktopApp::Present() {
     if (!rendered_) {
         // No scene yet: the window still shows a frame.
         renderer_->Clear();
+        painted_ = true;
     }
     for (const std::string& path : context_.app.TakeScreenshotRequests()) {
         SaveScreenshot(path);
     }
-    SDL_RenderPresent(window_->Renderer());
-    renderer_->EndFrame();
+    if (painted_) {
+        SDL_RenderPresent(window_->Renderer());
+        renderer_->EndFrame();
+    }
 }
 
 bool DesktopApp::SaveScreenshot(const std::string& path) {

@@ -49,11 +49,25 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path
 }
 
 void SceneRenderer::Clear() {
+    shown_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
+    FrameSignature signature = FrameSignature::Of(scene, output);
+    if (shown_ && *shown_ == signature) {
+        return false;
+    }
+    const PaintTally tally = Render(scene, output);
+    // Stand-ins are replaced over the next frames: those are new pictures.
+    if (tally.Complete() && !textures_.HasBacklog()) {
+        shown_ = std::move(signature);
+    }
+    return true;
 }
 
 PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {

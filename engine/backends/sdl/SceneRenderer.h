@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "engine/backends/sdl/FrameSignature.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/backends/sdl/TextRenderer.h"
 #include "engine/backends/sdl/TextureCache.h"
@@ -38,6 +40,13 @@ public:
     // Paints the frame with every picture rasterised at its drawn size first,
     // however long that takes (a screenshot).
     PaintTally RenderSharp(Scene& scene, PixelSize output);
+    // Paints the frame unless it would show the picture the output holds
+    // already: the last frame painted here was complete (no stand-ins, no
+    // pictures waiting) and nothing it shows has changed. True when it painted.
+    bool RenderChanged(Scene& scene, PixelSize output);
+    // The output no longer holds the last frame (the window was uncovered or
+    // resized, or a screenshot wants a fresh picture).
+    void ForgetLastFrame() { shown_.reset(); }
     // Paints an empty frame (no scene yet).
     void Clear();
     // Lets the caches drop what was not drawn lately. Once per presented frame.
@@ -62,6 +71,7 @@ private:
     WorldPainter world_;
     UiPainter ui_;
     size_t worldCount_ = 0;
+    std::optional<FrameSignature> shown_;  // what the output holds, if known
 };
 
 }  // namespace engine::sdl

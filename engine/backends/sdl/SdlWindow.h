@@ -48,6 +48,8 @@ public:
     PixelSize WindowSize() const;
 
     bool IsFullScreen() const;
+    // Hidden or minimised: nobody can see what it would draw.
+    bool IsOutOfSight() const;
     void SetFullScreen(bool fullScreen);
     void ToggleFullScreen() { SetFullScreen(!IsFullScreen()); }
     bool IsSoftware() const { return software_; }
