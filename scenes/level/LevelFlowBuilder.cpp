@@ -29,6 +29,7 @@
 #include "scenes/GameRuntime.h"
 #include "scenes/LevelMap.h"
 #include "scenes/level/LevelComponents.h"
+#include "scenes/level/MapObjectKind.h"
 
 namespace scenes {
 
@@ -46,7 +47,7 @@ void LevelFlowBuilder::BuildCore() {
     parts_.levelSceneData->scoreObserverManager = parts_.scoreObserverManager;
     engine::GameObject& machine = scene_.CreateGameObject("Game State");
     parts_.gameStateMachine = &machine.AddComponent<S::GameState::GameStateMachine>();
-    parts_.tillsManager->SetGameStateMachine(parts_.gameStateMachine);
+    parts_.tillsManager->gameStateMachine = parts_.gameStateMachine;
     engine::GameObject& tasks = scene_.CreateGameObject("Level Complete Tasks");
     parts_.levelCompleteTasksManager =
         &tasks.AddComponent<S::LevelCompleteTasks::LevelCompleteTasksManager>();
@@ -95,7 +96,7 @@ void LevelFlowBuilder::BuildObservers() {
     parts_.scoreObserverManager->scoreObservers = {parts_.timerObserver, parts_.moveCounter};
 }
 
-// Each track is a child of the intro with its two waypoints as children.
+// The intro's settings; its camera tracks are map objects built in this step.
 void LevelFlowBuilder::BuildIntro() {
     S::Level::LevelIntro& intro = *parts_.levelIntro;
     intro.speed = map_.introSpeed;
@@ -104,19 +105,8 @@ void LevelFlowBuilder::BuildIntro() {
     intro.cinematicBlackBars = parts_.blackBars;
     intro.levelTitleGUI = parts_.levelTitle;
     intro.gameStateMachine = parts_.gameStateMachine;
-    for (size_t i = 0; i < map_.cameraTracks.size(); ++i) {
-        const LevelCameraTrackPlacement& placement = map_.cameraTracks[i];
-        engine::GameObject& object = scene_.CreateGameObject(
-            "Camera Track " + std::to_string(i + 1), &intro.GetGameObject());
-        auto& track = object.AddComponent<S::Camera_::LevelIntroCameraTrack>();
-        track.SetZoom(placement.zoom);
-        track.SetDelayAfterCameraTrack(placement.delay);
-        for (const engine::Vector3& point : {placement.start, placement.end}) {
-            engine::GameObject& waypoint = scene_.CreateGameObject("Waypoint", &object);
-            waypoint.GetTransform().SetPosition(point);
-            waypoint.AddComponent<S::Camera_::CameraWaypoint>();
-        }
-    }
+    LevelBuild build{runtime_, map_, scene_, parts_};
+    BuildMapObjects(MapObjectKind::Step::Intro, build);
 }
 
 void LevelFlowBuilder::BuildStates() {
