@@ -23,15 +23,18 @@ uint32_t SceneryFormat(SDL_Renderer* renderer, uint32_t output) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
-// Pictures with transparency in the byte order of the output, so that
-// blending them needs no reordering of channels.
+// Pictures with transparency in the byte order of an opaque output (a
+// window), so that blending them needs no reordering of channels. Into a
+// picture with transparency of its own (a screenshot) they keep the bytes
+// the rasteriser writes, and screenshots stay what they have always been.
 uint32_t RasterFormat(uint32_t output) {
     switch (output) {
+        case SDL_PIXELFORMAT_RGB888:
+            return SDL_PIXELFORMAT_ARGB8888;
         case SDL_PIXELFORMAT_BGR888:
-        case SDL_PIXELFORMAT_ABGR8888:
             return SDL_PIXELFORMAT_ABGR8888;
         default:
-            return SDL_PIXELFORMAT_ARGB8888;
+            return SDL_PIXELFORMAT_UNKNOWN;
     }
 }
 

@@ -66,9 +66,10 @@ SDL_Surface* RenderVector(const std::vector<unsigned char>& bytes, int width, in
     return surface;
 }
 
-// The surface in `format`, freeing the one it was in.
+// The surface in `format` (unknown: as it is), freeing the one it was in.
 SDL_Surface* InFormat(SDL_Surface* surface, uint32_t format) {
-    if (surface == nullptr || surface->format->format == format) {
+    if (surface == nullptr || format == SDL_PIXELFORMAT_UNKNOWN ||
+        surface->format->format == format) {
         return surface;
     }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
@@ -79,7 +80,7 @@ SDL_Surface* InFormat(SDL_Surface* surface, uint32_t format) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer)
-    : TextureCache(renderer, SDL_PIXELFORMAT_ARGB8888) {}
+    : TextureCache(renderer, SDL_PIXELFORMAT_UNKNOWN) {}
 
 TextureCache::TextureCache(SDL_Renderer* renderer, uint32_t pixelFormat)
     : renderer_(renderer), pixelFormat_(pixelFormat) {}
@@ -259,7 +260,12 @@ void TextureCache::Open(Source& source, const std::string& path) {
     }
     SDL_Surface* loaded = IMG_Load(full.string().c_str());
     SDL_Surface* bitmap =
-        loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, pixelFormat_, 0) : nullptr;
+        loaded != nullptr
+            ? SDL_ConvertSurfaceFormat(
+                  loaded,
+                  pixelFormat_ != SDL_PIXELFORMAT_UNKNOWN ? pixelFormat_ : SDL_PIXELFORMAT_ARGB8888,
+                  0)
+            : nullptr;
     SDL_FreeSurface(loaded);
     if (bitmap == nullptr) {
         Fail(source, path, IMG_GetError());

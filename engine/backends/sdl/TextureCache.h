@@ -88,11 +88,13 @@ struct Resolved {
 // held still for a frame, and only as many of those per frame as the raster
 // budget allows (a zoom of the whole shop would otherwise stall one frame).
 // A file that cannot be read is logged once by name and draws as nothing.
-// Rasters are made in the renderer's own pixel format where it has one, so
-// that drawing them copies pixels instead of converting them.
+// Rasters can be made in the byte order of the output, so that drawing them
+// blends pixels without reordering their channels.
 class TextureCache {
 public:
-    // Rasters are made in `pixelFormat` (one with transparency; ARGB8888 by default).
+    // Rasters are made in `pixelFormat`, one with transparency; by default
+    // (and for SDL_PIXELFORMAT_UNKNOWN) vectors keep the rasteriser's format
+    // and bitmaps are ARGB8888.
     explicit TextureCache(SDL_Renderer* renderer);
     TextureCache(SDL_Renderer* renderer, uint32_t pixelFormat);
     ~TextureCache();
