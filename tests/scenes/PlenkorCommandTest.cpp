@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 namespace {
@@ -172,6 +173,15 @@ TEST(PlenkorCommand, AScreenshotIsWrittenWholeOrFailsWithTheReason) {
             << entry.path();
     }
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST(PlenkorCommand, FrameStatsSummariseEveryFrameBeforeTheResultLine) {
+    TempFolder data;
+    const CommandRun run = Plenkor("--headless --scene TimerLevel1 --frames 30 --frame-stats" +
+                                   std::string(" --data-dir ") + data.Path().string());
+    const std::regex stats(R"(frames: n=30 median=\d+\.\d{3} p95=\d+\.\d{3} max=\d+\.\d{3}\n)"
+                           R"(result: .*\n$)");
+    EXPECT_TRUE(std::regex_search(run.output, stats)) << run.output;
 }
 
 TEST(PlenkorCommand, PrintProgressWritesNothing) {
