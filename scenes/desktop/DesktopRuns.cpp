@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kScreenshotWidth = 1280;
 constexpr int kScreenshotHeight = 720;
+// The shop's own trolley stands for the game in the desktop's window list.
+constexpr const char* kWindowIcon = "sprites/VuzizShoppingCart/VuzizShoppingCart_SE.svg";
 
 class SdlDesktopWindow final : public DesktopWindow {
 public:
@@ -86,6 +88,7 @@ std::unique_ptr<DesktopWindow> OpenWindow(GameRuntime& runtime, const CommandLin
     settings.dataFolder = runtime.Settings().dataDir;
     settings.quitAfterFrames = options.frames.value_or(0);
     settings.frameStats = stats;
+    settings.icon = kWindowIcon;
     try {
         return std::make_unique<SdlDesktopWindow>(
             runtime, std::make_unique<engine::sdl::DesktopApp>(runtime.Context(), settings));

@@ -138,6 +138,18 @@ TEST_F(StillFrame, OnlyAChangeToWhatItShowsPaintsItAgain) {
     EXPECT_FALSE(Painted());
 }
 
+// Components that set their interface every frame (a clock, a star bar) to
+// what it already shows do not make the frame new.
+TEST_F(StillFrame, SettingWhatIsAlreadyShownPaintsNothing) {
+    ASSERT_TRUE(Painted());
+    label_->SetText("0:00.0");
+    bar_->SetFillAmount(0.5f);
+    bar_->SetSprite(bar_->GetSprite());
+    bar_->SetType(engine::Image::Type::Filled);
+    label_->SetFontSize(label_->FontSize());
+    EXPECT_FALSE(Painted());
+}
+
 // What a still frame leaves on the output is the last picture painted.
 TEST_F(StillFrame, TheOutputKeepsTheLastPicture) {
     ASSERT_TRUE(Painted());

@@ -77,6 +77,10 @@ DesktopApp::DesktopApp(Context& context, Options options)
 #endif
     runtime_ = std::make_unique<SdlRuntime>(SdlRuntime::Video::Display);
     window_ = std::make_unique<SdlWindow>(options_.window);
+    if (!options_.icon.empty() &&
+        !window_->SetIcon((options_.contentFolder / options_.icon).string())) {
+        Log::Warning("Window icon not loaded: " + options_.icon);
+    }
     if (options_.sound) {
         mixer_ = std::make_unique<MixerDevice>();
         if (mixer_->IsOpen()) {

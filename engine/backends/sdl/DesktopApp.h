@@ -37,6 +37,8 @@ public:
         SdlWindow::Options window;
         std::filesystem::path contentFolder;  // pictures and fonts
         std::filesystem::path dataFolder;     // where F12 saves screenshots
+        // The window's icon, a picture in the content folder (none when empty).
+        std::string icon;
         bool sound = true;
         // Escape closes the window while no scene is loaded (the game's scenes
         // handle Escape themselves).
