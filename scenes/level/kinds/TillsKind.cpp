@@ -5,7 +5,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/tiled/TiledMap.h"
 #include "level/Checkouts/Till.h"
 #include "level/Checkouts/TillsManager.h"
@@ -15,6 +14,7 @@
 #include "scenes/level/LevelComponents.h"
 #include "scenes/level/LevelMapReading.h"
 #include "scenes/level/LevelParts.h"
+#include "scenes/level/LevelTemplates.h"
 
 namespace scenes {
 namespace {
@@ -83,15 +83,8 @@ void BuildTill(LevelBuild& build, engine::GameObject& manager, const LevelTillPl
     object.AddComponent<engine::CircleCollider2D>().SetRadius(content.TillColliderRadius());
     engine::GameObject& sign = build.scene.CreateGameObject("Sign", &object);
     sign.GetTransform().SetPosition(placement.signPosition);
-    const engine::SpriteTable& table = content.SpriteTableAt(content.TillSprites());
-    auto& renderer = sign.AddComponent<engine::SpriteRenderer>();
-    renderer.SetSortingOrder(1);
-    if (!table.Sprites().empty()) {
-        renderer.SetSprite(table.Sprites().front());
-    }
-    auto& animator = sign.AddComponent<engine::Animator>();
-    animator.SetController(table.Controller());
-    animator.SetSpriteRenderer(&renderer);
+    engine::Animator& animator =
+        LevelTemplates::AddAnimatedSprite(sign, content.SpriteTableAt(content.TillSprites()));
     auto& till = object.AddComponent<S::Checkouts::Till>();
     till.animator = &animator;
     till.audioManager = parts.audioManager;
