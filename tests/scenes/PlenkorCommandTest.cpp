@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 
 namespace {
@@ -179,9 +178,22 @@ TEST(PlenkorCommand, FrameStatsSummariseEveryFrameBeforeTheResultLine) {
     TempFolder data;
     const CommandRun run = Plenkor("--headless --scene TimerLevel1 --frames 30 --frame-stats" +
                                    std::string(" --data-dir ") + data.Path().string());
-    const std::regex stats(R"(frames: n=30 median=\d+\.\d{3} p95=\d+\.\d{3} max=\d+\.\d{3}\n)"
-                           R"(result: .*\n$)");
-    EXPECT_TRUE(std::regex_search(run.output, stats)) << run.output;
+    // The summary is the line before the result line.
+    const size_t result = run.output.rfind("\nresult: ");
+    ASSERT_NE(result, std::string::npos) << run.output;
+    const size_t start = run.output.rfind('\n', result - 1);
+    const std::string line = run.output.substr(start + 1, result - start - 1);
+    double median = -1.0;
+    double p95 = -1.0;
+    double max = -1.0;
+    char end = '\0';
+    ASSERT_EQ(std::sscanf(line.c_str(), "frames: n=30 median=%lf p95=%lf max=%lf%c", &median, &p95,
+                          &max, &end),
+              3)
+        << line;
+    EXPECT_GE(median, 0.0);
+    EXPECT_LE(median, p95);
+    EXPECT_LE(p95, max);
 }
 
 TEST(PlenkorCommand, PrintProgressWritesNothing) {

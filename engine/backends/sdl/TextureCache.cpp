@@ -259,13 +259,10 @@ void TextureCache::Open(Source& source, const std::string& path) {
         return;
     }
     SDL_Surface* loaded = IMG_Load(full.string().c_str());
-    SDL_Surface* bitmap =
-        loaded != nullptr
-            ? SDL_ConvertSurfaceFormat(
-                  loaded,
-                  pixelFormat_ != SDL_PIXELFORMAT_UNKNOWN ? pixelFormat_ : SDL_PIXELFORMAT_ARGB8888,
-                  0)
-            : nullptr;
+    const uint32_t format = pixelFormat_ != SDL_PIXELFORMAT_UNKNOWN
+                                ? pixelFormat_
+                                : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* bitmap = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, format, 0) : nullptr;
     SDL_FreeSurface(loaded);
     if (bitmap == nullptr) {
         Fail(source, path, IMG_GetError());
