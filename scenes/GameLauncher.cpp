@@ -103,7 +103,7 @@ int GameLauncher::RunReplay() {
     session.MeasureFrames(Stats());
     session.PlayReplay(replay);
     session.RunToEnd(static_cast<int64_t>(kSecondsAfterReplay / replay.fixedStep));
-    return Finish(session.Result());
+    return Finish(session.Result(), runtime);
 }
 
 int GameLauncher::RunHeadless() {
@@ -130,7 +130,7 @@ int GameLauncher::RunHeadless() {
     if (!options_.record.empty() && !WriteRecording(session.Recording())) {
         return kCannotStart;
     }
-    return Finish(session.Result());
+    return Finish(session.Result(), runtime);
 }
 
 bool GameLauncher::WriteRecording(const Replay& replay) const {
@@ -143,10 +143,18 @@ bool GameLauncher::WriteRecording(const Replay& replay) const {
 }
 
 // The result line is the last thing printed, for scripts that read it.
-int GameLauncher::Finish(const LevelResult& result) const {
+int GameLauncher::Finish(const LevelResult& result, const GameRuntime& runtime) const {
     PrintFrameStats();
     std::cout << result.Line() << std::endl;
-    return result.Ended() ? 0 : kNotEnded;
+    return SavedOrFailed(runtime, result.Ended() ? 0 : kNotEnded);
+}
+
+int GameLauncher::SavedOrFailed(const GameRuntime& runtime, int code) {
+    if (!runtime.LastSaveFailed()) {
+        return code;
+    }
+    std::cerr << "plenkor: the progress could not be saved (the warning above says why)\n";
+    return code == 0 ? kSaveFailed : code;
 }
 
 void GameLauncher::PrintFrameStats() const {
@@ -186,7 +194,7 @@ int GameLauncher::RunScreenshot() {
         std::cerr << "plenkor: could not write " << options_.screenshot << ": " << error << "\n";
         return kCannotStart;
     }
-    return 0;
+    return SavedOrFailed(runtime, 0);
 }
 
 int GameLauncher::RunWindow() {
@@ -221,7 +229,7 @@ int GameLauncher::RunWindow() {
             return kCannotStart;
         }
     }
-    return code;
+    return SavedOrFailed(runtime, code);
 }
 
 }  // namespace scenes
