@@ -1,5 +1,6 @@
 #include "scenes/GameRuntime.h"
 
+#include "app/InitialSceneLoadingTasks/LoadAnalyticsSettingsTask.h"
 #include "app/Localization/LocaleSelector2000.h"
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
@@ -64,19 +65,32 @@ std::unique_ptr<Assets::Scripts::SavedData::ISaveDataWriter> GameRuntime::MakeSa
     return std::make_unique<Assets::Scripts::SavedData::SavedDataWriter>(*savedData_);
 }
 
-void GameRuntime::StartUp() {
+void GameRuntime::StartServices() {
     if (!settings_.dataDir.empty()) {
         context_.preferences.Open(settings_.dataDir / engine::Preferences::kFileName);
+        context_.analytics.Open(settings_.dataDir);
     }
-    Assets::Scripts::SavedData::SavedDataWriter writer(*savedData_);
-    Assets::Scripts::SavedData::SavedDataLoader(*savedData_, writer).Load();
-    savedData_->SetIsLoaded(true);
+    // The analytics wait for the start-up task, which knows the player's opt-out.
+    Assets::Scripts::InitialSceneLoadingTasks::LoadAnalyticsSettingsTask::InitStepOne(
+        context_.analytics);
+    context_.analytics.Startup();
     context_.localization.SetContentFolder(settings_.contentDir.string());
     // The player's stored language, else the system's: without it every run starts in English.
     Assets::Scripts::Localization::LocaleSelector2000::Register(context_);
     if (!context_.localization.InitializeNow()) {
         engine::Log::Warning("The string table could not be read; texts stay empty");
     }
+}
+
+void GameRuntime::StartUp() {
+    StartServices();
+    if (!savedData_->IsLoaded()) {
+        Assets::Scripts::SavedData::SavedDataWriter writer(*savedData_);
+        Assets::Scripts::SavedData::SavedDataLoader(*savedData_, writer).Load();
+        savedData_->SetIsLoaded(true);
+    }
+    Assets::Scripts::InitialSceneLoadingTasks::LoadAnalyticsSettingsTask::Apply(context_.analytics,
+                                                                                session_);
     if (!uiTheme_->IsLoaded()) {
         const Assets::Scripts::SavedData::PrizesModelController prizes(*savedData_);
         uiTheme_->SetTheme(

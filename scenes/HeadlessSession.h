@@ -10,6 +10,10 @@
 #include "scenes/LevelWatcher.h"
 #include "scenes/Replay.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace scenes {
 
 class GameRuntime;
@@ -50,12 +54,14 @@ public:
 
 private:
     void PressMoveIfReady();
+    void WatchCurrentScene();
 
     GameRuntime& runtime_;
     std::string scene_;
     float step_;
     int64_t frame_ = 0;
     std::unique_ptr<LevelWatcher> watcher_;
+    const engine::Scene* watched_ = nullptr;
     std::unique_ptr<ReplayInputFeeder> feeder_;
     int64_t replayFrames_ = 0;
     std::unique_ptr<ReplayRecorder> recorder_;
