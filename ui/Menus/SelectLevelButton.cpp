@@ -77,19 +77,25 @@ void SelectLevelButton::SetLevelProgress(const SavedData::LevelProgressModel& le
 }
 
 void SelectLevelButton::SetLevelStatusAsLocked() {
-    lockedIcon->GetGameObject().SetActive(true);
+    if (engine::Image* lock = lockedIcon.Get()) {
+        lock->GetGameObject().SetActive(true);
+    }
     button->SetInteractable(false);
 }
 
 void SelectLevelButton::SetLevelStatusAsStarRating(SavedData::LevelProgress value) {
-    GetScene().Destroy(lockedIcon->GetGameObject());
+    if (engine::Image* lock = lockedIcon.Get()) {
+        GetScene().Destroy(lock->GetGameObject());
+    }
     const int progress = static_cast<int>(value);
     if (progress < 1 || progress > 4) {
         return;
     }
     const auto rating = static_cast<ScoreObserver::StarRatingEnum>(progress - 1);
-    if (engine::GameObject* copy = starRatingIconFactory->Get(GetScene(), rating)) {
-        PlaceLike(*copy, *starRatingAchievedPlacholder);
+    engine::GameObject* placeholder = starRatingAchievedPlacholder.Get();
+    engine::GameObject* copy = starRatingIconFactory->Get(GetScene(), rating);
+    if (copy != nullptr && placeholder != nullptr) {
+        PlaceLike(*copy, *placeholder);
         if (auto* icon = copy->GetComponent<StarRatingIcon>()) {
             GetScene().Destroy(*icon);
         }

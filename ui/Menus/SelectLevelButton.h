@@ -31,9 +31,10 @@ public:
     engine::Required<engine::Text> levelNumberText{*this, "levelNumberText"};
     engine::Required<engine::Text> levelNameText{*this, "levelNameText"};
     engine::Required<Buttons::OnClickDisableButton> button{*this, "button"};
-    engine::Required<engine::Image> lockedIcon{*this, "lockedIcon"};
-    engine::Required<engine::GameObject> starRatingAchievedPlacholder{
-        *this, "starRatingAchievedPlacholder"};
+    // Set on the template; one of the two is destroyed once the level's
+    // progress is known, so they are plain references.
+    engine::Ref<engine::Image> lockedIcon;
+    engine::Ref<engine::GameObject> starRatingAchievedPlacholder;
     engine::Required<const StarRatingIconFactory> starRatingIconFactory{*this,
                                                                         "starRatingIconFactory"};
 
