@@ -7,9 +7,9 @@
 
 #include "engine/core/Vector3.h"
 #include "engine/tiled/TiledMap.h"
-#include "level/GameModes/GameMode.h"
 #include "level/InputDetection/InputDirection.h"
 #include "level/Items/ItemId.h"
+#include "progress/Data/GameMode.h"
 #include "progress/SavedData/LevelId.h"
 
 namespace scenes {

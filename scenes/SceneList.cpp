@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/SceneLoading/SceneId.h"
 #include "engine/scenes/SceneCatalog.h"
+#include "progress/Data/SceneId.h"
 #include "scenes/GameRuntime.h"
 #include "scenes/LevelMap.h"
 #include "scenes/LevelSceneBuilder.h"

@@ -17,7 +17,7 @@ class GameControlsUI;
 class QuitLevelButton;
 }  // namespace Assets::Scripts::Level
 namespace Assets::Scripts::Menus {
-class InGameMenusManager;
+class InGameMenus;
 }
 namespace Assets::Scripts::Phone {
 class PhoneMessagesController;
@@ -41,7 +41,7 @@ public:
     engine::Required<Character::CharacterManager> characterManager{*this, "characterManager"};
     engine::Required<Level::GameControlsUI> gameControlsUI{*this, "gameControlsUI"};
     engine::Required<LevelSceneData> levelSceneData{*this, "levelSceneData"};
-    engine::Required<Menus::InGameMenusManager> inGameMenusManager{*this, "inGameMenusManager"};
+    engine::Required<Menus::InGameMenus> inGameMenusManager{*this, "inGameMenusManager"};
     engine::Ref<Phone::PhoneMessagesController> phoneMessagesController;
     engine::Required<Level::QuitLevelButton> quitButton{*this, "quitButton"};
 

@@ -14,7 +14,7 @@ namespace Assets::Scripts::Level {
 class GameControlsUI;
 }
 namespace Assets::Scripts::Menus {
-class InGameMenusManager;
+class InGameMenus;
 }
 
 namespace Assets::Scripts::GameState {
@@ -28,7 +28,7 @@ public:
     // Set in the scene.
     engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
     engine::Required<Level::GameControlsUI> gameControlsUI{*this, "gameControlsUI"};
-    engine::Required<Menus::InGameMenusManager> inGameMenusManager{*this, "inGameMenusManager"};
+    engine::Required<Menus::InGameMenus> inGameMenusManager{*this, "inGameMenusManager"};
     engine::Required<Character::CharacterManager> characterManager{*this, "characterManager"};
 
     void OnStateEntered() override;

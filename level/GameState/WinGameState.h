@@ -15,7 +15,7 @@ class GameControlsUI;
 class QuitLevelButton;
 }  // namespace Assets::Scripts::Level
 namespace Assets::Scripts::Menus {
-class InGameMenusManager;
+class InGameMenus;
 }
 namespace Assets::Scripts::Phone {
 class PhoneMessagesController;
@@ -39,7 +39,7 @@ public:
     engine::Required<Level::GameControlsUI> gameControlsUI{*this, "gameControlsUI"};
     engine::Required<LevelCompleteTasks::LevelCompleteTasksManager> levelCompleteTasksManager{
         *this, "levelCompleteTasksManager"};
-    engine::Required<Menus::InGameMenusManager> inGameMenusManager{*this, "inGameMenusManager"};
+    engine::Required<Menus::InGameMenus> inGameMenusManager{*this, "inGameMenusManager"};
     engine::Required<LevelSceneData> levelSceneData{*this, "levelSceneData"};
     engine::Ref<Phone::PhoneMessagesController> phoneMessagesController;
     engine::Required<Level::QuitLevelButton> quitButton{*this, "quitButton"};

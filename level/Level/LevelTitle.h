@@ -27,7 +27,7 @@ public:
     // Set in the scene; the level table is the run-long one.
     engine::Required<engine::LocalizeStringEvent> selectedLevelInfoLocalizedStringEvent{
         *this, "selectedLevelInfoLocalizedStringEvent"};
-    const Data::LevelDataSO* levelDataSO = nullptr;
+    engine::Required<const Data::LevelDataSO> levelDataSO{*this, "levelDataSO"};
     engine::Required<GameState::LevelSceneData> levelSceneData{*this, "levelSceneData"};
 
     int32_t LevelNumber() const { return levelNumber_; }

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Required.h"
-#include "level/ScoreObserver/StarRatingEnum.h"
+#include "progress/Data/StarRatingEnum.h"
 
 namespace engine {
 class Animator;

@@ -26,8 +26,8 @@ void LevelActorsBuilder::Build() {
 void LevelActorsBuilder::BuildItems() {
     engine::GameObject& object = scene_.CreateGameObject("Items");
     parts_.itemManager = &object.AddComponent<S::Items::ItemManager>();
-    parts_.itemManager->SetAudioManager(parts_.audioManager);
-    parts_.itemManager->SetSavedDataScriptableObject(runtime_.SavedData());
+    parts_.itemManager->audioManager = parts_.audioManager;
+    parts_.itemManager->savedDataScriptableObject = runtime_.SavedData();
     parts_.itemManager->SetItemFactory(LevelTemplates(runtime_).Items());
     for (size_t i = 0; i < map_.items.size(); ++i) {
         engine::GameObject& placeholder =
@@ -40,8 +40,8 @@ void LevelActorsBuilder::BuildItems() {
 void LevelActorsBuilder::BuildTills() {
     engine::GameObject& object = scene_.CreateGameObject("Tills");
     parts_.tillsManager = &object.AddComponent<S::Checkouts::TillsManager>();
-    parts_.tillsManager->SetAudioManager(parts_.audioManager);
-    parts_.tillsManager->SetItemManager(parts_.itemManager);
+    parts_.tillsManager->audioManager = parts_.audioManager;
+    parts_.tillsManager->itemManager = parts_.itemManager;
     for (size_t i = 0; i < map_.tills.size(); ++i) {
         BuildTill(object, map_.tills[i], i);
     }
@@ -66,11 +66,11 @@ void LevelActorsBuilder::BuildTill(engine::GameObject& manager, const LevelTillP
     animator.SetController(table.Controller());
     animator.SetSpriteRenderer(&renderer);
     auto& till = object.AddComponent<S::Checkouts::Till>();
-    till.SetAnimator(&animator);
-    till.SetAudioManager(parts_.audioManager);
-    till.SetTillManager(parts_.tillsManager);
+    till.animator = &animator;
+    till.audioManager = parts_.audioManager;
+    till.tillManager = parts_.tillsManager;
     if (placement.first) {
-        parts_.tillsManager->SetTill1(&till);
+        parts_.tillsManager->till1 = &till;
     }
 }
 
@@ -79,12 +79,12 @@ void LevelActorsBuilder::BuildShopper() {
     object.GetTransform().SetPosition(map_.shopperPosition);
     parts_.characterManager = &object.AddComponent<S::Character::CharacterManager>();
     parts_.characterManager->SetCharacterPrefabsConfig(LevelTemplates(runtime_).Characters());
-    parts_.characterManager->SetSavedDataScriptableObject(runtime_.SavedData());
-    parts_.characterManager->SetItemManager(parts_.itemManager);
-    parts_.characterManager->SetTilemapManager(parts_.tilemapManager);
-    parts_.characterManager->SetOnInputDetected(runtime_.OnInputDetected());
+    parts_.characterManager->savedDataScriptableObject = runtime_.SavedData();
+    parts_.characterManager->itemManager = parts_.itemManager;
+    parts_.characterManager->tilemapManager = parts_.tilemapManager;
+    parts_.characterManager->onInputDetected = runtime_.OnInputDetected();
     parts_.characterManager->SetStartDirectionToFace(map_.startDirection);
-    parts_.cameraManager->SetCharacterManager(parts_.characterManager);
+    parts_.cameraManager->characterManager = parts_.characterManager;
 }
 
 }  // namespace scenes

@@ -46,7 +46,7 @@ void LevelFlowBuilder::BuildCore() {
     parts_.levelSceneData->scoreObserverManager = parts_.scoreObserverManager;
     engine::GameObject& machine = scene_.CreateGameObject("Game State");
     parts_.gameStateMachine = &machine.AddComponent<S::GameState::GameStateMachine>();
-    parts_.tillsManager->SetGameStateMachine(parts_.gameStateMachine);
+    parts_.tillsManager->gameStateMachine = parts_.gameStateMachine;
     engine::GameObject& tasks = scene_.CreateGameObject("Level Complete Tasks");
     parts_.levelCompleteTasksManager =
         &tasks.AddComponent<S::LevelCompleteTasks::LevelCompleteTasksManager>();

@@ -118,14 +118,13 @@ void LevelHudBuilder::BuildShoppingList() {
         auto& slot = slotObject.AddComponent<S::Items::ItemImageHolder>();
         engine::Image& icon = ui_->ImageElement("Item", slotObject, "ListIcon");
         icon.SetPreserveAspect(true);
-        slot.SetItemIcon(&icon);
-        slot.SetItemCollectedIcon(
-            &ui_->ImageElement("Tick", slotObject, "ListTick").GetGameObject());
+        slot.itemIcon = &icon;
+        slot.itemCollectedIcon = &ui_->ImageElement("Tick", slotObject, "ListTick").GetGameObject();
         slot.SetErrorShake(ui_->Config().shakeAmplitude, ui_->Config().shakeSeconds);
-        parts_.itemsManagerUI->SetItemImageHolder(i, &slot);
+        parts_.itemsManagerUI->slots[static_cast<size_t>(i)] = &slot;
     }
-    parts_.itemsManagerUI->SetTillsManager(parts_.tillsManager);
-    parts_.itemManager->SetItemsManagerUI(parts_.itemsManagerUI);
+    parts_.itemsManagerUI->tillsManager = parts_.tillsManager;
+    parts_.itemManager->itemsManagerUI = parts_.itemsManagerUI;
 }
 
 void LevelHudBuilder::BuildPauseButton() {

@@ -81,13 +81,13 @@ engine::Prefab LevelTemplates::Shopper(const std::string& sprites,
             person.SetClip(personSound);
             engine::GameObject& place = scene.CreateGameObject("Trolley Place", &shopper);
             auto& trolleyManager = shopper.AddComponent<S::Trolley::TrolleyManager>();
-            trolleyManager.SetTrolleyPlaceholder(&place);
+            trolleyManager.trolleyPlaceholder = &place;
             trolleyManager.SetConfig(trolleys);
-            trolleyManager.SetSavedDataScriptableObject(*savedData);
+            trolleyManager.savedDataScriptableObject = *savedData;
             auto& character = shopper.AddComponent<S::Character::Character>();
-            character.SetAnimator(&animator);
-            character.SetAudioSource(&person);
-            character.SetTrolleyManager(&trolleyManager);
+            character.animator = &animator;
+            character.audioSource = &person;
+            character.trolleyManager = &trolleyManager;
             return shopper;
         });
 }
@@ -107,9 +107,9 @@ engine::Prefab LevelTemplates::Trolley(const std::string& sprites) {
             auto& source = object.AddComponent<engine::AudioSource>();
             source.SetVolume(volume);
             auto& trolley = object.AddComponent<S::Trolley::Trolley>();
-            trolley.SetAnimator(&animator);
-            trolley.SetAudioSource(&source);
-            trolley.SetSpriteRenderer(object.GetComponent<engine::SpriteRenderer>());
+            trolley.animator = &animator;
+            trolley.audioSource = &source;
+            trolley.spriteRenderer = object.GetComponent<engine::SpriteRenderer>();
             trolley.SetCrashingAudioClips(clips);
             return object;
         });
@@ -141,7 +141,7 @@ engine::Prefab LevelTemplates::Item(const std::string& sprites, const std::strin
                 auto& renderer = shadowObject.AddComponent<engine::SpriteRenderer>();
                 renderer.SetSprite(shadowSprite);
             }
-            item.AddComponent<S::Items::Item>().SetAnimator(&animator);
+            item.AddComponent<S::Items::Item>().animator = &animator;
             return item;
         });
 }

@@ -1,5 +1,7 @@
 #include "tests/level_flow/LevelFlowScene.h"
 
+#include "engine/animation/Animator.h"
+
 #include <unistd.h>
 #include <atomic>
 
@@ -40,6 +42,7 @@
 #include "level/GameState/WinGameState.h"
 #include "level/Items/Item.h"
 #include "level/Items/ItemManager.h"
+#include "level/Items/ItemsManagerUI.h"
 #include "level/Items/SpawnItemPlaceholder.h"
 #include "level/Level/CinematicBlackBars.h"
 #include "level/Level/GameControlsUI.h"
@@ -54,6 +57,7 @@
 #include "level/ScoreObserver/TimerScoreObserver.h"
 #include "level/Tilemaps/TilemapManager.h"
 #include "level/Timer/CountdownTimer.h"
+#include "level/Trolley/TrolleyManager.h"
 #include "progress/LevelCompleteTasks/LevelCompleteTasksManager.h"
 #include "progress/SavedData/PlayerPrefsWrapper.h"
 #include "progress/SavedData/SavedDataConstants.h"
@@ -181,11 +185,11 @@ void LevelFlowScene::BuildWorld(engine::GameObject& root) {
     for (const Cell& cell : options.path) {
         walkable.SetTile({cell.x, cell.y, 0}, pathTile);
     }
-    tilemaps.SetYellowBrickRoadTilemap(&walkable);
+    tilemaps.yellowBrickRoadTilemap = &walkable;
 
     itemManager = &Add<Items::ItemManager>(*scene, "items", world);
-    itemManager->SetAudioManager(audioManager);
-    itemManager->SetSavedDataScriptableObject(savedData);
+    itemManager->audioManager = audioManager;
+    itemManager->savedDataScriptableObject = savedData;
     Items::ItemFactory factory;
     for (Items::ItemId kind : {Items::ItemId::A, Items::ItemId::B, Items::ItemId::C}) {
         Items::ItemData data;
@@ -213,12 +217,16 @@ void LevelFlowScene::BuildWorld(engine::GameObject& root) {
     auto& till = Add<Checkouts::Till>(*scene, "till", tills.GetGameObject());
     till.GetTransform().SetPosition(StandingPoint(options.till));
     till.GetGameObject().AddComponent<engine::CircleCollider2D>().SetRadius(0.1f);
-    till.SetAudioManager(audioManager);
-    till.SetTillManager(&tills);
-    tills.SetTill1(&till);
-    tills.SetAudioManager(audioManager);
-    tills.SetItemManager(itemManager);
-    tills.SetGameStateMachine(pendingMachine_);
+    till.audioManager = audioManager;
+    till.tillManager = &tills;
+    till.animator = till.GetGameObject().AddComponent<engine::Animator>();
+    tills.till1 = &till;
+    tills.audioManager = audioManager;
+    tills.itemManager = itemManager;
+    tills.gameStateMachine = pendingMachine_;
+    auto& list = Add<Items::ItemsManagerUI>(*scene, "shopping list", world);
+    list.tillsManager = &tills;
+    itemManager->itemsManagerUI = &list;
 
     characterManager = &Add<Character::CharacterManager>(*scene, "characters", world);
     Prizes::PrizePrefabConfig characters;
@@ -233,24 +241,29 @@ void LevelFlowScene::BuildWorld(engine::GameObject& root) {
             auto& collider = shopper.AddComponent<engine::CircleCollider2D>();
             collider.SetRadius(0.1f);
             collider.SetLayer(engine::Physics2D::kIgnoreProbesLayer);
-            shopper.AddComponent<Character::Character>();
+            auto& character = shopper.AddComponent<Character::Character>();
+            character.animator = shopper.AddComponent<engine::Animator>();
+            // This shopper pushes no trolley: its manager never wakes.
+            engine::GameObject& trolley = scene.CreateGameObject("no trolley", &shopper);
+            trolley.SetActive(false);
+            character.trolleyManager = trolley.AddComponent<Trolley::TrolleyManager>();
             return shopper;
         });
     characters.prefabs.push_back(std::move(shopperTemplate));
     characterManager->SetCharacterPrefabsConfig(std::move(characters));
-    characterManager->SetSavedDataScriptableObject(savedData);
-    characterManager->SetItemManager(itemManager);
-    characterManager->SetTilemapManager(&tilemaps);
-    characterManager->SetOnInputDetected(inputEvent);
+    characterManager->savedDataScriptableObject = savedData;
+    characterManager->itemManager = itemManager;
+    characterManager->tilemapManager = &tilemaps;
+    characterManager->onInputDetected = inputEvent;
 
     engine::GameObject& cameras = scene->CreateGameObject("cameras", &world);
     auto& mainCamera = Add<engine::Camera>(*scene, "main camera", cameras);
     auto& virtualCamera = Add<engine::VirtualCamera>(*scene, "virtual camera", cameras);
     cameraManager = &cameras.AddComponent<Camera_::LevelCameraManager>();
-    cameraManager->SetMainCamera(&mainCamera);
-    cameraManager->SetVirtualCamera(&virtualCamera);
-    cameraManager->SetCharacterManager(characterManager);
-    tilemaps.SetCameraManager(cameraManager);
+    cameraManager->mainCamera = &mainCamera;
+    cameraManager->virtualCamera = &virtualCamera;
+    cameraManager->characterManager = characterManager;
+    tilemaps.cameraManager = cameraManager;
 }
 
 void LevelFlowScene::BuildModes(engine::GameObject& root) {

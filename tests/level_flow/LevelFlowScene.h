@@ -5,21 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneLoading/SceneId.h"
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessDriver.h"
-#include "level/GameModes/GameMode.h"
 #include "level/GameState/GameStateEnum.h"
 #include "level/InputDetection/InputDetectedEvent.h"
+#include "level/Menus/InGameMenuId.h"
+#include "progress/Data/GameMode.h"
 #include "progress/Data/GameSessionSO.h"
 #include "progress/Data/LevelDataSO.h"
+#include "progress/Data/SceneId.h"
 #include "progress/Prizes/PrizeDataModelScriptableObject.h"
 #include "progress/SavedData/ISaveDataWriter.h"
 #include "progress/SavedData/LevelId.h"
 #include "progress/SavedData/SavedDataScriptableObject.h"
-#include "ui/Menus/InGameMenuId.h"
 
 namespace engine {
 class Button;

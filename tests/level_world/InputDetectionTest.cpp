@@ -32,12 +32,12 @@ protected:
         auto scene = std::make_unique<engine::Scene>(context, "Input");
         engine::GameObject& object = scene->CreateGameObject("Input");
         swipe = &object.AddComponent<SwipeInputDetector>(1920.0f);
-        swipe->SetOnInputDetected(event);
+        swipe->onInputDetected = event;
         auto& keyboard = object.AddComponent<KeyboardInputDetector>();
-        keyboard.SetOnInputDetected(event);
+        keyboard.onInputDetected = event;
         auto& manager = object.AddComponent<InputDetectorManager>();
-        manager.SetSwipeInputDetector(swipe);
-        manager.SetKeyboardInputDetector(&keyboard);
+        manager.swipeInputDetector = swipe;
+        manager.keyboardInputDetector = &keyboard;
         manager.SetUseKeyboard(useKeyboard);
         keyboardRef = &keyboard;
         loop.SetScene(std::move(scene));

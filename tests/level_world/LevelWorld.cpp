@@ -135,8 +135,8 @@ void LevelWorld::BuildCamera() {
     virtualCamera->SetDamping({0.5f, 0.5f, 0.5f});
     engine::GameObject& managerObject = scene->CreateGameObject("Cameras", root_);
     cameraManager = &managerObject.AddComponent<Camera_::LevelCameraManager>();
-    cameraManager->SetMainCamera(mainCamera);
-    cameraManager->SetVirtualCamera(virtualCamera);
+    cameraManager->mainCamera = mainCamera;
+    cameraManager->virtualCamera = virtualCamera;
     cameraManager->SetSecondaryCameraPrefab(
         engine::Prefab([](engine::Scene& s, engine::GameObject* parent) -> engine::GameObject& {
             engine::GameObject& camera = s.CreateGameObject("Secondary Camera", parent);
@@ -155,10 +155,10 @@ void LevelWorld::BuildTilemaps() {
             walkable->SetTile({x, y}, pathTile);
         }
     }
-    tilemapManager->SetYellowBrickRoadTilemap(walkable);
-    tilemapManager->SetCameraManager(cameraManager);
-    tilemapManager->SetUIThemeDataScriptableObject(uiTheme);
-    cameraManager->SetUIThemeDataScriptableObject(uiTheme);
+    tilemapManager->yellowBrickRoadTilemap = walkable;
+    tilemapManager->cameraManager = cameraManager;
+    tilemapManager->uIThemeDataScriptableObject = uiTheme;
+    cameraManager->uIThemeDataScriptableObject = uiTheme;
     uiTheme.uIThemeFactory.themes.push_back(
         {SavedData::PrizeId::VuzizSupermarket, engine::Color::Black(), engine::Color::White()});
     uiTheme.SetTheme(SavedData::PrizeId::VuzizSupermarket);
@@ -167,8 +167,8 @@ void LevelWorld::BuildTilemaps() {
 void LevelWorld::BuildItems() {
     engine::GameObject& managerObject = scene->CreateGameObject("Items", root_);
     itemManager = &managerObject.AddComponent<Items::ItemManager>();
-    itemManager->SetAudioManager(audioManager);
-    itemManager->SetSavedDataScriptableObject(savedData);
+    itemManager->audioManager = audioManager;
+    itemManager->savedDataScriptableObject = savedData;
     Items::ItemFactory factory;
     for (auto kind : {Items::ItemId::A, Items::ItemId::B, Items::ItemId::C}) {
         const engine::Prefab prefab(
@@ -180,7 +180,7 @@ void LevelWorld::BuildItems() {
                 sprite->name = "Item " + std::to_string(static_cast<int>(kind));
                 item.AddComponent<engine::SpriteRenderer>().SetSprite(sprite);
                 auto& animator = item.AddComponent<engine::Animator>();
-                item.AddComponent<Items::Item>().SetAnimator(&animator);
+                item.AddComponent<Items::Item>().animator = &animator;
                 return item;
             });
         factory.items.push_back({SavedData::PrizeId::VuzizItems, kind, prefab});
@@ -204,13 +204,13 @@ void LevelWorld::BuildItems() {
         auto& slot = slotObject.AddComponent<Items::ItemImageHolder>();
         engine::GameObject& icon = scene->CreateGameObject("Icon", &slotObject);
         icon.AddComponent<engine::RectTransform>();
-        slot.SetItemIcon(&icon.AddComponent<engine::Image>());
+        slot.itemIcon = &icon.AddComponent<engine::Image>();
         engine::GameObject& tick = scene->CreateGameObject("Tick", &slotObject);
-        slot.SetItemCollectedIcon(&tick);
-        itemsManagerUI->SetItemImageHolder(i, &slot);
+        slot.itemCollectedIcon = &tick;
+        itemsManagerUI->slots[static_cast<size_t>(i)] = &slot;
         slots.push_back(&slot);
     }
-    itemManager->SetItemsManagerUI(itemsManagerUI);
+    itemManager->itemsManagerUI = itemsManagerUI;
 }
 
 void LevelWorld::BuildTills() {
@@ -229,16 +229,16 @@ void LevelWorld::BuildTills() {
         auto& animator = object.AddComponent<engine::Animator>();
         animator.SetController(ControllerWith({"Close", "Open"}));
         auto& till = object.AddComponent<Checkouts::Till>();
-        till.SetAnimator(&animator);
-        till.SetAudioManager(audioManager);
-        till.SetTillManager(tillsManager);
+        till.animator = &animator;
+        till.audioManager = audioManager;
+        till.tillManager = tillsManager;
         tills.push_back(&till);
     }
-    tillsManager->SetTill1(tills.empty() ? nullptr : tills.front());
-    tillsManager->SetAudioManager(audioManager);
-    tillsManager->SetItemManager(itemManager);
-    tillsManager->SetGameStateMachine(gameStateMachine);
-    itemsManagerUI->SetTillsManager(tillsManager);
+    tillsManager->till1 = tills.empty() ? nullptr : tills.front();
+    tillsManager->audioManager = audioManager;
+    tillsManager->itemManager = itemManager;
+    tillsManager->gameStateMachine = gameStateMachine;
+    itemsManagerUI->tillsManager = tillsManager;
 }
 
 engine::Prefab LevelWorld::TrolleyPrefab() {
@@ -254,9 +254,9 @@ engine::Prefab LevelWorld::TrolleyPrefab() {
             animator.SetController(ControllerWith({"NE", "SE", "SW", "NW"}));
             auto& source = object.AddComponent<engine::AudioSource>();
             auto& trolley = object.AddComponent<Trolley::Trolley>();
-            trolley.SetAnimator(&animator);
-            trolley.SetAudioSource(&source);
-            trolley.SetSpriteRenderer(&renderer);
+            trolley.animator = &animator;
+            trolley.audioSource = &source;
+            trolley.spriteRenderer = &renderer;
             trolley.SetCrashingAudioClips(clips);
             return object;
         });
@@ -281,13 +281,13 @@ engine::Prefab LevelWorld::ShopperPrefab() {
         person.SetClip(personSound);
         engine::GameObject& placeholder = s.CreateGameObject("Trolley Place", &shopper);
         auto& trolleyManager = shopper.AddComponent<Trolley::TrolleyManager>();
-        trolleyManager.SetTrolleyPlaceholder(&placeholder);
+        trolleyManager.trolleyPlaceholder = &placeholder;
         trolleyManager.SetConfig(trolleys);
-        trolleyManager.SetSavedDataScriptableObject(*saved);
+        trolleyManager.savedDataScriptableObject = *saved;
         auto& character = shopper.AddComponent<Character::Character>();
-        character.SetAnimator(&animator);
-        character.SetAudioSource(&person);
-        character.SetTrolleyManager(&trolleyManager);
+        character.animator = &animator;
+        character.audioSource = &person;
+        character.trolleyManager = &trolleyManager;
         return shopper;
     });
 }
@@ -299,23 +299,24 @@ void LevelWorld::BuildShopper() {
     Prizes::PrizePrefabConfig characters;
     characters.prefabs.push_back({SavedData::PrizeId::VuzizCharacter, ShopperPrefab()});
     characterManager->SetCharacterPrefabsConfig(std::move(characters));
-    characterManager->SetSavedDataScriptableObject(savedData);
-    characterManager->SetItemManager(itemManager);
-    characterManager->SetTilemapManager(tilemapManager);
-    characterManager->SetOnInputDetected(inputEvent);
+    characterManager->savedDataScriptableObject = savedData;
+    characterManager->itemManager = itemManager;
+    characterManager->tilemapManager = tilemapManager;
+    characterManager->onInputDetected = inputEvent;
     characterManager->SetStartDirectionToFace(InputDirection::SW);
+    cameraManager->characterManager = characterManager;
 }
 
 void LevelWorld::BuildInput() {
     engine::GameObject& object = scene->CreateGameObject("Input", root_);
     auto& swipe = object.AddComponent<InputDetection::SwipeInputDetector>(
         static_cast<float>(context.input.ScreenHeight()));
-    swipe.SetOnInputDetected(inputEvent);
+    swipe.onInputDetected = inputEvent;
     auto& keyboard = object.AddComponent<InputDetection::KeyboardInputDetector>();
-    keyboard.SetOnInputDetected(inputEvent);
+    keyboard.onInputDetected = inputEvent;
     inputManager = &object.AddComponent<InputDetection::InputDetectorManager>();
-    inputManager->SetSwipeInputDetector(&swipe);
-    inputManager->SetKeyboardInputDetector(&keyboard);
+    inputManager->swipeInputDetector = &swipe;
+    inputManager->keyboardInputDetector = &keyboard;
     inputManager->SetUseKeyboard(options.useKeyboard);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "level/GameModes/GameMode.h"
+#include "progress/Data/GameMode.h"
 #include "progress/SavedData/GameModesModelController.h"
 #include "progress/SavedData/PlayerPrefsWrapper.h"
 #include "tests/menus/MenuRun.h"

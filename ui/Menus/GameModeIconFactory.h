@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "level/GameModes/GameMode.h"
+#include "progress/Data/GameMode.h"
 
 namespace Assets::Scripts::Menus {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Required.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineRunner.h"
-#include "level/GameModes/GameMode.h"
+#include "progress/Data/GameMode.h"
 #include "progress/Data/LevelDataSO.h"
 #include "progress/SavedData/GameModesModelController.h"
 #include "progress/SavedData/SavedDataScriptableObject.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Required.h"
-#include "ui/Menus/InGameMenuId.h"
+#include "level/Menus/InGameMenuId.h"
 #include "ui/Menus/Menu.h"
 
 namespace engine {

@@ -6,7 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Required.h"
 #include "engine/core/Subscription.h"
-#include "ui/Menus/InGameMenuId.h"
+#include "level/Menus/InGameMenuId.h"
+#include "level/Menus/InGameMenus.h"
 #include "ui/Menus/MenuManager.h"
 
 namespace engine {
@@ -27,14 +28,15 @@ namespace Assets::Scripts::Menus {
 
 // The level's menus (win, lose, quit) over a shared dimmed background, and the
 // navigation their buttons use.
-class InGameMenusManager : public MenuManager<InGameMenuId> {
+class InGameMenusManager : public MenuManager<InGameMenuId>, public InGameMenus {
 public:
     using MenuManager<InGameMenuId>::OpenMenu;
+    void OpenMenu(InGameMenuId id) override { MenuManager<InGameMenuId>::OpenMenu(id); }
 
     // Set in the scene; the game session is the run-long one.
     engine::Required<engine::GameObject> background{*this, "background"};
     engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
-    Data::GameSessionSO* gameSessionData = nullptr;
+    engine::Required<Data::GameSessionSO> gameSessionData{*this, "gameSessionData"};
 
     void OpenMenu(Menu<InGameMenuId>& menuToOpen) override;
     // Closes the visible menu, if any, and hides the background in any case.

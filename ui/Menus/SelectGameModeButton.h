@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "level/GameModes/GameMode.h"
+#include "progress/Data/GameMode.h"
 
 namespace Assets::Scripts::Menus {
 

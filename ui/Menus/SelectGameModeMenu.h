@@ -2,7 +2,7 @@
 
 #include "engine/core/Prefab.h"
 #include "engine/core/Required.h"
-#include "level/GameModes/GameMode.h"
+#include "progress/Data/GameMode.h"
 #include "ui/Menus/MainMenuSceneMenuId.h"
 #include "ui/Menus/Menu.h"
 

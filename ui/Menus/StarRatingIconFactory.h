@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
-#include "level/ScoreObserver/StarRatingEnum.h"
+#include "progress/Data/StarRatingEnum.h"
 
 namespace engine {
 class GameObject;

@@ -1,8 +1,8 @@
 #include "ui/Menus/WinMenu.h"
 
-#include "app/SceneLoading/SceneId.h"
 #include "progress/Data/LevelDataSO.h"
 #include "progress/Data/MainMenuLaunchArgumentEnum.h"
+#include "progress/Data/SceneId.h"
 #include "progress/LevelCompleteTasks/LevelCompleteTasksManager.h"
 #include "progress/SavedData/GameModesModelController.h"
 #include "ui/Buttons/OnClickDisableButton.h"

@@ -51,8 +51,9 @@ public:
     engine::Required<LevelCompleteTasks::LevelCompleteTasksManager> levelCompleteTasksManager{
         *this, "levelCompleteTasksManager"};
     engine::Required<InGameMenusManager> inGameMenusManager{*this, "inGameMenusManager"};
-    const Data::LevelDataSO* levelDataSO = nullptr;
-    SavedData::SavedDataScriptableObject* savedDataScriptableObject = nullptr;
+    engine::Required<const Data::LevelDataSO> levelDataSO{*this, "levelDataSO"};
+    engine::Required<SavedData::SavedDataScriptableObject> savedDataScriptableObject{
+        *this, "savedDataScriptableObject"};
 
     void Initialise() override;
     void Open() override;
