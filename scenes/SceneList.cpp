@@ -10,9 +10,11 @@
 #include "scenes/LevelMap.h"
 #include "scenes/LevelSceneBuilder.h"
 #include "scenes/SceneNames.h"
+#include "scenes/menus/CreditsSceneBuilder.h"
 #include "scenes/menus/InitialSceneBuilder.h"
 #include "scenes/menus/MainMenuSceneBuilder.h"
 #include "scenes/menus/SelectLanguageSceneBuilder.h"
+#include "scenes/menus/TheEndSceneBuilder.h"
 
 namespace scenes {
 
@@ -22,6 +24,8 @@ constexpr Assets::Scripts::SceneLoading::SceneId kMenuScenes[] = {
     Assets::Scripts::SceneLoading::SceneId::InitialScene,
     Assets::Scripts::SceneLoading::SceneId::MainMenu,
     Assets::Scripts::SceneLoading::SceneId::SelectLanguage,
+    Assets::Scripts::SceneLoading::SceneId::TheEnd,
+    Assets::Scripts::SceneLoading::SceneId::CreditsAttribution,
 };
 
 // The builder of a scene outside the levels, or none where it is not built yet.
@@ -35,6 +39,10 @@ std::function<std::unique_ptr<engine::SceneBuilder>()> MenuSceneBuilderOf(
             return [&runtime] { return std::make_unique<MainMenuSceneBuilder>(runtime); };
         case SceneId::SelectLanguage:
             return [&runtime] { return std::make_unique<SelectLanguageSceneBuilder>(runtime); };
+        case SceneId::TheEnd:
+            return [&runtime] { return std::make_unique<TheEndSceneBuilder>(runtime); };
+        case SceneId::CreditsAttribution:
+            return [&runtime] { return std::make_unique<CreditsSceneBuilder>(runtime); };
         default:
             return {};
     }

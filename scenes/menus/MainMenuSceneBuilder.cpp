@@ -7,12 +7,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameRuntime.h"
 #include "scenes/menus/MainMenuTemplates.h"
 #include "scenes/menus/MenuAssets.h"
 #include "scenes/menus/MenuWidgets.h"
+#include "ui/Buttons/HideHelpMessagesButton.h"
 #include "ui/Canvas/OnClickDisableCanvasGroup.h"
+#include "ui/FPS/FPSCounterManager.h"
 #include "ui/Menus/MainMenuNavigationTabsManager.h"
 #include "ui/Menus/MainMenuSceneMenuManager.h"
 #include "ui/Menus/PlayMenu.h"
@@ -20,6 +23,7 @@
 #include "ui/Menus/SelectGameModeButton.h"
 #include "ui/Menus/SelectGameModeMenu.h"
 #include "ui/Menus/SettingsMenu.h"
+#include "ui/Sliders/VolumeSlider.h"
 
 namespace scenes {
 
@@ -171,6 +175,28 @@ void MainMenuSceneBuilder::BuildPrizesMainMenu() {
     manager_->cachedMenus.emplace_back(&menu);
 }
 
+void MainMenuSceneBuilder::BuildSoundAndHelpSettings(engine::GameObject& box) {
+    MenuWidgets& ui = Widgets();
+    engine::GameObject& volumeRow = ui.Kit().Element("Volume", box, "SettingRow", 0);
+    ui.Label("Label", volumeRow, "SettingLabel", "Volume", ui.Config().fontSize, Align::MiddleLeft);
+    engine::Slider& slider = ui.Slider("Slider", volumeRow, "SliderTrack");
+    engine::Text& percent =
+        ui.Plain("Percent", volumeRow, "SettingValue", "", ui.Config().smallFontSize);
+    auto& volume = slider.GetGameObject().AddComponent<S::Sliders::VolumeSlider>();
+    volume.slider = slider;
+    volume.volumeText = percent;
+    volume.audioManager = Audio();
+    engine::GameObject& helpRow = ui.Kit().Element("Help Messages", box, "SettingRow", 1);
+    ui.Label("Label", helpRow, "SettingLabel", "HelpMessages", ui.Config().fontSize,
+             Align::MiddleLeft);
+    engine::Button& help = ui.Button("Switch", helpRow, "SettingControl", "", {});
+    engine::Image& icon = ui.Image("Icon", help.GetGameObject(), "SettingIcon");
+    auto& hide = help.GetGameObject().AddComponent<S::Buttons::HideHelpMessagesButton>();
+    hide.icon = icon;
+    hide.trueSprite = ui.Kit().Sprite("Menus_SwitchOn");
+    hide.falseSprite = ui.Kit().Sprite("Menus_SwitchOff");
+}
+
 void MainMenuSceneBuilder::BuildSettingsMenu() {
     MenuWidgets& ui = Widgets();
     engine::GameObject& root = MenuRoot("Settings", "Settings");
@@ -183,9 +209,16 @@ void MainMenuSceneBuilder::BuildSettingsMenu() {
     menu.links = Runtime().Content().Links();
     menu.privacyPolicyMenuPrefab = templates_->PrivacyPolicyMenu();
     menu.quitMenuPrefab = templates_->QuitMenu();
+    menu.videoSettingsMenuPrefab = templates_->VideoSettingsMenu();
+    menu.fpsCounterManager = FpsCounter();
+    menu.loadingMenu = *loadingMenu_;
     engine::Image& panel = ui.Themed("Panel", root, "SettingsPanel");
     engine::GameObject& box = panel.GetGameObject();
     M::SettingsMenu* settings = &menu;
+    BuildSoundAndHelpSettings(box);
+    engine::GameObject& video = ui.Kit().Element("Picture", box, "SettingRow", 2);
+    ui.Button("Button", video, "SettingWide", "Video",
+              [settings] { settings->OpenVideoSettingsMenu(); });
     struct Row {
         const char* name;
         const char* key;

@@ -34,6 +34,7 @@ private:
     void BuildSelectGameModeMenu();
     void BuildPrizesMainMenu();
     void BuildSettingsMenu();
+    void BuildSoundAndHelpSettings(engine::GameObject& box);
     engine::GameObject& MenuRoot(const std::string& name, const std::string& titleKey);
 
     std::unique_ptr<MainMenuTemplates> templates_;

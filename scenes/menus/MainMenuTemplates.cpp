@@ -7,13 +7,18 @@
 #include "engine/localization/LocalizeStringEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameRuntime.h"
 #include "scenes/menus/MenuAssets.h"
 #include "scenes/menus/MenuWidgets.h"
+#include "ui/Buttons/FullScreenButton.h"
 #include "ui/Buttons/OnClickDisableButton.h"
 #include "ui/Canvas/OnClickDisableCanvasGroup.h"
+#include "ui/Dropdowns/SetQualitySettingsGUIDropdown.h"
+#include "ui/Dropdowns/SetScreenResolutionGUIDropdown.h"
+#include "ui/Dropdowns/ToggleFPSCounterGUIDropdown.h"
 #include "ui/Menus/AchievementsMenu.h"
 #include "ui/Menus/BasePrizeTypeMenu.h"
 #include "ui/Menus/GUIAchievement.h"
@@ -26,6 +31,7 @@
 #include "ui/Menus/SelectLevelButton.h"
 #include "ui/Menus/SelectLevelMenu.h"
 #include "ui/Menus/SupermarketPrizesMenu.h"
+#include "ui/Menus/VideoSettingsMenu.h"
 #include "ui/Pages/Page.h"
 #include "ui/Pages/PageManager.h"
 
@@ -294,6 +300,44 @@ engine::Prefab MainMenuTemplates::PrivacyPolicyMenu() const {
             menu.links = self.runtime_->Content().Links();
             return root;
         });
+}
+
+engine::Prefab MainMenuTemplates::VideoSettingsMenu() const {
+    const MainMenuTemplates self = *this;
+    return engine::Prefab([self](engine::Scene& scene,
+                                 engine::GameObject* parent) -> engine::GameObject& {
+        MenuWidgets ui(*self.runtime_, scene);
+        engine::GameObject& root = MenuRoot(ui, *parent, "Video Settings");
+        auto& menu = root.AddComponent<M::VideoSettingsMenu>();
+        menu.id = Id::VideoSettingsMenu;
+        Title(ui, root, "Video");
+        engine::Image& panel = ui.Themed("Panel", root, "SettingsPanel");
+        engine::GameObject& box = panel.GetGameObject();
+        int row = 0;
+        const auto line = [&](const std::string& name,
+                              const std::string& key) -> engine::GameObject& {
+            engine::GameObject& object = ui.Kit().Element(name, box, "SettingRow", row++);
+            ui.Label("Label", object, "SettingLabel", key, ui.Config().fontSize, Align::MiddleLeft);
+            return object;
+        };
+        engine::GameObject& quality = line("Quality", "Quality");
+        quality.AddComponent<S::Dropdowns::SetQualitySettingsGUIDropdown>().dropdown =
+            ui.Dropdown("Choice", quality, "SettingControl");
+        engine::GameObject& counter = line("Frame Counter", "FrameCounter");
+        auto& fps = counter.AddComponent<S::Dropdowns::ToggleFPSCounterGUIDropdown>();
+        fps.dropdown = ui.Dropdown("Choice", counter, "SettingControl");
+        menu.toggleFPSCounterGUIDropdown = fps;
+        engine::GameObject& size = line("Window Size", "WindowSize");
+        auto& sizes = size.AddComponent<S::Dropdowns::SetScreenResolutionGUIDropdown>();
+        sizes.dropdown = ui.Dropdown("Choice", size, "SettingControl");
+        menu.setScreenResolutionGUIDropdown = &sizes;
+        engine::GameObject& full = line("Full Screen", "FullScreen");
+        engine::Button& button = ui.Button("Switch", full, "SettingControl", "OFF", {});
+        auto& fullScreen = button.GetGameObject().AddComponent<S::Buttons::FullScreenButton>();
+        fullScreen.label =
+            *button.GetGameObject().GetComponentInChildren<engine::LocalizeStringEvent>();
+        return root;
+    });
 }
 
 }  // namespace scenes

@@ -23,6 +23,8 @@ public:
     // A question with a yes and a no button (quit, privacy policy).
     engine::Prefab QuitMenu() const;
     engine::Prefab PrivacyPolicyMenu() const;
+    // Picture quality, window size, full screen and the frame counter.
+    engine::Prefab VideoSettingsMenu() const;
 
 private:
     GameRuntime* runtime_;

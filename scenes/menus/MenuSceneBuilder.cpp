@@ -18,6 +18,8 @@
 #include "scenes/menus/LoadingScreenBuilder.h"
 #include "scenes/menus/MenuAssets.h"
 #include "scenes/menus/MenuWidgets.h"
+#include "ui/FPS/FPSCounter.h"
+#include "ui/FPS/FPSCounterManager.h"
 
 namespace scenes {
 
@@ -76,6 +78,20 @@ void MenuSceneBuilder::BuildCommon() {
     widgets_->Image("Backdrop", *canvas_, "Backdrop")
         .SetSprite(widgets_->Kit().Sprite("Menus_Backdrop" + look));
     loader_ = &BuildMenuLoadingScreen(runtime_, *widgets_, *assets_, *audio_);
+    BuildFpsCounter();
+}
+
+void MenuSceneBuilder::BuildFpsCounter() {
+    constexpr int kFpsSortOrder = 40;
+    engine::GameObject& object = widgets_->Canvas("Frame Counter", kFpsSortOrder);
+    engine::Text& text =
+        widgets_->Plain("Counter", object, "FpsCounter", "", widgets_->Config().smallFontSize,
+                        engine::Text::Alignment::MiddleRight);
+    text.SetColor(widgets_->Config().lightTextColor);
+    auto& counter = text.GetGameObject().AddComponent<S::FPS::FPSCounter>();
+    counter.textLabel = text;
+    fps_ = &object.AddComponent<S::FPS::FPSCounterManager>();
+    fps_->fpsCounter = counter;
 }
 
 }  // namespace scenes

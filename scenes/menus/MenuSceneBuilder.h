@@ -14,6 +14,9 @@ class AudioManager;
 namespace Assets::Scripts::SceneLoading {
 class SceneLoader;
 }
+namespace Assets::Scripts::FPS {
+class FPSCounterManager;
+}
 
 namespace scenes {
 
@@ -44,10 +47,12 @@ protected:
     engine::GameObject& Canvas() { return *canvas_; }
     Assets::Scripts::Audio::AudioManager& Audio() { return *audio_; }
     Assets::Scripts::SceneLoading::SceneLoader& Loader() { return *loader_; }
+    Assets::Scripts::FPS::FPSCounterManager& FpsCounter() { return *fps_; }
 
 private:
     void BuildCommon();
     void BuildStartUpTasks();
+    void BuildFpsCounter();
 
     GameRuntime& runtime_;
     engine::Scene* scene_ = nullptr;
@@ -56,6 +61,7 @@ private:
     engine::GameObject* canvas_ = nullptr;
     Assets::Scripts::Audio::AudioManager* audio_ = nullptr;
     Assets::Scripts::SceneLoading::SceneLoader* loader_ = nullptr;
+    Assets::Scripts::FPS::FPSCounterManager* fps_ = nullptr;
 };
 
 }  // namespace scenes

@@ -6,8 +6,10 @@
 #include "engine/core/Scene.h"
 #include "engine/localization/LocalizeStringEvent.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameRuntime.h"
 #include "ui/Buttons/ButtonClickBinding.h"
@@ -106,6 +108,31 @@ engine::Button& MenuWidgets::IconButton(const std::string& name, engine::GameObj
     button.SetTargetGraphic(&image);
     Bind(button, std::move(onClick));
     return button;
+}
+
+engine::Dropdown& MenuWidgets::Dropdown(const std::string& name, engine::GameObject& parent,
+                                        const std::string& layout) {
+    engine::Image& image = Themed(name, parent, layout);
+    auto& dropdown = image.GetGameObject().AddComponent<engine::Dropdown>();
+    dropdown.SetTargetGraphic(&image);
+    dropdown.SetCaptionText(
+        &Plain("Caption", image.GetGameObject(), "ButtonLabel", "", Config().smallFontSize));
+    dropdown.SetItemHeight(Config().fontSize * 1.8f);
+    return dropdown;
+}
+
+engine::Slider& MenuWidgets::Slider(const std::string& name, engine::GameObject& parent,
+                                    const std::string& layout) {
+    engine::Image& track = Image(name, parent, layout);
+    engine::Image& fill = Image("Fill", track.GetGameObject(), "SliderFill");
+    engine::Image& handle = Image("Handle", track.GetGameObject(), "SliderHandle");
+    auto& slider = track.GetGameObject().AddComponent<engine::Slider>();
+    slider.SetTargetGraphic(&handle);
+    slider.SetFillRect(fill.GetGameObject().GetComponent<engine::RectTransform>());
+    slider.SetHandleRect(handle.GetGameObject().GetComponent<engine::RectTransform>());
+    slider.SetMinValue(0.0f);
+    slider.SetMaxValue(1.0f);
+    return slider;
 }
 
 void MenuWidgets::Bind(engine::Button& button, std::function<void()> onClick) {

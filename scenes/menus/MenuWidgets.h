@@ -9,7 +9,9 @@
 
 namespace engine {
 class Button;
+class Dropdown;
 class GameObject;
+class Slider;
 class Image;
 class Scene;
 }  // namespace engine
@@ -60,6 +62,12 @@ public:
                                const std::string& layout, const std::string& icon,
                                const std::string& iconLayout, std::function<void()> onClick,
                                int index = 0);
+    // A drop-down whose caption shows the chosen option.
+    engine::Dropdown& Dropdown(const std::string& name, engine::GameObject& parent,
+                               const std::string& layout);
+    // A slider from 0 to 1 with its fill and handle.
+    engine::Slider& Slider(const std::string& name, engine::GameObject& parent,
+                           const std::string& layout);
     void Bind(engine::Button& button, std::function<void()> onClick);
     void Theme(engine::Image& image);
 

@@ -78,8 +78,10 @@ def stars_none():
 
 def arrow(direction):
     s = Svg(64, 64)
-    k = 1 if direction == "Right" else -1
+    k = 1 if direction in ("Right", "Down") else -1
     pts = [(32 - 12 * k, 14), (32 + 14 * k, 32), (32 - 12 * k, 50)]
+    if direction in ("Up", "Down"):
+        pts = [(y, x) for x, y in pts]
     s.polyline(pts, INK, 14)
     s.polyline(pts, "#ffffff", 7)
     return Sprite("Menus_Arrow" + direction, s)
@@ -110,6 +112,14 @@ def slider_handle():
     s.circle(24, 26, 20, LIP, OUTLINE, 3)
     s.circle(24, 22, 20, "#ffffff", OUTLINE, 3)
     return Sprite("Menus_SliderHandle", s)
+
+
+def switch(on):
+    s = Svg(84, 44)
+    colour = "#4fb477" if on else "#9b99ad"
+    rrect(s, 2, 4, 80, 36, 18, colour, edge(colour), 3)
+    s.circle(62 if on else 22, 22, 14, "#ffffff", OUTLINE, 3)
+    return Sprite("Menus_Switch" + ("On" if on else "Off"), s)
 
 
 # -- icons ----------------------------------------------------------------------------------------
@@ -254,8 +264,8 @@ def supermarket_prize(look):
 
 def all_sprites():
     out = [tab_bar(), card(), level_button(), language_button(), credits_panel(), focus_frame()]
-    out += [lock(), stars_none(), arrow("Left"), arrow("Right"), medal()]
-    out += [slider_track(), slider_fill(), slider_handle(), logo()]
+    out += [lock(), stars_none(), arrow("Left"), arrow("Right"), arrow("Up"), arrow("Down"), medal()]
+    out += [slider_track(), slider_fill(), slider_handle(), logo(), switch(True), switch(False)]
     out += [icon(n, d) for n, d in ICONS]
     for look in LOOKS:
         out += [backdrop(look), loading_picture(look), supermarket_prize(look)]

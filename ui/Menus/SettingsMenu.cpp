@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "progress/SavedData/PlayerPrefsWrapper.h"
+#include "ui/FPS/FPSCounterManager.h"
 #include "ui/Menus/MainMenuNavigationTabsManager.h"
 #include "ui/Menus/MainMenuSceneMenuManager.h"
 #include "ui/Menus/PrivacyPolicyMenu.h"
@@ -25,7 +26,8 @@ void SettingsMenu::Close() {
 
 void SettingsMenu::OpenVideoSettingsMenu() {
     if (auto* menu = Create<VideoSettingsMenu>(videoSettingsMenuPrefab)) {
-        menu->Initialise(*mainMenuSceneMenuManager);
+        menu->Initialise(*mainMenuSceneMenuManager, *fpsCounterManager,
+                         *mainMenuNavigationTabsManager, *loadingMenu);
         Show(*menu);
     }
 }

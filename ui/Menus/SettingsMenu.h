@@ -15,6 +15,9 @@
 namespace Assets::Scripts::SceneLoading {
 class SceneLoader;
 }
+namespace Assets::Scripts::FPS {
+class FPSCounterManager;
+}
 
 namespace Assets::Scripts::Menus {
 
@@ -32,6 +35,8 @@ public:
     engine::Required<Data::GameSessionSO> gameSessionSO{*this, "gameSessionSO"};
     engine::Required<SceneLoading::SceneLoader> sceneLoader{*this, "sceneLoader"};
     engine::Required<const OutsideLinks> links{*this, "links"};
+    engine::Required<FPS::FPSCounterManager> fpsCounterManager{*this, "fpsCounterManager"};
+    engine::Required<engine::GameObject> loadingMenu{*this, "loadingMenu"};
     engine::Prefab privacyPolicyMenuPrefab;
     engine::Prefab quitMenuPrefab;
     engine::Prefab videoSettingsMenuPrefab;
