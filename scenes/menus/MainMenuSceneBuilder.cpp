@@ -84,11 +84,11 @@ void MainMenuSceneBuilder::BuildTabBar() {
     const auto tab = [&](const std::string& name, const std::string& icon, int index) {
         return &ui.IconButton(name, object, "TabButton", icon, "TabIcon", {}, index);
     };
-    tabs_->openPlayMenuButton = tab("Play", "Menus_TabPlay", 0);
-    tabs_->openSelectGameModeMenuButton = tab("Game Modes", "Menus_TabModes", 1);
-    tabs_->openPrizesMainMenuButton = tab("Prizes", "Menus_TabPrizes", 2);
-    tabs_->openAchievementsMenuButton = tab("Achievements", "Menus_TabAchievements", 3);
-    tabs_->openSettingsMenuButton = tab("Settings", "Menus_TabSettings", 4);
+    tabs_->openPlayMenuButton = tab("Play Tab", "Menus_TabPlay", 0);
+    tabs_->openSelectGameModeMenuButton = tab("Game Modes Tab", "Menus_TabModes", 1);
+    tabs_->openPrizesMainMenuButton = tab("Prizes Tab", "Menus_TabPrizes", 2);
+    tabs_->openAchievementsMenuButton = tab("Achievements Tab", "Menus_TabAchievements", 3);
+    tabs_->openSettingsMenuButton = tab("Settings Tab", "Menus_TabSettings", 4);
     tabs_->mainMenuSceneMenuManager = *manager_;
     tabs_->savedDataScriptableObject = Runtime().SavedData();
     tabs_->achievementsMenuPrefab = templates_->AchievementsMenu();

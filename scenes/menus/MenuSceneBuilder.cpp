@@ -83,7 +83,7 @@ void MenuSceneBuilder::BuildCommon() {
 
 void MenuSceneBuilder::BuildFpsCounter() {
     constexpr int kFpsSortOrder = 40;
-    engine::GameObject& object = widgets_->Canvas("Frame Counter", kFpsSortOrder);
+    engine::GameObject& object = widgets_->Canvas("FPS Counter", kFpsSortOrder);
     engine::Text& text =
         widgets_->Plain("Counter", object, "FpsCounter", "", widgets_->Config().smallFontSize,
                         engine::Text::Alignment::MiddleRight);

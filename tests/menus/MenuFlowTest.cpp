@@ -61,7 +61,7 @@ bool HasChild(const engine::GameObject& object, const std::string& name) {
 
 // Main menu -> game modes -> the mode's card -> its levels.
 void OpenLevelList(MenuRun& run, const std::string& modeCard) {
-    ASSERT_TRUE(run.Click("Tab Bar/Game Modes"));
+    ASSERT_TRUE(run.Click("Tab Bar/Game Modes Tab"));
     ASSERT_TRUE(run.Click("Select Game Mode/" + modeCard));
     ASSERT_NE(run.Find("Game Mode Info"), nullptr);
     ASSERT_TRUE(run.Click("Game Mode Info/Panel/Levels"));
@@ -69,14 +69,6 @@ void OpenLevelList(MenuRun& run, const std::string& modeCard) {
     run.Frames(150);
     ASSERT_NE(run.Find("Select Level"), nullptr);
     ASSERT_EQ(run.Find("Loading Panel"), nullptr);
-}
-
-void StoreLocale(const std::filesystem::path& data, const std::string& locale) {
-    engine::Preferences preferences;
-    preferences.Open(data / engine::Preferences::kFileName);
-    Assets::Scripts::SavedData::PlayerPrefsWrapper wrapper(preferences);
-    wrapper.SetSelectedLocale(locale);
-    wrapper.Save();
 }
 
 TEST(MenuFlow, FirstStartAsksForTheLanguageAndTheSecondStartRemembersIt) {
@@ -109,7 +101,7 @@ TEST(MenuFlow, FirstStartAsksForTheLanguageAndTheSecondStartRemembersIt) {
 
 TEST(MenuFlow, FromTheMainMenuThroughTwoLevelsAndBackToTheLevelList) {
     DataFolder data;
-    StoreLocale(data.Path(), "en");
+    MenuRun::StoreLocale(data.Path(), "en");
     MenuRun run(data.Path());
     run.Start();
     ASSERT_TRUE(run.RunUntilScene("MainMenu"));
@@ -147,7 +139,7 @@ TEST(MenuFlow, FromTheMainMenuThroughTwoLevelsAndBackToTheLevelList) {
 
 TEST(MenuFlow, PlayButtonStartsTheNextLevelOfTheModePlayedLast) {
     DataFolder data;
-    StoreLocale(data.Path(), "en");
+    MenuRun::StoreLocale(data.Path(), "en");
     MenuRun run(data.Path());
     run.Start();
     ASSERT_TRUE(run.RunUntilScene("MainMenu"));
@@ -161,7 +153,7 @@ TEST(MenuFlow, PlayButtonStartsTheNextLevelOfTheModePlayedLast) {
 
 TEST(MenuFlow, ALevelThatCannotBeLoadedGivesTheMenuBack) {
     DataFolder data;
-    StoreLocale(data.Path(), "en");
+    MenuRun::StoreLocale(data.Path(), "en");
     MenuRun run(data.Path());
     run.Start();
     ASSERT_TRUE(run.RunUntilScene("MainMenu"));

@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "level/GameState/GameStateEnum.h"
+#include "progress/SavedData/PlayerPrefsWrapper.h"
 #include "scenes/Replay.h"
 
 namespace menustest {
@@ -55,6 +56,19 @@ void MenuRun::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         session_->Frame();
     }
+}
+
+void MenuRun::StoreLocale(const std::filesystem::path& dataDir, const std::string& locale) {
+    engine::Preferences preferences;
+    preferences.Open(dataDir / engine::Preferences::kFileName);
+    Assets::Scripts::SavedData::PlayerPrefsWrapper wrapper(preferences);
+    wrapper.SetSelectedLocale(locale);
+    wrapper.Save();
+}
+
+bool MenuRun::StartInMainMenu() {
+    Start();
+    return RunUntilScene("MainMenu");
 }
 
 engine::Scene& MenuRun::Scene() {

@@ -57,6 +57,11 @@ public:
     // each, then runs until the level ends.
     bool WinWithReplayMoves(const std::string& level);
 
+    // Main menu only: stores the language so the language screen is skipped.
+    static void StoreLocale(const std::filesystem::path& dataDir, const std::string& locale);
+    // Starts at the initial scene and runs on to the main menu.
+    bool StartInMainMenu();
+
     engine::Scene& Scene();
     scenes::GameRuntime& Runtime() { return *runtime_; }
     scenes::HeadlessSession& Session() { return *session_; }
