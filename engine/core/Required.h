@@ -1,10 +1,7 @@
 #pragma once
 
-#include <memory>
-#include <string>
 #include <type_traits>
 
-#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -42,52 +39,31 @@ public:
     Required(Component& owner, const char* field) : RequiredLink(owner, field) {}
 
     Required& operator=(T* target) {
-        Bind(target);
+        target_.Reset(target);
         return *this;
     }
     Required& operator=(T& target) {
-        Bind(&target);
+        target_.Reset(&target);
         return *this;
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Required& operator=(const Ref<U>& target) {
-        Bind(target.Get());
+        target_.Reset(target.Get());
         return *this;
     }
 
-    T* Get() const {
-        if (tracked_) {
-            const auto token = token_.lock();
-            if (!token || !*token) {
-                return nullptr;
-            }
-        }
-        return target_;
-    }
+    T* Get() const { return target_.Get(); }
     bool IsSet() const override { return Get() != nullptr; }
     explicit operator bool() const { return IsSet(); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     operator Ref<T>() const  // NOLINT: hands the link on as an ordinary reference
-        requires std::is_base_of_v<Object, T> {
-        return Ref<T>(Get());
+    {
+        return target_;
     }
 
 private:
-    void Bind(T* target) {
-        target_ = target;
-        token_.reset();
-        if constexpr (std::is_base_of_v<Object, T>) {
-            tracked_ = true;
-            if (target != nullptr) {
-                token_ = Object::LifeTokenOf(*target);
-            }
-        }
-    }
-
-    T* target_ = nullptr;
-    std::weak_ptr<bool> token_;
-    bool tracked_ = false;
+    Ref<T> target_;
 };
 
 }  // namespace engine

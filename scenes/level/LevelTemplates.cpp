@@ -19,8 +19,10 @@ namespace {
 
 namespace S = Assets::Scripts;
 
-// A sprite renderer and an animator playing the table's states on it.
-engine::Animator& AddAnimatedSprite(engine::GameObject& object, const engine::SpriteTable& table) {
+}  // namespace
+
+engine::Animator& LevelTemplates::AddAnimatedSprite(engine::GameObject& object,
+                                                    const engine::SpriteTable& table) {
     auto& renderer = object.AddComponent<engine::SpriteRenderer>();
     renderer.SetSortingOrder(1);
     if (!table.Sprites().empty()) {
@@ -31,8 +33,6 @@ engine::Animator& AddAnimatedSprite(engine::GameObject& object, const engine::Sp
     animator.SetSpriteRenderer(&renderer);
     return animator;
 }
-
-}  // namespace
 
 S::Prizes::PrizePrefabConfig LevelTemplates::Characters() {
     S::Prizes::PrizePrefabConfig config;

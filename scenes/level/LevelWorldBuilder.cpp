@@ -24,6 +24,7 @@
 #include "scenes/GameRuntime.h"
 #include "scenes/LevelMap.h"
 #include "scenes/level/LevelComponents.h"
+#include "scenes/level/kinds/ShopperKind.h"
 
 namespace scenes {
 namespace {
@@ -59,7 +60,8 @@ void LevelWorldBuilder::BuildCameras() {
     cameraObject.AddComponent<engine::CameraBrain>();
 
     engine::GameObject& virtualObject = scene_.CreateGameObject("Virtual Camera");
-    virtualObject.GetTransform().SetPosition(map_.shopperPosition);
+    virtualObject.GetTransform().SetPosition(
+        map_.Objects<LevelShopperPlacement>().front().position);
     parts_.virtualCamera = &virtualObject.AddComponent<engine::VirtualCamera>();
     parts_.virtualCamera->SetFieldOfView(content.FieldOfView());
     parts_.virtualCamera->SetDamping(content.Damping());
