@@ -64,6 +64,7 @@ void CreditsSceneBuilder::BuildMenus() {
         ui.IconButton("Scroll Down", root, "ScrollDown", "Menus_ArrowDown", "PageArrow", {});
     ui.Button("Back", root, "CornerButton", "Back", [credits] { credits->Back(); });
     menu.sceneLoader = Loader();
+    OnEscape([credits] { credits->Back(); });
 }
 
 }  // namespace scenes

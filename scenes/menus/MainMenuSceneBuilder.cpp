@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "scenes/GameContent.h"
@@ -16,6 +17,7 @@
 #include "ui/Buttons/HideHelpMessagesButton.h"
 #include "ui/Canvas/OnClickDisableCanvasGroup.h"
 #include "ui/FPS/FPSCounterManager.h"
+#include "ui/Menus/MainMenuBackNavigation.h"
 #include "ui/Menus/MainMenuNavigationTabsManager.h"
 #include "ui/Menus/MainMenuSceneMenuManager.h"
 #include "ui/Menus/PlayMenu.h"
@@ -58,6 +60,11 @@ void MainMenuSceneBuilder::BuildMenus() {
     BuildSelectGameModeMenu();
     BuildPrizesMainMenu();
     BuildSettingsMenu();
+    auto& back = Canvas().AddComponent<M::MainMenuBackNavigation>();
+    back.navigator = Navigator();
+    back.menuManager = *manager_;
+    back.tabs = *tabs_;
+    back.settingsMenu = *settings_;
     loadingMenu_->SetAsLastSibling();
     loadingMenu_->SetActive(false);
 }
@@ -201,6 +208,7 @@ void MainMenuSceneBuilder::BuildSettingsMenu() {
     MenuWidgets& ui = Widgets();
     engine::GameObject& root = MenuRoot("Settings", "Settings");
     auto& menu = root.AddComponent<M::SettingsMenu>();
+    settings_ = &menu;
     menu.id = Id::Settings;
     menu.mainMenuSceneMenuManager = *manager_;
     menu.mainMenuNavigationTabsManager = *tabs_;

@@ -11,6 +11,7 @@ class GameObject;
 namespace Assets::Scripts::Menus {
 class MainMenuNavigationTabsManager;
 class MainMenuSceneMenuManager;
+class SettingsMenu;
 }  // namespace Assets::Scripts::Menus
 
 namespace scenes {
@@ -42,6 +43,7 @@ private:
     engine::GameObject* loadingMenu_ = nullptr;
     Assets::Scripts::Menus::MainMenuSceneMenuManager* manager_ = nullptr;
     Assets::Scripts::Menus::MainMenuNavigationTabsManager* tabs_ = nullptr;
+    Assets::Scripts::Menus::SettingsMenu* settings_ = nullptr;
 };
 
 }  // namespace scenes

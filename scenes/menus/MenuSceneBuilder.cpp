@@ -10,6 +10,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "progress/SavedData/PlayerPrefsWrapper.h"
 #include "progress/SavedData/PrizesModelController.h"
@@ -18,6 +19,7 @@
 #include "scenes/menus/LoadingScreenBuilder.h"
 #include "scenes/menus/MenuAssets.h"
 #include "scenes/menus/MenuWidgets.h"
+#include "ui/Buttons/CancelKeyBinding.h"
 #include "ui/FPS/FPSCounter.h"
 #include "ui/FPS/FPSCounterManager.h"
 
@@ -42,6 +44,8 @@ void MenuSceneBuilder::RunStep(int index, engine::Scene& scene) {
         BuildCommon();
     } else {
         BuildMenus();
+        // Last, so that it is drawn over every menu.
+        BuildFocusFrame();
     }
 }
 
@@ -79,6 +83,20 @@ void MenuSceneBuilder::BuildCommon() {
         .SetSprite(widgets_->Kit().Sprite("Menus_Backdrop" + look));
     loader_ = &BuildMenuLoadingScreen(runtime_, *widgets_, *assets_, *audio_);
     BuildFpsCounter();
+    navigator_ = &canvas_->AddComponent<engine::FocusNavigator>();
+}
+
+void MenuSceneBuilder::BuildFocusFrame() {
+    engine::Image& frame = widgets_->Image("Focus Frame", *canvas_, "FocusFrame");
+    frame.SetRaycastTarget(false);
+    frame.GetGameObject().SetActive(false);
+    navigator_->frame = &frame.GetGameObject();
+}
+
+void MenuSceneBuilder::OnEscape(std::function<void()> action) {
+    auto& binding = canvas_->AddComponent<S::Buttons::CancelKeyBinding>();
+    binding.navigator = *navigator_;
+    binding.onCancel = std::move(action);
 }
 
 void MenuSceneBuilder::BuildFpsCounter() {

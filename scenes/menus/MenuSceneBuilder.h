@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/scenes/SceneBuilder.h"
 
 namespace engine {
+class FocusNavigator;
 class GameObject;
 class Scene;
 }  // namespace engine
@@ -48,11 +50,15 @@ protected:
     Assets::Scripts::Audio::AudioManager& Audio() { return *audio_; }
     Assets::Scripts::SceneLoading::SceneLoader& Loader() { return *loader_; }
     Assets::Scripts::FPS::FPSCounterManager& FpsCounter() { return *fps_; }
+    engine::FocusNavigator& Navigator() { return *navigator_; }
+    // Escape on this screen does that.
+    void OnEscape(std::function<void()> action);
 
 private:
     void BuildCommon();
     void BuildStartUpTasks();
     void BuildFpsCounter();
+    void BuildFocusFrame();
 
     GameRuntime& runtime_;
     engine::Scene* scene_ = nullptr;
@@ -62,6 +68,7 @@ private:
     Assets::Scripts::Audio::AudioManager* audio_ = nullptr;
     Assets::Scripts::SceneLoading::SceneLoader* loader_ = nullptr;
     Assets::Scripts::FPS::FPSCounterManager* fps_ = nullptr;
+    engine::FocusNavigator* navigator_ = nullptr;
 };
 
 }  // namespace scenes

@@ -36,6 +36,7 @@ void TheEndSceneBuilder::BuildMenus() {
     ui.Button(
         "Game Modes", menuObject, "EndButton", "GameModes", [end] { end->OpenGameModesMenu(); }, 2);
     ui.Button("Rate", menuObject, "EndRate", "Rate", [end] { end->Rate(); });
+    OnEscape([end] { end->OpenGameModesMenu(); });
     auto& scene = root.AddComponent<Assets::Scripts::Scenes::TheEndScene>();
     scene.theEndMenuSceneMenu = menuObject;
     scene.savedDataScriptableObject = Runtime().SavedData();
