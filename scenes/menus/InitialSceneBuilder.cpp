@@ -14,7 +14,7 @@ void InitialSceneBuilder::BuildMenus() {
     MenuWidgets& ui = Widgets();
     engine::Image& logo = ui.Image("Logo", Canvas(), "Logo");
     ui.Label("Title", logo.GetGameObject(), "LogoText", "GameTitle",
-             ui.Config().titleFontSize * 1.5f)
+             ui.Config().titleFontSize * 1.3f)
         .SetColor(ui.Config().lightTextColor);
     auto& initial = Canvas().AddComponent<Assets::Scripts::Scenes::InitialScene>();
     initial.gameSessionSO = Runtime().Session();

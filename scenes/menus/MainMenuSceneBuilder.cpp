@@ -112,7 +112,7 @@ void MainMenuSceneBuilder::BuildPlayMenu() {
     menu.levelDataSO = Runtime().LevelData();
     engine::Image& logo = ui.Image("Logo", root, "Logo");
     ui.Label("Title", logo.GetGameObject(), "LogoText", "GameTitle",
-             ui.Config().titleFontSize * 1.5f)
+             ui.Config().titleFontSize * 1.3f)
         .SetColor(ui.Config().lightTextColor);
     root.AddComponent<engine::CanvasGroup>();
     root.AddComponent<S::Canvas::OnClickDisableCanvasGroup>();
@@ -153,7 +153,7 @@ void MainMenuSceneBuilder::BuildSelectGameModeMenu() {
         engine::GameObject& object = button.GetGameObject();
         object.AddComponent<M::SelectGameModeButton>().gameMode = card.mode;
         ui.Image("Icon", object, "ModeCardIcon").SetSprite(ui.Kit().Sprite(card.icon));
-        ui.Label("Title", object, "ModeCardTitle", card.title, ui.Config().titleFontSize);
+        ui.Label("Title", object, "ModeCardTitle", card.title, ui.Config().fontSize * 1.2f);
         ui.Label("Info", object, "ModeCardInfo", card.info, ui.Config().smallFontSize);
     }
     manager_->cachedMenus.emplace_back(&menu);
@@ -177,7 +177,7 @@ void MainMenuSceneBuilder::BuildPrizesMainMenu() {
         ui.Image("Icon", button.GetGameObject(), "PrizeTypeIcon")
             .SetSprite(ui.Kit().Sprite("Menus_PrizeType" + name));
         ui.Label("Label", button.GetGameObject(), "PrizeTypeLabel", "PrizeType" + name,
-                 ui.Config().fontSize);
+                 ui.Config().smallFontSize);
     }
     manager_->cachedMenus.emplace_back(&menu);
 }
@@ -185,7 +185,8 @@ void MainMenuSceneBuilder::BuildPrizesMainMenu() {
 void MainMenuSceneBuilder::BuildSoundAndHelpSettings(engine::GameObject& box) {
     MenuWidgets& ui = Widgets();
     engine::GameObject& volumeRow = ui.Kit().Element("Volume", box, "SettingRow", 0);
-    ui.Label("Label", volumeRow, "SettingLabel", "Volume", ui.Config().fontSize, Align::MiddleLeft);
+    ui.Label("Label", volumeRow, "SettingLabel", "Volume", ui.Config().smallFontSize,
+             Align::MiddleLeft);
     engine::Slider& slider = ui.Slider("Slider", volumeRow, "SliderTrack");
     engine::Text& percent =
         ui.Plain("Percent", volumeRow, "SettingValue", "", ui.Config().smallFontSize);
@@ -194,7 +195,7 @@ void MainMenuSceneBuilder::BuildSoundAndHelpSettings(engine::GameObject& box) {
     volume.volumeText = percent;
     volume.audioManager = Audio();
     engine::GameObject& helpRow = ui.Kit().Element("Help Messages", box, "SettingRow", 1);
-    ui.Label("Label", helpRow, "SettingLabel", "HelpMessages", ui.Config().fontSize,
+    ui.Label("Label", helpRow, "SettingLabel", "HelpMessages", ui.Config().smallFontSize,
              Align::MiddleLeft);
     engine::Button& help = ui.Button("Switch", helpRow, "SettingControl", "", {});
     engine::Image& icon = ui.Image("Icon", help.GetGameObject(), "SettingIcon");

@@ -229,7 +229,7 @@ engine::Prefab MainMenuTemplates::PrizeTypeMenu(S::SavedData::PrizeTypeEnum type
         engine::Image& panel = ui.Themed("Panel", root, "PrizePanel");
         engine::GameObject& box = panel.GetGameObject();
         menu->prizeImage = ui.Image("Picture", box, "PrizePicture");
-        menu->prizeNameText = ui.Plain("Name", box, "PrizeName", "", ui.Config().titleFontSize);
+        menu->prizeNameText = ui.Plain("Name", box, "PrizeName", "", ui.Config().fontSize * 1.3f);
         engine::Text& locked =
             ui.Label("Locked", box, "PrizeLocked", "PrizeLocked", ui.Config().smallFontSize);
         auto& message = locked.GetGameObject().AddComponent<M::LockedMessage>();
@@ -304,40 +304,41 @@ engine::Prefab MainMenuTemplates::PrivacyPolicyMenu() const {
 
 engine::Prefab MainMenuTemplates::VideoSettingsMenu() const {
     const MainMenuTemplates self = *this;
-    return engine::Prefab([self](engine::Scene& scene,
-                                 engine::GameObject* parent) -> engine::GameObject& {
-        MenuWidgets ui(*self.runtime_, scene);
-        engine::GameObject& root = MenuRoot(ui, *parent, "Video Settings");
-        auto& menu = root.AddComponent<M::VideoSettingsMenu>();
-        menu.id = Id::VideoSettingsMenu;
-        Title(ui, root, "Video");
-        engine::Image& panel = ui.Themed("Panel", root, "SettingsPanel");
-        engine::GameObject& box = panel.GetGameObject();
-        int row = 0;
-        const auto line = [&](const std::string& name,
-                              const std::string& key) -> engine::GameObject& {
-            engine::GameObject& object = ui.Kit().Element(name, box, "SettingRow", row++);
-            ui.Label("Label", object, "SettingLabel", key, ui.Config().fontSize, Align::MiddleLeft);
-            return object;
-        };
-        engine::GameObject& quality = line("Quality", "Quality");
-        quality.AddComponent<S::Dropdowns::SetQualitySettingsGUIDropdown>().dropdown =
-            ui.Dropdown("Choice", quality, "SettingControl");
-        engine::GameObject& counter = line("Frame Counter", "FrameCounter");
-        auto& fps = counter.AddComponent<S::Dropdowns::ToggleFPSCounterGUIDropdown>();
-        fps.dropdown = ui.Dropdown("Choice", counter, "SettingControl");
-        menu.toggleFPSCounterGUIDropdown = fps;
-        engine::GameObject& size = line("Window Size", "WindowSize");
-        auto& sizes = size.AddComponent<S::Dropdowns::SetScreenResolutionGUIDropdown>();
-        sizes.dropdown = ui.Dropdown("Choice", size, "SettingControl");
-        menu.setScreenResolutionGUIDropdown = &sizes;
-        engine::GameObject& full = line("Full Screen", "FullScreen");
-        engine::Button& button = ui.Button("Switch", full, "SettingControl", "OFF", {});
-        auto& fullScreen = button.GetGameObject().AddComponent<S::Buttons::FullScreenButton>();
-        fullScreen.label =
-            *button.GetGameObject().GetComponentInChildren<engine::LocalizeStringEvent>();
-        return root;
-    });
+    return engine::Prefab(
+        [self](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+            MenuWidgets ui(*self.runtime_, scene);
+            engine::GameObject& root = MenuRoot(ui, *parent, "Video Settings");
+            auto& menu = root.AddComponent<M::VideoSettingsMenu>();
+            menu.id = Id::VideoSettingsMenu;
+            Title(ui, root, "Video");
+            engine::Image& panel = ui.Themed("Panel", root, "SettingsPanel");
+            engine::GameObject& box = panel.GetGameObject();
+            int row = 0;
+            const auto line = [&](const std::string& name,
+                                  const std::string& key) -> engine::GameObject& {
+                engine::GameObject& object = ui.Kit().Element(name, box, "SettingRow", row++);
+                ui.Label("Label", object, "SettingLabel", key, ui.Config().smallFontSize,
+                         Align::MiddleLeft);
+                return object;
+            };
+            engine::GameObject& quality = line("Quality", "Quality");
+            quality.AddComponent<S::Dropdowns::SetQualitySettingsGUIDropdown>().dropdown =
+                ui.Dropdown("Choice", quality, "SettingControl");
+            engine::GameObject& counter = line("Frame Counter", "FrameCounter");
+            auto& fps = counter.AddComponent<S::Dropdowns::ToggleFPSCounterGUIDropdown>();
+            fps.dropdown = ui.Dropdown("Choice", counter, "SettingControl");
+            menu.toggleFPSCounterGUIDropdown = fps;
+            engine::GameObject& size = line("Window Size", "WindowSize");
+            auto& sizes = size.AddComponent<S::Dropdowns::SetScreenResolutionGUIDropdown>();
+            sizes.dropdown = ui.Dropdown("Choice", size, "SettingControl");
+            menu.setScreenResolutionGUIDropdown = &sizes;
+            engine::GameObject& full = line("Full Screen", "FullScreen");
+            engine::Button& button = ui.Button("Switch", full, "SettingControl", "OFF", {});
+            auto& fullScreen = button.GetGameObject().AddComponent<S::Buttons::FullScreenButton>();
+            fullScreen.label =
+                *button.GetGameObject().GetComponentInChildren<engine::LocalizeStringEvent>();
+            return root;
+        });
 }
 
 }  // namespace scenes

@@ -51,7 +51,7 @@ void SelectLanguageSceneBuilder::BuildMenus() {
             "Language", holder, "LanguageButton", "",
             [language, chosen] { language->SetLanguage(*chosen); }, slot);
         ui.Plain("Name", button.GetGameObject(), "LanguageLabel", locales[i].name,
-                 ui.Config().fontSize * 1.2f);
+                 ui.Config().fontSize);
         locale.button = button;
         menu.languageButtons.emplace_back(&locale);
     }
