@@ -2,10 +2,13 @@
 // settings, and the end scene's ways back.
 #include <gtest/gtest.h>
 
+#include "app/Audio/AudioManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Context.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
+#include "level/Phone/PhoneMessagesController.h"
 #include "progress/Data/SceneId.h"
 #include "progress/SavedData/AchievementsModelController.h"
 #include "progress/SavedData/GameModesModelController.h"
@@ -163,6 +166,42 @@ TEST_F(MainMenuScreens, SettingsApplyAtOnceAndAreKept) {
     stored.Open(data_.Path() / engine::Preferences::kFileName);
     EXPECT_FLOAT_EQ(SD::PlayerPrefsWrapper(stored).Volume(), 0.456f);
     EXPECT_TRUE(SD::PlayerPrefsWrapper(stored).IsHelpMessagesOff());
+}
+
+TEST_F(MainMenuScreens, HelpMessagesSwitchedOffLeaveTheNextLevelWithoutAPhone) {
+    ASSERT_TRUE(run_->StartInMainMenu());
+    ASSERT_TRUE(run_->Click("Tab Bar/Settings Tab"));
+    ASSERT_TRUE(run_->Click("Settings/Panel/Help Messages/Switch"));
+    ASSERT_TRUE(run_->Click("Tab Bar/Play Tab"));
+    ASSERT_TRUE(run_->Click("Play Menu/Play"));
+    ASSERT_TRUE(run_->RunUntilScene("TimerLevel1"));
+    EXPECT_TRUE(run_->Scene()
+                    .FindComponents<Assets::Scripts::Phone::PhoneMessagesController>(true)
+                    .empty());
+}
+
+TEST_F(MainMenuScreens, APrizeJustWonIsShownOffWithItsFanfare) {
+    auto& session = run_->Runtime().Session();
+    session.SetPrizeToShowOff(Assets::Scripts::Data::PrizeUnlockedData{PrizeId::ZerovuSupermarket,
+                                                                       PrizeTypeEnum::Supermarket});
+    session.SetMainMenuLaunchArgument(
+        Assets::Scripts::Data::MainMenuLaunchArgumentEnum::ShowPrizeUnlocked);
+    run_->Start();
+    // The level's win has unlocked and chosen it before the main menu opens.
+    SD::PrizesModelController prizes(run_->Runtime().SavedData());
+    prizes.UnlockPrize(PrizeId::ZerovuSupermarket);
+    prizes.SetSelectedPrize(PrizeTypeEnum::Supermarket, PrizeId::ZerovuSupermarket);
+    ASSERT_TRUE(run_->RunUntilScene("MainMenu"));
+    EXPECT_EQ(run_->TextAt("Prizes Supermarket/Page Number"), "2/3");
+    auto* audio = run_->Scene().FindComponents<Assets::Scripts::Audio::AudioManager>().front();
+    const auto* fanfare = audio->GetLoadedSound(Assets::Scripts::Audio::SoundId::PrizeUnlocked);
+    ASSERT_NE(fanfare, nullptr);
+    EXPECT_TRUE(fanfare->AudioSource()->IsPlaying());
+    EXPECT_FALSE(session.PrizeToShowOff().has_value());
+    run_->Frames(60 * 4);
+    EXPECT_FALSE(session.MainMenuLaunchArgument().has_value()) << "consumed once the show is over";
+    EXPECT_EQ(audio->GetLoadedSound(Assets::Scripts::Audio::SoundId::PrizeUnlocked), nullptr)
+        << "the fanfare is over after three seconds";
 }
 
 TEST_F(MainMenuScreens, PrivacyPolicyOpensOnlyItsWebPage) {
