@@ -248,6 +248,9 @@ void GameContent::ReadLayoutFile(const std::string& name, HudConfig& config) con
     if (document.contains("lightTextColor")) {
         config.lightTextColor = ColorFrom(document["lightTextColor"], file);
     }
+    if (document.contains("focusColor")) {
+        config.focusColor = ColorFrom(document["focusColor"], file);
+    }
     config.shakeAmplitude = Field<float>(document, "shakeAmplitude", config.shakeAmplitude, file);
     config.shakeSeconds = Field<float>(document, "shakeSeconds", config.shakeSeconds, file);
     const json layout = Required<json>(document, "layout", file);

@@ -39,22 +39,24 @@ public:
     Required(Component& owner, const char* field) : RequiredLink(owner, field) {}
 
     Required& operator=(T* target) {
-        target_.Reset(target);
+        Bind(target);
         return *this;
     }
     Required& operator=(T& target) {
-        target_.Reset(&target);
+        Bind(&target);
         return *this;
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Required& operator=(const Ref<U>& target) {
-        target_.Reset(target.Get());
+        Bind(target.Get());
         return *this;
     }
 
     T* Get() const { return target_.Get(); }
-    bool IsSet() const override { return Get() != nullptr; }
-    explicit operator bool() const { return IsSet(); }
+    // Set by the builder; a target the game destroyed since still counts as set
+    // (the link then reads as empty, as a Ref does).
+    bool IsSet() const override { return set_; }
+    explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     operator Ref<T>() const  // NOLINT: hands the link on as an ordinary reference
@@ -63,7 +65,13 @@ public:
     }
 
 private:
+    void Bind(T* target) {
+        target_.Reset(target);
+        set_ = target != nullptr;
+    }
+
     Ref<T> target_;
+    bool set_ = false;
 };
 
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
     std::string GetThreeStarRating() const override;
     std::string GetTwoStarRating() const override;
     std::string GetOneStarRating() const override;
+    std::string GetPlayerResultKey() const override { return "WinMoves"; }
+    std::string GetPlayerResult() const override;
 
     void OnLevelIntroStateEntered() override;
     void OnReadyToStartLevelStateEntered() override {}

@@ -33,6 +33,8 @@ public:
     std::string GetThreeStarRating() const override;
     std::string GetTwoStarRating() const override;
     std::string GetOneStarRating() const override;
+    std::string GetPlayerResultKey() const override { return "WinTime"; }
+    std::string GetPlayerResult() const override;
 
     void OnLevelIntroStateEntered() override;
     void OnReadyToStartLevelStateEntered() override {}

@@ -14,12 +14,15 @@ class CharacterManager;
 
 namespace Assets::Scripts::Level {
 
-// The hint that shows how to move until the shopper's first move.
+// The hint that shows how to move until the shopper's first move: the swipe
+// on a touch screen, the keys on a desktop.
 class GameControlsUI : public engine::Component {
 public:
     // Set in the scene.
     engine::Required<engine::GameObject> uiSwipeAnimation{*this, "uiSwipeAnimation"};
     engine::Ref<engine::GameObject> uiKeyboardControls;
+    // Desktop runs, where the keys steer: the key hint is the one shown.
+    bool useKeyboardControls = false;
     engine::Required<Character::CharacterManager> characterManager{*this, "characterManager"};
 
     void SetShowGameControls(bool value);

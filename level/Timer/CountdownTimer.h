@@ -42,6 +42,8 @@ public:
 
     // "m:ss.f / m:ss" of the elapsed time and the limit, e.g. "0:12.4 / 0:50".
     static std::string FormatTimer(double elapsedSeconds, double limitSeconds);
+    // "m:ss.f" of the elapsed time alone, e.g. "0:12.4".
+    static std::string FormatElapsed(double elapsedSeconds);
 
 protected:
     void Update() override;

@@ -65,14 +65,24 @@ TEST(RequiredLinkTest, ActivationNamesEveryUnsetLinkBeforeAnythingWakes) {
     EXPECT_EQ(f.linked.awakenings, 0);
 }
 
-TEST(RequiredLinkTest, ALinkToADestroyedTargetReadsAsEmpty) {
+// A target the game destroys is gone, but the link was set: an owner that
+// wakes later is no wiring fault.
+TEST(RequiredLinkTest, ALinkToADestroyedTargetReadsAsEmptyButCountsAsSet) {
     Fixture f;
     f.linked.target = f.target;
     f.linked.holder = f.holder;
+    engine::GameObject& late = f.world.scene->CreateGameObject("Late");
+    late.SetActive(false);
+    Linked& later = late.AddComponent<Linked>();
+    later.target = f.target;
+    later.holder = f.holder;
     f.world.Frames(1);
     f.world.scene->Destroy(f.targetObject);
     EXPECT_FALSE(f.linked.target);
     EXPECT_TRUE(f.linked.holder);
+    late.SetActive(true);
+    f.world.Frames(1);
+    EXPECT_EQ(later.awakenings, 1);
 }
 
 TEST(RequiredLinkTest, ACopyWokenLaterWithAnUnsetLinkStaysAsleepAndIsLogged) {

@@ -126,7 +126,8 @@ public:
         return Get<S::Menus::InGameMenusManager>().background->ActiveSelf();
     }
     bool HintShown() const {
-        return Get<S::Level::GameControlsUI>().uiSwipeAnimation->ActiveSelf();
+        // The key hint on a desktop, the swipe hint on a touch screen.
+        return Get<S::Level::GameControlsUI>().GameControlsUIInUse()->ActiveSelf();
     }
     engine::Button& PauseButton() const { return *Get<S::Level::QuitLevelButton>().button; }
     bool PauseButtonInteractable() const { return PauseButton().IsInteractable(); }

@@ -134,6 +134,8 @@ public:
     std::string GetThreeStarRating() const override { return "3"; }
     std::string GetTwoStarRating() const override { return "2"; }
     std::string GetOneStarRating() const override { return "1"; }
+    std::string GetPlayerResultKey() const override { return {}; }
+    std::string GetPlayerResult() const override { return {}; }
     void OnLevelIntroStateEntered() override {}
     void OnReadyToStartLevelStateEntered() override {}
     void OnPlayingStateEntered() override {}
