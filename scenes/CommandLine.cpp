@@ -190,7 +190,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
 
 std::string CommandLineUsage() {
     return "Usage: plenkor [options]\n"
-           "  --scene NAME          start this scene (default TimerLevel1)\n"
+           "  --scene NAME          start this scene (default InitialScene)\n"
            "  --content DIR         read the game's content from DIR\n"
            "  --data-dir DIR        keep the save file and settings in DIR\n"
            "  --record FILE         write every click, key and swipe of this play to FILE\n"

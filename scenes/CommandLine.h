@@ -8,9 +8,9 @@
 namespace scenes {
 
 // What one run of the game was asked to do. Every option is optional; the
-// defaults start the first timer level in a window.
+// defaults start the game at its initial scene in a window.
 struct CommandLineOptions {
-    std::string scene = "TimerLevel1";
+    std::string scene = "InitialScene";
     bool sceneGiven = false;
     std::string contentDir;  // empty: the build's content folder
     std::string dataDir;     // empty: the platform's data folder

@@ -7,6 +7,7 @@
 #include "scenes/HeadlessSession.h"
 #include "scenes/LevelMap.h"
 #include "scenes/ReplayRecorder.h"
+#include "scenes/SceneList.h"
 #include "scenes/SceneNames.h"
 
 namespace scenes {
@@ -50,6 +51,16 @@ int GameLauncher::Run() {
     return RunWindow();
 }
 
+// A level started on its own needs what the start-up tasks would have done;
+// every other scene carries those tasks itself.
+void GameLauncher::StartUp(GameRuntime& runtime, const std::string& scene) {
+    if (IsLevelScene(SceneIndexOf(scene))) {
+        runtime.StartUp();
+    } else {
+        runtime.StartServices();
+    }
+}
+
 RuntimeSettings GameLauncher::SettingsFor(const std::string& /*scene*/) const {
     RuntimeSettings settings;
     settings.contentDir = contentDir_;
@@ -69,8 +80,11 @@ bool GameLauncher::CheckScene(const std::string& scene) const {
         return false;
     }
     if (!IsLevelScene(index)) {
-        std::cerr << "plenkor: the scene " << scene << " is not built yet\n";
-        return false;
+        if (!HasMenuSceneBuilder(index)) {
+            std::cerr << "plenkor: the scene " << scene << " is not built yet\n";
+            return false;
+        }
+        return true;
     }
     const LevelMapResult map =
         LevelMapReader::Read(LevelMapReader::PathOf(contentDir_.string(), scene), scene);
@@ -94,7 +108,7 @@ int GameLauncher::RunReplay() {
     RuntimeSettings settings = SettingsFor(replay.scene);
     settings.seed = replay.seed;
     GameRuntime runtime(settings);
-    runtime.StartUp();
+    StartUp(runtime, replay.scene);
     HeadlessSession session(runtime, replay.scene, replay.fixedStep);
     if (!session.Loaded()) {
         std::cerr << "plenkor: the scene " << replay.scene << " could not be built\n";
@@ -111,7 +125,7 @@ int GameLauncher::RunHeadless() {
         return kCannotStart;
     }
     GameRuntime runtime(SettingsFor(options_.scene));
-    runtime.StartUp();
+    StartUp(runtime, options_.scene);
     HeadlessSession session(runtime, options_.scene, kFixedStep);
     if (!session.Loaded()) {
         std::cerr << "plenkor: the scene " << options_.scene << " could not be built\n";
@@ -176,7 +190,7 @@ int GameLauncher::RunScreenshot() {
     if (!picture) {
         return kCannotStart;
     }
-    runtime.StartUp();
+    StartUp(runtime, options_.scene);
     HeadlessSession session(runtime, options_.scene, kFixedStep);
     if (!session.Loaded()) {
         std::cerr << "plenkor: the scene " << options_.scene << " could not be built\n";
@@ -211,7 +225,7 @@ int GameLauncher::RunWindow() {
     if (!window) {
         return kCannotStart;
     }
-    runtime.StartUp();
+    StartUp(runtime, options_.scene);
     std::unique_ptr<ReplayRecorder> recorder;
     if (!options_.record.empty()) {
         recorder = std::make_unique<ReplayRecorder>(runtime.Context().input, options_.scene,

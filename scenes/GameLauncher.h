@@ -52,6 +52,7 @@ public:
 private:
     RuntimeSettings SettingsFor(const std::string& scene) const;
     bool CheckScene(const std::string& scene) const;
+    static void StartUp(GameRuntime& runtime, const std::string& scene);
     int RunReplay();
     int RunHeadless();
     int RunScreenshot();

@@ -19,8 +19,23 @@ using Assets::Scripts::InputDetection::InputDirection;
 
 HeadlessSession::HeadlessSession(GameRuntime& runtime, const std::string& scene, float fixedStep)
     : runtime_(runtime), scene_(scene), step_(fixedStep) {
-    if (runtime_.LoadSceneNow(scene) && runtime_.Loop().CurrentScene() != nullptr) {
-        watcher_ = std::make_unique<LevelWatcher>(*runtime_.Loop().CurrentScene());
+    if (runtime_.LoadSceneNow(scene)) {
+        WatchCurrentScene();
+    }
+}
+
+// A run that starts in a menu goes on into levels: the watcher follows the
+// scene that is current, and never outlives the one it watches.
+void HeadlessSession::WatchCurrentScene() {
+    engine::Scene* current = runtime_.Loop().CurrentScene();
+    if (current == nullptr) {
+        watcher_.reset();
+        watched_ = nullptr;
+        return;
+    }
+    if (current != watched_) {
+        watcher_ = std::make_unique<LevelWatcher>(*current);
+        watched_ = current;
     }
 }
 
@@ -70,7 +85,10 @@ void HeadlessSession::Frame() {
         recorder_->BeginFrame();
     }
     runtime_.Loop().Frame(step_);
-    watcher_->AfterFrame();
+    WatchCurrentScene();
+    if (watcher_) {
+        watcher_->AfterFrame();
+    }
     ++frame_;
 }
 

@@ -12,6 +12,7 @@
 
 namespace engine {
 class FrameStats;
+class Scene;
 }
 
 namespace scenes {
@@ -57,12 +58,14 @@ public:
 
 private:
     void PressMoveIfReady();
+    void WatchCurrentScene();
 
     GameRuntime& runtime_;
     std::string scene_;
     float step_;
     int64_t frame_ = 0;
     std::unique_ptr<LevelWatcher> watcher_;
+    const engine::Scene* watched_ = nullptr;
     std::unique_ptr<ReplayInputFeeder> feeder_;
     int64_t replayFrames_ = 0;
     std::unique_ptr<ReplayRecorder> recorder_;
