@@ -26,6 +26,8 @@ function(plenkor_web_alias target)
   endif()
 endfunction()
 
+set(PLENKOR_WEB_SITE_DIR "${PROJECT_BINARY_DIR}/site" CACHE PATH "Where the page is written")
+
 if(NOT PLENKOR_WEB_NODE)
   # Where the page finds the content: preloaded into its file system.
   set(PLENKOR_WEB_CONTENT_DIR "/content")
@@ -36,8 +38,11 @@ function(plenkor_web_executable target)
   set(web ${PROJECT_SOURCE_DIR}/engine/backends/web)
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB
-    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$dynCall -sEXIT_RUNTIME=0
+    # SDL's sound calls dynCall, which this toolchain leaves out by default
+    # (a file, as a "$" does not survive the build tool's quoting).
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json" -sEXIT_RUNTIME=0
     "--pre-js=${web}/pre.js")
+  set_target_properties(${target} PROPERTIES LINK_DEPENDS "${web}/pre.js")
   if(PLENKOR_WEB_NODE)
     target_link_options(${target} PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node)
     return()
@@ -51,6 +56,6 @@ function(plenkor_web_executable target)
     "--exclude-file=*.md"
     "--preload-file=${font}@${font}")
   set_target_properties(${target} PROPERTIES SUFFIX ".html" OUTPUT_NAME index
-    RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/site
+    RUNTIME_OUTPUT_DIRECTORY ${PLENKOR_WEB_SITE_DIR}
     LINK_DEPENDS "${web}/pre.js;${web}/shell.html;${content}")
 endfunction()

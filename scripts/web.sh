@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # web.sh [cmake options...]: builds the game for the browser and writes the
 # site folder build/web/site/ (index.html, the script, the wasm and the
-# preloaded content). Also builds build/web/node/, the headless game for Node
+# preloaded content) from the tree build/web/page/. Also builds build/web/node/, the headless game for Node
 # that web-test.sh compares with the native build.
 #
 # The libraries are built from Debian's source packages once per set of
@@ -74,9 +74,10 @@ mkdir -p "$json/include" "$json/share/cmake"
 cp -a /usr/include/nlohmann "$json/include/"
 cp -a /usr/share/cmake/nlohmann_json "$json/share/cmake/"
 
-for variant in site node; do
+for variant in page node; do
   emcmake cmake -S "$root" -B "$root/build/web/$variant" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DPLENKOR_WEB=ON -DPLENKOR_WEB_NODE=$([[ $variant == node ]] && echo ON || echo OFF) \
+    -DPLENKOR_WEB_SITE_DIR="$root/build/web/site" \
     -DPLENKOR_TESTS=OFF -DPLENKOR_BENCH=OFF -DCMAKE_PREFIX_PATH="$libs;$json" \
     -DCMAKE_FIND_ROOT_PATH="$libs;$json" "$@" >/dev/null
   cmake --build "$root/build/web/$variant" -j "$jobs"

@@ -32,8 +32,11 @@ function unfilter(data, width, height, channels) {
 }
 
 export function readPng(file) {
-  const bytes = readFileSync(file);
-  if (!bytes.subarray(0, 8).equals(signature)) throw new Error(`${file} is not a PNG`);
+  return decodePng(readFileSync(file));
+}
+
+export function decodePng(bytes) {
+  if (!bytes.subarray(0, 8).equals(signature)) throw new Error('not a PNG');
   let width = 0, height = 0, channels = 0;
   const compressed = [];
   for (let at = 8; at < bytes.length;) {
@@ -45,7 +48,7 @@ export function readPng(file) {
       height = body.readUInt32BE(4);
       const depth = body[8], colour = body[9], interlace = body[12];
       if (depth !== 8 || interlace !== 0 || (colour !== 2 && colour !== 6)) {
-        throw new Error(`${file}: only 8-bit RGB(A) PNGs without interlacing are read`);
+        throw new Error(`only 8-bit RGB(A) PNGs without interlacing are read`);
       }
       channels = colour === 6 ? 4 : 3;
     } else if (type === 'IDAT') {

@@ -2,18 +2,19 @@
 // page address, saves kept in the browser's storage, sound after the first
 // gesture, and frame timings for the page's tests.
 (function () {
-  'use strict';
   const dataFolder = '/data';
   const inPage = typeof window !== 'undefined' && typeof location !== 'undefined';
 
   // "?scene=TimerLevel2&seed=4" starts like "--scene=TimerLevel2 --seed=4".
-  const args = inPage ? ['--data-dir=' + dataFolder] : [];
+  // Under Node the command line is Node's own.
   if (inPage) {
-    for (const [name, value] of new URLSearchParams(location.search)) {
+    const args = ['--data-dir=' + dataFolder];
+    // (No destructuring here: the toolchain's minifier mangles it.)
+    new URLSearchParams(location.search).forEach((value, name) => {
       args.push(value === '' ? '--' + name : '--' + name + '=' + value);
-    }
+    });
+    Module['arguments'] = args;
   }
-  Module['arguments'] = (Module['arguments'] || []).concat(args);
 
   const stats = { frames: 0, firstFrameAt: 0, frameMs: 0, savesSynced: 0, saveErrors: 0 };
   Module['plenkorStats'] = stats;
@@ -29,7 +30,18 @@
       if (Module['onFirstFrame']) Module['onFirstFrame']();
     }
   };
-  if (!inPage) return;
+  // The game's frame loop leaves main without returning, and the objects on
+  // its stack live on; from then on the stack starts below them.
+  Module['postRun'] = [].concat(Module['postRun'] || [], () => {
+    if (Module['plenkorKeptStack']) stackRestore(Module['plenkorKeptStack']);
+  });
+
+  if (!inPage) {
+    // Under Node the game sees the environment it was started with (the
+    // data folder, SDL's drivers), as the native one does.
+    Module['preRun'] = [].concat(Module['preRun'] || [], () => Object.assign(ENV, process.env));
+    return;
+  }
 
   // One write back to the browser's storage at a time; writes meanwhile are
   // collected into one more.
@@ -72,13 +84,14 @@
   Module['preRun'] = [].concat(Module['preRun'] || [], () => {
     FS.mkdir(dataFolder);
     FS.mount(IDBFS, {}, dataFolder);
-    afterChange('close', (stream) => (stream.flags & writeFlags ? stream.path : null));
-    afterChange('rename', (from, to) => to);
-    afterChange('unlink', (path) => path);
-    afterChange('rmdir', (path) => path);
     addRunDependency('plenkor-saves');
     FS.syncfs(true, (error) => {
       if (error) console.error('Reading saves from the browser failed:', error);
+      // Watched only from here on: reading the saves in writes them too.
+      afterChange('close', (stream) => (stream.flags & writeFlags ? stream.path : null));
+      afterChange('rename', (from, to) => to);
+      afterChange('unlink', (path) => path);
+      afterChange('rmdir', (path) => path);
       removeRunDependency('plenkor-saves');
     });
   });
@@ -91,7 +104,7 @@ var autoResumeAudioContext = function (context) {
   const resume = () => {
     if (context.state !== 'running') context.resume();
   };
-  for (const gesture of ['keydown', 'mousedown', 'pointerdown', 'touchstart', 'touchend']) {
+  ['keydown', 'mousedown', 'pointerdown', 'touchstart', 'touchend'].forEach((gesture) => {
     document.addEventListener(gesture, resume, true);
-  }
+  });
 };
