@@ -130,10 +130,12 @@ class Page {
     }
   }
 
-  // A swipe of the mouse or of a finger from the middle of the screen.
+  // A flick of the mouse or of a finger from the middle of the screen: the
+  // game takes a swipe from one frame's movement (a finger that rests for a
+  // frame starts over), so it moves in two steps, a frame or so apart.
   async swipe(direction, withTouch) {
     const [dx, dy] = { NE: [1, -1], SE: [1, 1], SW: [-1, 1], NW: [-1, -1] }[direction];
-    const steps = 6;
+    const steps = 2;
     const reach = 160;
     const at = (i) => ({ x: width / 2 + (dx * reach * i) / steps, y: height / 2 + (dy * reach * i) / steps });
     for (let i = 0; i <= steps; ++i) {
@@ -145,7 +147,7 @@ class Page {
         const type = i === 0 ? 'mousePressed' : 'mouseMoved';
         await this.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons: 1 });
       }
-      await sleep(16);
+      await sleep(50);  // each step in a frame of its own
     }
     const { x, y } = at(steps);
     if (withTouch) {
@@ -187,10 +189,10 @@ async function play(page, origin) {
   const before = await page.stats();
   for (const [i, move] of moves.entries()) {
     const previous = await page.screenshot(`4-before-swipe-${i}.png`);
-    await page.swipe(move, i % 2 === 1);
+    await page.swipe(move, false);
     await sleep(1200);
     const after = await page.screenshot(`5-after-swipe-${i}-${move}.png`);
-    check(differingShare(previous, after, 0.02) > 0.005, `swipe ${move} (${i % 2 ? 'touch' : 'mouse'}) moves the shopper`);
+    check(differingShare(previous, after, 0.02) > 0.005, `mouse swipe ${move} moves the shopper`);
   }
   await sleep(2500);
   await page.screenshot('6-won.png');
@@ -211,10 +213,16 @@ async function progressAfterReload(page, origin) {
   // A new player has the first level open (1); a won one holds its stars.
   check(!/No save file/.test(printed) && /"LevelId": 0,\s*"Progress": [2-9]/.test(printed),
     'after a reload the saved progress holds the won level');
-  await page.send('Page.navigate', { url: `${origin}/index.html` });
+  await page.send('Page.navigate', { url: `${origin}/index.html?seed=${replay.seed}` });
   await page.until('Module.plenkorStats && Module.plenkorStats.frames > 30', 30);
+  await sleep(1000);
+  await page.click(width - 104, height - 42);
   await sleep(1500);
-  await page.screenshot('7-after-reload.png');
+  const before = await page.screenshot('7-after-reload.png');
+  await page.swipe(moves[0], true);
+  await sleep(1200);
+  const after = await page.screenshot(`8-after-touch-swipe-${moves[0]}.png`);
+  check(differingShare(before, after, 0.02) > 0.005, `touch swipe ${moves[0]} moves the shopper`);
 }
 
 const server = await serve();
@@ -222,12 +230,14 @@ const profile = mkdtempSync(path.join(tmpdir(), 'plenkor-chromium-'));
 const { browser, url } = await startBrowser(profile);
 // The test stops by itself, whatever happens in the page.
 const deadline = setTimeout(() => { console.log('FAILED: the browser check ran out of time'); finish(1); }, 180000);
-function finish(code) {
+async function finish(code) {
   clearTimeout(deadline);
+  const exited = new Promise((done) => browser.once('exit', done));
   browser.kill();
+  await Promise.race([exited, sleep(5000)]);
   server.close();
   server.closeAllConnections();
-  rmSync(profile, { recursive: true, force: true });
+  rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
   process.exit(code);
 }
 let page;
@@ -241,4 +251,4 @@ try {
   ++failures;
 }
 if (page) writeFileSync(path.join(out, 'page-console.txt'), page.log.join('\n') + '\n');
-finish(failures ? 1 : 0);
+await finish(failures ? 1 : 0);

@@ -44,10 +44,21 @@
   }
 
   // One write back to the browser's storage at a time; writes meanwhile are
-  // collected into one more.
+  // collected into one more. It starts after the current frame, once a save
+  // has renamed its temporary file over the old one.
   let syncing = false;
   let again = false;
+  let planned = false;
   function save() {
+    if (!planned) {
+      planned = true;
+      setTimeout(() => {
+        planned = false;
+        writeBack();
+      }, 0);
+    }
+  }
+  function writeBack() {
     if (syncing) {
       again = true;
       return;
@@ -63,7 +74,7 @@
       }
       if (again) {
         again = false;
-        save();
+        writeBack();
       }
     });
   }
@@ -95,7 +106,7 @@
       removeRunDependency('plenkor-saves');
     });
   });
-  addEventListener('pagehide', save);
+  addEventListener('pagehide', writeBack);
 })();
 
 // SDL's browser sound asks for this, which newer toolchains provide: a page
