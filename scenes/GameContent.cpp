@@ -221,6 +221,9 @@ void GameContent::ReadHud() {
     if (document.contains("lightTextColor")) {
         hud_.lightTextColor = ColorFrom(document["lightTextColor"], file);
     }
+    if (document.contains("focusColor")) {
+        hud_.focusColor = ColorFrom(document["focusColor"], file);
+    }
     hud_.shakeAmplitude = Field<float>(document, "shakeAmplitude", hud_.shakeAmplitude, file);
     hud_.shakeSeconds = Field<float>(document, "shakeSeconds", hud_.shakeSeconds, file);
     const json layout = Required<json>(document, "layout", file);

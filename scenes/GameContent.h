@@ -70,6 +70,8 @@ struct HudConfig {
     float titleFontSize = 40.0f;
     engine::Color textColor = engine::Color::Black();
     engine::Color lightTextColor = engine::Color::White();
+    // The tint of a menu button under the keyboard's focus (or the mouse).
+    engine::Color focusColor{1.0f, 0.86f, 0.45f, 1.0f};
     float shakeAmplitude = 8.0f;
     float shakeSeconds = 0.4f;
     std::map<std::string, RectLayout> layout;

@@ -187,10 +187,8 @@ int GameLauncher::RunWindow() {
     runtime.StartUp();
     std::unique_ptr<ReplayRecorder> recorder;
     if (!options_.record.empty()) {
-        const engine::Input& input = runtime.Context().input;
-        recorder = std::make_unique<ReplayRecorder>(runtime.OnInputDetected(), options_.scene,
-                                                    kFixedStep, runtime.Settings().seed,
-                                                    input.ScreenWidth(), input.ScreenHeight());
+        recorder = std::make_unique<ReplayRecorder>(runtime.Context().input, options_.scene,
+                                                    kFixedStep, runtime.Settings().seed);
     }
     if (!runtime.LoadSceneNow(options_.scene)) {
         std::cerr << "plenkor: the scene " << options_.scene << " could not be built\n";

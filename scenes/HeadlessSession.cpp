@@ -25,7 +25,7 @@ HeadlessSession::HeadlessSession(GameRuntime& runtime, const std::string& scene,
 HeadlessSession::~HeadlessSession() = default;
 
 void HeadlessSession::PlayReplay(const Replay& replay) {
-    feeder_ = std::make_unique<ReplayInputFeeder>(replay, runtime_.Context().input);
+    feeder_ = std::make_unique<ReplayInputFeeder>(replay, runtime_.Context());
     replayFrames_ = std::max(replay.frames, replay.LastInputFrame() + 2);
 }
 
@@ -35,9 +35,7 @@ void HeadlessSession::PlayMoves(std::vector<InputDirection> moves) {
 }
 
 void HeadlessSession::Record(uint32_t seed) {
-    const engine::Input& input = runtime_.Context().input;
-    recorder_ = std::make_unique<ReplayRecorder>(runtime_.OnInputDetected(), scene_, step_, seed,
-                                                 input.ScreenWidth(), input.ScreenHeight());
+    recorder_ = std::make_unique<ReplayRecorder>(runtime_.Context().input, scene_, step_, seed);
 }
 
 // A scripted swipe is a key held for one frame, pressed once the shopper

@@ -1,41 +1,23 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
-#include "engine/core/Vector3.h"
 #include "engine/tiled/TiledMap.h"
-#include "level/GameModes/GameMode.h"
-#include "level/InputDetection/InputDirection.h"
-#include "level/Items/ItemId.h"
+#include "progress/Data/GameMode.h"
 #include "progress/SavedData/LevelId.h"
 
 namespace scenes {
 
-struct LevelItemPlacement {
-    engine::Vector3 position;  // the standing point of the item's cell
-    Assets::Scripts::Items::ItemId itemId = Assets::Scripts::Items::ItemId::A;
-};
-
-struct LevelTillPlacement {
-    engine::Vector3 position;  // the standing point of the arrival cell
-    bool first = false;
-    // Where the till's sign stands: the counter cell next to the arrival cell
-    // (the arrival cell itself when no counter touches it).
-    engine::Vector3 signPosition;
-};
-
-struct LevelCameraTrackPlacement {
-    engine::Vector3 start;
-    engine::Vector3 end;
-    int zoom = 10;
-    float delay = 1.0f;
-};
-
 // Everything a level scene is built from, read from its map and checked: the
 // tile layers stay in the map, the placeholders and settings are taken out.
+// Which placeholders a map holds is the table of MapObjectKinds().
 struct LevelMap {
     std::string sceneName;
     engine::TiledMap map;
@@ -54,14 +36,29 @@ struct LevelMap {
     int32_t introSpeed = 1;
     bool debugMode = false;
 
-    engine::Vector3 shopperPosition;
-    Assets::Scripts::InputDetection::InputDirection startDirection =
-        Assets::Scripts::InputDetection::InputDirection::SW;
-    std::vector<LevelItemPlacement> items;
-    std::vector<LevelTillPlacement> tills;  // in layer order
-    std::vector<LevelCameraTrackPlacement> cameraTracks;
-
     const engine::TiledLayer& WalkableLayer() const { return map.layers[walkableLayer]; }
+
+    // The placeholders of one kind (LevelItemPlacement, LevelTillPlacement, ...),
+    // in layer order; each kind's reader fills its own.
+    template <class Placement>
+    std::vector<Placement>& Objects() {
+        std::any& slot = objects_[std::type_index(typeid(Placement))];
+        if (!slot.has_value()) {
+            slot = std::vector<Placement>();
+        }
+        return std::any_cast<std::vector<Placement>&>(slot);
+    }
+    template <class Placement>
+    const std::vector<Placement>& Objects() const {
+        static const std::vector<Placement> kNone;
+        const auto found = objects_.find(std::type_index(typeid(Placement)));
+        return found == objects_.end()
+                   ? kNone
+                   : std::any_cast<const std::vector<Placement>&>(found->second);
+    }
+
+private:
+    std::unordered_map<std::type_index, std::any> objects_;
 };
 
 struct LevelMapResult {

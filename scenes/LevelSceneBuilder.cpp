@@ -20,6 +20,12 @@ struct LevelSceneBuilder::Parts : LevelParts {};
 LevelSceneBuilder::LevelSceneBuilder(GameRuntime& runtime, std::string sceneName)
     : runtime_(runtime), sceneName_(std::move(sceneName)), parts_(std::make_unique<Parts>()) {}
 
+LevelSceneBuilder::LevelSceneBuilder(GameRuntime& runtime, LevelMap map)
+    : runtime_(runtime),
+      sceneName_(map.sceneName),
+      map_(std::move(map)),
+      parts_(std::make_unique<Parts>()) {}
+
 LevelSceneBuilder::~LevelSceneBuilder() = default;
 
 // One step per frame of a background load: the map first, then the parts in
@@ -38,7 +44,9 @@ void LevelSceneBuilder::RunStep(int index, engine::Scene& scene) {
 
 void LevelSceneBuilder::RunCheckedStep(int index, engine::Scene& scene) {
     if (index == 0) {
-        ReadMap();
+        if (!map_) {
+            ReadMap();
+        }
         return;
     }
     LevelParts& parts = *parts_;

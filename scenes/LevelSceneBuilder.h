@@ -20,6 +20,8 @@ class GameRuntime;
 class LevelSceneBuilder : public engine::SceneBuilder {
 public:
     LevelSceneBuilder(GameRuntime& runtime, std::string sceneName);
+    // Builds from a map already read (tests make their maps in memory).
+    LevelSceneBuilder(GameRuntime& runtime, LevelMap map);
     ~LevelSceneBuilder() override;
 
     int StepCount() const override;

@@ -1,9 +1,12 @@
 #include "scenes/Replay.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "engine/input/KeyNames.h"
 
 namespace scenes {
 namespace {
@@ -12,12 +15,24 @@ using nlohmann::ordered_json;
 
 constexpr const char* kFormatName = "plenkor-replay";
 constexpr std::array<const char*, 4> kDirectionNames = {"NE", "SE", "SW", "NW"};
+constexpr const char* kScreenEvent = "screen";
+
+using Kind = engine::Input::EventKind;
+// In the order of the kinds.
+constexpr std::array<const char*, 9> kEventNames = {"touchBegin",  "touchMove", "touchEnd",
+                                                    "touchCancel", "keyDown",   "keyUp",
+                                                    "mouseMove",   "mouseDown", "mouseUp"};
 
 // Reading stops at the first fault; the message says where it is.
 class ReplayFault : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Larger than any display; keeps a damaged file from asking for absurd surfaces.
+constexpr int64_t kMaximumScreenSide = 16384;
+// More fingers than any hand has; finger ids are small numbers reused from 0.
+constexpr int64_t kMaximumFingers = 64;
 
 const ordered_json& Require(const ordered_json& object, const char* key, const std::string& where) {
     if (!object.contains(key)) {
@@ -79,12 +94,123 @@ ReplayInput ReadInput(const ordered_json& entry, size_t index) {
     return input;
 }
 
+engine::Vector2 ReadPoint(const ordered_json& entry, const std::string& where) {
+    const ordered_json& point = Require(entry, "at", where);
+    if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number()) {
+        throw ReplayFault(where + ": \"at\" must be [x, y]");
+    }
+    return {point[0].get<float>(), point[1].get<float>()};
+}
+
+void ReadScreenSize(const ordered_json& size, int& width, int& height, const std::string& what) {
+    if (!size.is_array() || size.size() != 2 || !size[0].is_number_integer() ||
+        !size[1].is_number_integer() || size[0].get<int64_t>() < 1 || size[1].get<int64_t>() < 1 ||
+        size[0].get<int64_t>() > kMaximumScreenSide ||
+        size[1].get<int64_t>() > kMaximumScreenSide) {
+        throw ReplayFault(what + " must be [width, height] in pixels");
+    }
+    width = size[0].get<int>();
+    height = size[1].get<int>();
+}
+
+Kind ReadKind(const ordered_json& name, const std::string& where) {
+    const auto found = name.is_string() ? std::find(kEventNames.begin(), kEventNames.end(),
+                                                    name.get<std::string>())
+                                        : kEventNames.end();
+    if (found == kEventNames.end()) {
+        throw ReplayFault(where + ": unknown \"event\"");
+    }
+    return static_cast<Kind>(found - kEventNames.begin());
+}
+
+engine::Input::InputEvent ReadInputEvent(const ordered_json& entry, Kind kind,
+                                         const std::string& where) {
+    engine::Input::InputEvent event;
+    event.kind = kind;
+    switch (kind) {
+        case Kind::TouchBegin:
+            event.source = entry.value("mouse", false) ? engine::TouchSource::Mouse
+                                                       : engine::TouchSource::Finger;
+            [[fallthrough]];
+        case Kind::TouchMove:
+        case Kind::TouchEnd:
+            event.position = ReadPoint(entry, where);
+            [[fallthrough]];
+        case Kind::TouchCancel:
+            if (RequireInteger(entry, "finger", where, 0) >= kMaximumFingers) {
+                throw ReplayFault(where + ": \"finger\" must be below " +
+                                  std::to_string(kMaximumFingers));
+            }
+            event.id = entry.at("finger").get<int32_t>();
+            break;
+        case Kind::KeyDown:
+        case Kind::KeyUp: {
+            const ordered_json& name = Require(entry, "key", where);
+            const auto key =
+                name.is_string() ? engine::KeyFromName(name.get<std::string>()) : std::nullopt;
+            if (!key) {
+                throw ReplayFault(where + ": unknown \"key\"");
+            }
+            event.id = static_cast<int32_t>(*key);
+            break;
+        }
+        case Kind::MouseMove:
+            event.position = ReadPoint(entry, where);
+            break;
+        case Kind::MouseDown:
+        case Kind::MouseUp:
+            if (RequireInteger(entry, "button", where, 0) >= engine::Input::kMouseButtons) {
+                throw ReplayFault(where + ": \"button\" must be 0, 1 or 2");
+            }
+            event.id = entry.at("button").get<int32_t>();
+            break;
+    }
+    return event;
+}
+
+ReplayEvent ReadEvent(const ordered_json& entry, size_t index) {
+    const std::string where = "event " + std::to_string(index);
+    if (!entry.is_object()) {
+        throw ReplayFault(where + " is not an object");
+    }
+    ReplayEvent event;
+    event.frame = RequireInteger(entry, "frame", where, 0);
+    const ordered_json& kind = Require(entry, "event", where);
+    if (kind == kScreenEvent) {
+        ReadScreenSize(Require(entry, "size", where), event.screenWidth, event.screenHeight,
+                       where + ": \"size\"");
+        return event;
+    }
+    event.input = ReadInputEvent(entry, ReadKind(kind, where), where);
+    return event;
+}
+
+// Each list in frame order.
+template <class Entry, class Reader>
+std::vector<Entry> ReadList(const ordered_json& list, const std::string& listName,
+                            const std::string& entryName, Reader read) {
+    if (!list.is_array()) {
+        throw ReplayFault("\"" + listName + "\" must be a list");
+    }
+    std::vector<Entry> entries;
+    for (size_t i = 0; i < list.size(); ++i) {
+        entries.push_back(read(list[i], i));
+        if (i > 0 && entries[i].frame < entries[i - 1].frame) {
+            throw ReplayFault(entryName + " " + std::to_string(i) +
+                              " comes before the one above it");
+        }
+    }
+    return entries;
+}
+
 Replay ReadReplay(const ordered_json& root) {
     if (!root.is_object() || root.value("format", std::string()) != kFormatName) {
         throw ReplayFault(std::string("not a replay (\"format\" must be \"") + kFormatName + "\")");
     }
-    if (root.value("version", 0) != Replay::kVersion) {
-        throw ReplayFault("unsupported replay version (this game reads version " +
+    const int version = root.value("version", 0);
+    if (version < Replay::kOldestVersion || version > Replay::kVersion) {
+        throw ReplayFault("unsupported replay version (this game reads versions " +
+                          std::to_string(Replay::kOldestVersion) + " to " +
                           std::to_string(Replay::kVersion) + ")");
     }
     Replay replay;
@@ -100,25 +226,16 @@ Replay ReadReplay(const ordered_json& root) {
     replay.fixedStep = step.get<float>();
     replay.seed = static_cast<uint32_t>(RequireInteger(root, "seed", "the replay", 0));
     if (root.contains("screen")) {
-        const ordered_json& screen = root.at("screen");
-        if (!screen.is_array() || screen.size() != 2 || !screen[0].is_number_integer() ||
-            !screen[1].is_number_integer() || screen[0].get<int>() < 1 ||
-            screen[1].get<int>() < 1) {
-            throw ReplayFault("\"screen\" must be [width, height] in pixels");
-        }
-        replay.screenWidth = screen[0].get<int>();
-        replay.screenHeight = screen[1].get<int>();
+        ReadScreenSize(root.at("screen"), replay.screenWidth, replay.screenHeight, "\"screen\"");
     }
     replay.frames = RequireInteger(root, "frames", "the replay", 0);
-    const ordered_json& inputs = Require(root, "inputs", "the replay");
-    if (!inputs.is_array()) {
-        throw ReplayFault("\"inputs\" must be a list");
+    // The first version holds only inputs; later ones hold either list or both.
+    if (version == 1 || root.contains("inputs")) {
+        replay.inputs = ReadList<ReplayInput>(Require(root, "inputs", "the replay"), "inputs",
+                                              "input", ReadInput);
     }
-    for (size_t i = 0; i < inputs.size(); ++i) {
-        replay.inputs.push_back(ReadInput(inputs[i], i));
-        if (i > 0 && replay.inputs[i].frame < replay.inputs[i - 1].frame) {
-            throw ReplayFault("input " + std::to_string(i) + " comes before the one above it");
-        }
+    if (version > 1 && root.contains("events")) {
+        replay.events = ReadList<ReplayEvent>(root.at("events"), "events", "event", ReadEvent);
     }
     return replay;
 }
@@ -141,6 +258,44 @@ ordered_json WriteInput(const ReplayInput& input) {
     return entry;
 }
 
+ordered_json WriteEvent(const ReplayEvent& event) {
+    ordered_json entry;
+    entry["frame"] = event.frame;
+    if (!event.input) {
+        entry["event"] = kScreenEvent;
+        entry["size"] = {event.screenWidth, event.screenHeight};
+        return entry;
+    }
+    const engine::Input::InputEvent& input = *event.input;
+    entry["event"] = kEventNames[static_cast<size_t>(input.kind)];
+    switch (input.kind) {
+        case Kind::TouchBegin:
+        case Kind::TouchMove:
+        case Kind::TouchEnd:
+        case Kind::TouchCancel:
+            entry["finger"] = input.id;
+            if (input.kind != Kind::TouchCancel) {
+                entry["at"] = {input.position.x, input.position.y};
+            }
+            if (input.kind == Kind::TouchBegin && input.source == engine::TouchSource::Mouse) {
+                entry["mouse"] = true;
+            }
+            break;
+        case Kind::KeyDown:
+        case Kind::KeyUp:
+            entry["key"] = engine::KeyName(static_cast<engine::KeyCode>(input.id));
+            break;
+        case Kind::MouseMove:
+            entry["at"] = {input.position.x, input.position.y};
+            break;
+        case Kind::MouseDown:
+        case Kind::MouseUp:
+            entry["button"] = input.id;
+            break;
+    }
+    return entry;
+}
+
 }  // namespace
 
 int64_t Replay::LastInputFrame() const {
@@ -149,6 +304,9 @@ int64_t Replay::LastInputFrame() const {
         const int64_t span =
             input.direction ? input.repeat : static_cast<int64_t>(input.touchPath.size());
         last = std::max(last, input.frame + span - 1);
+    }
+    if (!events.empty()) {
+        last = std::max(last, events.back().frame);
     }
     return last;
 }
@@ -209,7 +367,16 @@ std::string SerializeReplay(const Replay& replay) {
     for (const ReplayInput& input : replay.inputs) {
         inputs.push_back(WriteInput(input));
     }
-    root["inputs"] = std::move(inputs);
+    if (!replay.inputs.empty() || replay.events.empty()) {
+        root["inputs"] = std::move(inputs);
+    }
+    if (!replay.events.empty()) {
+        ordered_json events = ordered_json::array();
+        for (const ReplayEvent& event : replay.events) {
+            events.push_back(WriteEvent(event));
+        }
+        root["events"] = std::move(events);
+    }
     return root.dump(2) + "\n";
 }
 

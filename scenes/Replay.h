@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Vector2.h"
+#include "engine/input/Input.h"
 
 namespace scenes {
 
@@ -23,9 +24,24 @@ struct ReplayInput {
     std::vector<engine::Vector2> touchPath;
 };
 
+// One raw input event of a recorded play, in the scene frame whose input step
+// applied it; or, without an input event, the screen size changing to
+// screenWidth x screenHeight before that frame's input step.
+struct ReplayEvent {
+    int64_t frame = 0;
+    std::optional<engine::Input::InputEvent> input;
+    int screenWidth = 0;
+    int screenHeight = 0;
+
+    bool operator==(const ReplayEvent&) const = default;
+};
+
 // A recorded play of one scene: everything needed to run it again the same way.
+// Recordings hold every pointer and key event (events); the older form, still
+// read and handy to write by hand, holds directions and finger paths (inputs).
 struct Replay {
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
+    static constexpr int kOldestVersion = 1;
 
     std::string scene;
     float fixedStep = 1.0f / 60.0f;
@@ -34,6 +50,7 @@ struct Replay {
     int screenHeight = 720;
     int64_t frames = 0;  // how many frames the recording ran
     std::vector<ReplayInput> inputs;
+    std::vector<ReplayEvent> events;
 
     // The last frame on which an input applies (-1 without inputs).
     int64_t LastInputFrame() const;

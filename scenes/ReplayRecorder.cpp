@@ -2,35 +2,31 @@
 
 namespace scenes {
 
-ReplayRecorder::ReplayRecorder(Assets::Scripts::InputDetection::InputDetectedEvent& onInputDetected,
-                               std::string scene, float fixedStep, uint32_t seed, int screenWidth,
-                               int screenHeight) {
+ReplayRecorder::ReplayRecorder(engine::Input& input, std::string scene, float fixedStep,
+                               uint32_t seed)
+    : input_(input), lastWidth_(input.ScreenWidth()), lastHeight_(input.ScreenHeight()) {
     replay_.scene = std::move(scene);
     replay_.fixedStep = fixedStep;
     replay_.seed = seed;
-    replay_.screenWidth = screenWidth;
-    replay_.screenHeight = screenHeight;
-    subscription_ = onInputDetected.Subscribe(
-        [this](Assets::Scripts::InputDetection::InputDirection d) { OnInputDetected(d); });
+    replay_.screenWidth = lastWidth_;
+    replay_.screenHeight = lastHeight_;
+    subscription_ = input.EventsApplied.Subscribe(
+        [this](const std::vector<engine::Input::InputEvent>& events) { OnEventsApplied(events); });
 }
 
-void ReplayRecorder::OnInputDetected(Assets::Scripts::InputDetection::InputDirection direction) {
+void ReplayRecorder::OnEventsApplied(const std::vector<engine::Input::InputEvent>& events) {
     if (stopped_ || frame_ < 0) {
         return;
     }
-    const auto value = static_cast<int32_t>(direction);
-    // A held key broadcasts every frame: one entry with a repeat count.
-    if (!replay_.inputs.empty()) {
-        ReplayInput& last = replay_.inputs.back();
-        if (last.direction == value && last.frame + last.repeat == frame_) {
-            ++last.repeat;
-            return;
-        }
-        if (last.frame + last.repeat > frame_) {
-            return;  // a second direction in one frame: the first one is what the level took
-        }
+    // A resized window changes where pointers land and how far a swipe must go.
+    if (input_.ScreenWidth() != lastWidth_ || input_.ScreenHeight() != lastHeight_) {
+        lastWidth_ = input_.ScreenWidth();
+        lastHeight_ = input_.ScreenHeight();
+        replay_.events.push_back({frame_, std::nullopt, lastWidth_, lastHeight_});
     }
-    replay_.inputs.push_back({frame_, value, 1, {}});
+    for (const engine::Input::InputEvent& event : events) {
+        replay_.events.push_back({frame_, event, 0, 0});
+    }
 }
 
 void ReplayRecorder::Stop() {

@@ -2,21 +2,23 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Subscription.h"
-#include "level/InputDetection/InputDetectedEvent.h"
+#include "engine/input/Input.h"
 #include "scenes/Replay.h"
 
 namespace scenes {
 
-// Records the directions the level's input detection broadcasts, with the
-// scene frame they came in, while one scene runs. The game must run at a
-// fixed step while recording, so that the same frames give the same play.
+// Records every pointer and key event the input model applies while one scene
+// runs, with the scene frame that applied it, and every change of the screen
+// size; replayed into the same frames they give the scene the same input, so
+// clicks on the interface (skipping the intro, the menus) replay as well as
+// swipes. The game must run at a fixed step while recording, so that the same
+// frames give the same play.
 class ReplayRecorder {
 public:
-    ReplayRecorder(Assets::Scripts::InputDetection::InputDetectedEvent& onInputDetected,
-                   std::string scene, float fixedStep, uint32_t seed, int screenWidth,
-                   int screenHeight);
+    ReplayRecorder(engine::Input& input, std::string scene, float fixedStep, uint32_t seed);
 
     // Call once per frame of the recorded scene, before it runs.
     void BeginFrame() {
@@ -29,9 +31,12 @@ public:
     const Replay& Recording();
 
 private:
-    void OnInputDetected(Assets::Scripts::InputDetection::InputDirection direction);
+    void OnEventsApplied(const std::vector<engine::Input::InputEvent>& events);
 
+    const engine::Input& input_;
     Replay replay_;
+    int lastWidth_;
+    int lastHeight_;
     int64_t frame_ = -1;
     bool stopped_ = false;
     engine::Subscription subscription_;

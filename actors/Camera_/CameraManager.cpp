@@ -46,16 +46,9 @@ float CameraManager::CameraDistanceForAspect(double aspectRatio) {
     return kNarrowestDistance;
 }
 
-void CameraManager::SetMainCamera(engine::Camera* camera) {
-    mainCamera_ = camera;
-}
-void CameraManager::SetVirtualCamera(engine::VirtualCamera* virtualCamera) {
-    virtualCamera_ = virtualCamera;
-}
-
 void CameraManager::Awake() {
-    damping_ = virtualCamera_->Damping();
-    defaultFieldOfView_ = virtualCamera_->FieldOfView();
+    damping_ = virtualCamera->Damping();
+    defaultFieldOfView_ = virtualCamera->FieldOfView();
     UpdateCameraDistance();
 }
 
@@ -73,53 +66,53 @@ void CameraManager::OnDestroy() {
 }
 
 void CameraManager::Follow(engine::GameObject* target) {
-    virtualCamera_->SetFollow(target);
+    virtualCamera->SetFollow(target);
 }
 
 engine::Vector2 CameraManager::GetMainCameraPosition() const {
-    return virtualCamera_->GetTransform().Position().XY();
+    return virtualCamera->GetTransform().Position().XY();
 }
 
 void CameraManager::MoveMainCameraTo(float x, float y) {
-    virtualCamera_->SetFollow(nullptr);
-    engine::Transform& transform = virtualCamera_->GetTransform();
+    virtualCamera->SetFollow(nullptr);
+    engine::Transform& transform = virtualCamera->GetTransform();
     transform.SetPosition({x, y, transform.Position().z});
 }
 
 void CameraManager::ImmediatelyZoom(float fieldOfView) {
-    virtualCamera_->SetFieldOfView(fieldOfView);
+    virtualCamera->SetFieldOfView(fieldOfView);
 }
 
 void CameraManager::ResetZoomToDefault() {
-    virtualCamera_->SetFieldOfView(defaultFieldOfView_);
+    virtualCamera->SetFieldOfView(defaultFieldOfView_);
 }
 
 void CameraManager::SetDampingOn(bool value) {
-    virtualCamera_->SetDamping(value ? damping_ : engine::Vector3{noDamping, noDamping, noDamping});
+    virtualCamera->SetDamping(value ? damping_ : engine::Vector3{noDamping, noDamping, noDamping});
 }
 
 void CameraManager::TurnOnVirtualCamera(bool value) {
-    virtualCamera_->SetEnabled(value);
+    virtualCamera->SetEnabled(value);
 }
 
 void CameraManager::SetMainCameraBackgroundColour(SavedData::PrizeId /*newTheme*/) {
-    if (uIThemeDataScriptableObject_ != nullptr) {
-        mainCamera_->SetBackgroundColor(uIThemeDataScriptableObject_->Theme().BackgroundColor);
+    if (uIThemeDataScriptableObject != nullptr) {
+        mainCamera->SetBackgroundColor(uIThemeDataScriptableObject->Theme().BackgroundColor);
     }
 }
 
 void CameraManager::UpdateCameraDistance() {
-    virtualCamera_->SetCameraDistance(CameraDistanceForAspect(mainCamera_->Aspect()));
+    virtualCamera->SetCameraDistance(CameraDistanceForAspect(mainCamera->Aspect()));
 }
 
 engine::Routine CameraManager::Zoom(int zoom, int smoothness) {
     const auto target = static_cast<float>(zoom);
-    while (virtualCamera_ && virtualCamera_->FieldOfView() != target) {
-        const float current = virtualCamera_->FieldOfView();
+    while (virtualCamera && virtualCamera->FieldOfView() != target) {
+        const float current = virtualCamera->FieldOfView();
         const float step = static_cast<float>(smoothness) * GetTime().UnscaledDeltaTime();
         const float next =
             current < target ? std::min(current + step, target) : std::max(current - step, target);
-        virtualCamera_->SetFieldOfView(next);
+        virtualCamera->SetFieldOfView(next);
         if (next == target) {
             break;
         }
@@ -132,11 +125,11 @@ engine::Routine CameraManager::SmoothMoveMainCameraTowards(float x, float y) {
     MoveMainCameraTo(start.x, start.y);
     const engine::Vector2 target{x, y};
     engine::Vector2 velocity;
-    while (virtualCamera_ &&
+    while (virtualCamera &&
            engine::Vector2::Distance(GetMainCameraPosition(), target) > kArrivalDistance) {
         const engine::Vector2 next = SmoothDamp(GetMainCameraPosition(), target, velocity,
                                                 smoothTime, GetTime().UnscaledDeltaTime());
-        engine::Transform& transform = virtualCamera_->GetTransform();
+        engine::Transform& transform = virtualCamera->GetTransform();
         transform.SetPosition({next.x, next.y, transform.Position().z});
         co_await engine::NextFrame{};
     }

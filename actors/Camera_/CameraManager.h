@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Subscription.h"
 #include "engine/core/Vector2.h"
@@ -36,15 +37,13 @@ public:
     static float CameraDistanceForAspect(double aspectRatio);
 
     // Set in the scene.
-    void SetMainCamera(engine::Camera* camera);
-    void SetVirtualCamera(engine::VirtualCamera* virtualCamera);
+    engine::Required<engine::Camera> mainCamera{*this, "mainCamera"};
+    engine::Required<engine::VirtualCamera> virtualCamera{*this, "virtualCamera"};
     // The run-long UI theme holder: its current theme gives the background.
-    void SetUIThemeDataScriptableObject(Theme::UIThemeDataScriptableObject& holder) {
-        uIThemeDataScriptableObject_ = &holder;
-    }
+    engine::Ref<Theme::UIThemeDataScriptableObject> uIThemeDataScriptableObject;
 
-    engine::Camera* MainCamera() const { return mainCamera_.Get(); }
-    engine::VirtualCamera* VirtualCamera() const { return virtualCamera_.Get(); }
+    engine::Camera* MainCamera() const { return mainCamera.Get(); }
+    engine::VirtualCamera* VirtualCamera() const { return virtualCamera.Get(); }
     float DefaultFieldOfView() const { return defaultFieldOfView_; }
 
     // Follows the object through the framing body and its current damping.
@@ -78,11 +77,8 @@ private:
     // A resized or full-screened window changes the aspect the distance fits.
     engine::Subscription screenSizeChanged_;
 
-    engine::Ref<engine::Camera> mainCamera_;
-    engine::Ref<engine::VirtualCamera> virtualCamera_;
     engine::Vector3 damping_;
     float defaultFieldOfView_ = 25.0f;
-    Theme::UIThemeDataScriptableObject* uIThemeDataScriptableObject_ = nullptr;
 };
 
 }  // namespace Assets::Scripts::Camera_

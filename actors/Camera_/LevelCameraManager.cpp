@@ -6,8 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "level/Character/Character.h"
-#include "level/Character/CharacterManager.h"
 
 namespace Assets::Scripts::Camera_ {
 
@@ -19,17 +17,13 @@ constexpr float kArrivalDistance = 0.001f;
 
 }  // namespace
 
-void LevelCameraManager::SetCharacterManager(Character::CharacterManager* characterManager) {
-    characterManager_ = characterManager;
-}
-
 void LevelCameraManager::FollowCharacter() {
-    Follow(&characterManager_->Character()->GetGameObject());
+    Follow(characterManager->FollowedObject());
     VirtualCamera()->SetFieldOfView(DefaultFieldOfView());
 }
 
 engine::Routine LevelCameraManager::SmoothMoveMainCameraTowardsCharacter() {
-    const engine::Vector3 target = characterManager_->Character()->GetTransform().Position();
+    const engine::Vector3 target = characterManager->FollowedObject()->GetTransform().Position();
     engine::Routine move = SmoothMoveMainCameraTowards(target.x, target.y);
     co_await move;
 }

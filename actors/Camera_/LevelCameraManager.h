@@ -3,12 +3,10 @@
 #include <vector>
 
 #include "actors/Camera_/CameraManager.h"
+#include "actors/Camera_/FollowTarget.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
-
-namespace Assets::Scripts::Character {
-class CharacterManager;
-}
+#include "engine/core/Required.h"
 
 namespace Assets::Scripts::Camera_ {
 
@@ -21,7 +19,7 @@ public:
     void SetSecondaryCameraPrefab(engine::Prefab prefab) {
         secondaryCameraPrefab_ = std::move(prefab);
     }
-    void SetCharacterManager(Character::CharacterManager* characterManager);
+    engine::Required<FollowTarget> characterManager{*this, "characterManager"};
 
     // Follow the shopper at the default field of view.
     void FollowCharacter();
@@ -45,7 +43,6 @@ public:
 
 private:
     engine::Prefab secondaryCameraPrefab_;
-    engine::Ref<Character::CharacterManager> characterManager_;
     std::vector<engine::Ref<engine::Camera>> secondaryCameras_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/GameModes/GameMode.h"
-#include "level/ScoreObserver/StarRatingEnum.h"
+#include "progress/Data/GameMode.h"
+#include "progress/Data/StarRatingEnum.h"
 #include "progress/SavedData/LevelId.h"
 
 namespace engine {

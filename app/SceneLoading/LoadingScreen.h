@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Subscription.h"
 
@@ -45,8 +46,8 @@ public:
     std::vector<engine::Ref<engine::Image>> characterLoadingImages;
     engine::Ref<engine::Animator> animator;
     engine::Ref<Audio::AudioManager> audioManager;
-    const Theme::PrizeSpriteFactory* prizeSpriteFactory = nullptr;
-    Theme::UIThemeDataScriptableObject* uiThemeDataScriptableObject = nullptr;
+    engine::Ref<const Theme::PrizeSpriteFactory> prizeSpriteFactory;
+    engine::Ref<Theme::UIThemeDataScriptableObject> uiThemeDataScriptableObject;
 
     // Resets the percentage, starts the fade of all sound, plays "Slide In"
     // and ends after 1.5 seconds of real time.

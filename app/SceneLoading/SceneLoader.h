@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/SceneLoading/SceneId.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineRunner.h"
+#include "progress/Data/SceneId.h"
 
 namespace Assets::Scripts::SceneLoading {
 

@@ -1,13 +1,44 @@
 #include "engine/core/Component.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Required.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
 
 Component::~Component() = default;
+
+RequiredLink::RequiredLink(Component& owner, const char* field) : field_(field) {
+    owner.requiredLinks_.push_back(this);
+}
+
+std::string Component::TypeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    const size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+std::vector<std::string> Component::MissingRequiredLinks() const {
+    std::vector<std::string> missing;
+    for (const RequiredLink* link : requiredLinks_) {
+        if (!link->IsSet()) {
+            missing.push_back(TypeName() + " on '" + gameObject_->Name() + "': required link '" +
+                              link->Field() + "' is not set");
+        }
+    }
+    return missing;
+}
 
 Transform& Component::GetTransform() const {
     return gameObject_->GetTransform();

@@ -14,6 +14,7 @@ class Collider2D;
 class Context;
 class GameObject;
 class Random;
+class RequiredLink;
 class Scene;
 class Time;
 class Transform;
@@ -48,6 +49,12 @@ public:
     // Trigger contacts are delivered through here by the physics step.
     void SendTriggerEnter2D(Collider2D& other);
 
+    // The class name without its namespaces ("WinGameState"), for messages.
+    std::string TypeName() const;
+    // "WinGameState on 'Game State': required link 'audioManager' is not set",
+    // one line per required link nobody set.
+    std::vector<std::string> MissingRequiredLinks() const;
+
 protected:
     Component() = default;
 
@@ -62,6 +69,7 @@ protected:
 
 private:
     friend class GameObject;
+    friend class RequiredLink;
     friend class Scene;
 
     GameObject* gameObject_ = nullptr;
@@ -71,6 +79,7 @@ private:
     bool live_ = false;
     bool destroyed_ = false;
     std::vector<std::weak_ptr<RoutineRunner>> routines_;
+    std::vector<const RequiredLink*> requiredLinks_;
 };
 
 }  // namespace engine

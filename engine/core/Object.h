@@ -18,13 +18,13 @@ public:
     int64_t InstanceId() const { return instanceId_; }
     bool IsAlive() const { return *token_; }
 
+    // The token a non-owning link watches to learn that the object is gone.
+    static std::weak_ptr<bool> LifeTokenOf(const Object& object) { return object.token_; }
+
 protected:
     void MarkDead() { *token_ = false; }
 
 private:
-    template <class T>
-    friend class Ref;
-
     std::shared_ptr<bool> token_;
     int64_t instanceId_;
 };

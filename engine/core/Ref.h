@@ -9,6 +9,8 @@ namespace engine {
 
 // A non-owning reference that reads as empty once its target is destroyed.
 // Testing it for presence is how a component learns that a part is missing.
+// It may also point at a run-long holder (not an Object), which never ends
+// before the scenes that use it.
 template <class T>
 class Ref {
 public:
@@ -25,12 +27,18 @@ public:
     void Reset(T* target = nullptr) {
         target_ = target;
         token_.reset();
-        if (target != nullptr) {
-            token_ = static_cast<const Object*>(target)->token_;
+        if constexpr (std::is_base_of_v<Object, T>) {
+            tracked_ = true;
+            if (target != nullptr) {
+                token_ = Object::LifeTokenOf(*target);
+            }
         }
     }
 
     T* Get() const {
+        if (!tracked_) {
+            return target_;
+        }
         const auto token = token_.lock();
         return token && *token ? target_ : nullptr;
     }
@@ -44,6 +52,8 @@ public:
 private:
     T* target_ = nullptr;
     std::weak_ptr<bool> token_;
+    // Scene objects are watched for their end; run-long holders outlive every scene.
+    bool tracked_ = false;
 };
 
 }  // namespace engine

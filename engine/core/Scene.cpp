@@ -119,11 +119,37 @@ void Scene::Activate() {
     if (activated_) {
         return;
     }
+    const std::vector<std::string> missing = MissingRequiredLinks();
+    if (!missing.empty()) {
+        std::string text = "scene " + name_ + " cannot start:";
+        for (const std::string& line : missing) {
+            text += "\n  " + line;
+        }
+        throw MissingLinkError(text);
+    }
     activated_ = true;
     const std::vector<GameObject*> roots = roots_;
     for (GameObject* root : roots) {
         Refresh(*root);
     }
+}
+
+std::vector<std::string> Scene::MissingRequiredLinks() const {
+    std::vector<std::string> missing;
+    for (GameObject* root : roots_) {
+        std::vector<GameObject*> tree;
+        Collect(*root, tree);
+        for (const GameObject* object : tree) {
+            if (!object->ActiveInHierarchy() || object->destroyed_) {
+                continue;
+            }
+            for (const auto& component : object->components_) {
+                const auto lines = component->MissingRequiredLinks();
+                missing.insert(missing.end(), lines.begin(), lines.end());
+            }
+        }
+    }
+    return missing;
 }
 
 void Scene::RunFrame(const std::function<void(Scene&)>& render) {
@@ -195,6 +221,9 @@ void Scene::RefreshSelf(GameObject& object) {
         }
         if (active && !component.awoken_) {
             component.awoken_ = true;
+            if (!WakeableOrReported(component)) {
+                continue;
+            }
             Call(component, &Component::Awake, "Awake");
         }
         const bool live = component.awoken_ && component.enabled_ && !component.destroyed_ &&
@@ -205,6 +234,19 @@ void Scene::RefreshSelf(GameObject& object) {
                  live ? "OnEnable" : "OnDisable");
         }
     }
+}
+
+// A copy made while the scene runs is checked as it wakes; one with an unset
+// link stays asleep and disabled, and the log names the link.
+bool Scene::WakeableOrReported(Component& component) {
+    const auto missing = component.MissingRequiredLinks();
+    for (const std::string& line : missing) {
+        Log::Error(line);
+    }
+    if (!missing.empty()) {
+        component.enabled_ = false;
+    }
+    return missing.empty();
 }
 
 void Scene::Register(Component& component) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -24,6 +25,12 @@ class Random;
 // Owns the objects of one scene and runs its frames. A scene is built first
 // (creation steps are held back), then activated: every creation step runs
 // before any start step. Destruction is deferred to the end of the frame.
+// A scene whose builder left required links unset; the text lists them all.
+class MissingLinkError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class Scene {
 public:
     Scene(Context& context, std::string name);
@@ -45,7 +52,11 @@ public:
     void Destroy(Component& component);
 
     // Runs the held-back creation and enable steps of everything built so far.
+    // Throws MissingLinkError, before anything wakes, when a component that
+    // would wake has a required link nobody set.
     void Activate();
+    // Every unset required link of the components that would wake at activation.
+    std::vector<std::string> MissingRequiredLinks() const;
     bool IsActivated() const { return activated_; }
 
     // One frame after input: starts, physics, Update, routines, LateUpdate,
@@ -82,6 +93,7 @@ private:
     void RefreshTree(GameObject& object);
     void RefreshSelf(GameObject& object);
     void Register(Component& component);
+    static bool WakeableOrReported(Component& component);
     void Reparent(GameObject& object, GameObject* parent);
     std::vector<GameObject*>& SiblingsOf(const GameObject& object);
     int SiblingIndexOf(const GameObject& object);

@@ -67,6 +67,7 @@ void Input::Step() {
         scheduled_.pop_front();
     }
     std::vector<InputEvent> waiting;
+    std::vector<InputEvent> applied;
     for (const InputEvent& event : queue_) {
         // Once one event of a finger/key waits, its later ones wait too, keeping their order.
         const bool blocked = std::any_of(waiting.begin(), waiting.end(), [&](const InputEvent& w) {
@@ -74,9 +75,12 @@ void Input::Step() {
         });
         if (blocked || !Apply(event)) {
             waiting.push_back(event);
+        } else {
+            applied.push_back(event);
         }
     }
     queue_ = std::move(waiting);
+    EventsApplied.Invoke(applied);
 }
 
 int Input::Source(EventKind kind) {
@@ -129,7 +133,7 @@ bool Input::ApplyTouch(const InputEvent& event) {
             // Already down: ignored; lifted this very frame: the new touch waits a frame.
             return touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled;
         }
-        touches_.push_back({event.id, event.position, {}, TouchPhase::Began});
+        touches_.push_back({event.id, event.position, {}, TouchPhase::Began, event.source});
         return true;
     }
     if (touch == nullptr) {
@@ -182,44 +186,40 @@ size_t Input::KeyIndex(KeyCode key) {
     return index < static_cast<size_t>(KeyCode::Count) ? index : 0;
 }
 
-void Input::Queue(InputEvent event) {
-    queue_.push_back(event);
-}
-
-void Input::BeginTouch(int32_t fingerId, Vector2 position) {
-    Queue({EventKind::TouchBegin, fingerId, position});
+void Input::BeginTouch(int32_t fingerId, Vector2 position, TouchSource source) {
+    QueueEvent({EventKind::TouchBegin, fingerId, position, source});
 }
 
 void Input::MoveTouch(int32_t fingerId, Vector2 position) {
-    Queue({EventKind::TouchMove, fingerId, position});
+    QueueEvent({EventKind::TouchMove, fingerId, position});
 }
 
 void Input::EndTouch(int32_t fingerId, Vector2 position) {
-    Queue({EventKind::TouchEnd, fingerId, position});
+    QueueEvent({EventKind::TouchEnd, fingerId, position});
 }
 
 void Input::CancelTouch(int32_t fingerId) {
-    Queue({EventKind::TouchCancel, fingerId, {}});
+    QueueEvent({EventKind::TouchCancel, fingerId, {}});
 }
 
 void Input::PressKey(KeyCode key) {
-    Queue({EventKind::KeyDown, static_cast<int32_t>(key), {}});
+    QueueEvent({EventKind::KeyDown, static_cast<int32_t>(key), {}});
 }
 
 void Input::ReleaseKey(KeyCode key) {
-    Queue({EventKind::KeyUp, static_cast<int32_t>(key), {}});
+    QueueEvent({EventKind::KeyUp, static_cast<int32_t>(key), {}});
 }
 
 void Input::MoveMouse(Vector2 position) {
-    Queue({EventKind::MouseMove, 0, position});
+    QueueEvent({EventKind::MouseMove, 0, position});
 }
 
 void Input::PressMouseButton(int button) {
-    Queue({EventKind::MouseDown, button, {}});
+    QueueEvent({EventKind::MouseDown, button, {}});
 }
 
 void Input::ReleaseMouseButton(int button) {
-    Queue({EventKind::MouseUp, button, {}});
+    QueueEvent({EventKind::MouseUp, button, {}});
 }
 
 void Input::QueueSwipe(Vector2 from, Vector2 to, int frames, int32_t fingerId) {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Vector2.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
@@ -27,6 +28,27 @@ namespace engine {
 class Input {
 public:
     static constexpr int kMouseButtons = 3;  // 0 left (primary), 1 right, 2 middle
+
+    enum class EventKind : int32_t {
+        TouchBegin,
+        TouchMove,
+        TouchEnd,
+        TouchCancel,
+        KeyDown,
+        KeyUp,
+        MouseMove,
+        MouseDown,
+        MouseUp
+    };
+    // One raw input event as the back ends queue it.
+    struct InputEvent {
+        EventKind kind = EventKind::TouchBegin;
+        int32_t id = 0;  // finger, key or mouse button
+        Vector2 position;
+        TouchSource source = TouchSource::Finger;  // of a touch that begins
+
+        bool operator==(const InputEvent&) const = default;
+    };
 
     // --- This frame (read by game code) ---
     int TouchCount() const { return static_cast<int>(touches_.size()); }
@@ -52,10 +74,14 @@ public:
 
     // Turns the queued events into this frame's state.
     void Step();
+    // Raised at the end of every Step with the events it applied, in the
+    // order it applied them. Queueing exactly these again before the same
+    // step of a new run gives that step the same state (recordings rely on it).
+    Event<const std::vector<InputEvent>&> EventsApplied;
     int64_t StepCount() const { return steps_; }
 
     // --- Feeding (back ends, tests, replays): applied at the next Step ---
-    void BeginTouch(int32_t fingerId, Vector2 position);
+    void BeginTouch(int32_t fingerId, Vector2 position, TouchSource source = TouchSource::Finger);
     void MoveTouch(int32_t fingerId, Vector2 position);
     void EndTouch(int32_t fingerId, Vector2 position);
     void CancelTouch(int32_t fingerId);
@@ -64,6 +90,8 @@ public:
     void MoveMouse(Vector2 position);
     void PressMouseButton(int button);
     void ReleaseMouseButton(int button);
+    // Any of the above, as a recording holds it.
+    void QueueEvent(const InputEvent& event) { queue_.push_back(event); }
     // A whole swipe by one finger spread over frames: Began at `from` at the
     // next Step, even moves on the steps after, Ended at `to` `frames` steps
     // after it began (frames < 1 counts as 1).
@@ -73,29 +101,12 @@ public:
     bool HasPendingEvents() const { return !queue_.empty() || !scheduled_.empty(); }
 
 private:
-    enum class EventKind {
-        TouchBegin,
-        TouchMove,
-        TouchEnd,
-        TouchCancel,
-        KeyDown,
-        KeyUp,
-        MouseMove,
-        MouseDown,
-        MouseUp
-    };
-    struct InputEvent {
-        EventKind kind;
-        int32_t id = 0;  // finger, key or button
-        Vector2 position;
-    };
     struct KeyState {
         bool held = false;
         bool down = false;
         bool up = false;
     };
 
-    void Queue(InputEvent event);
     // Events of one source and id (a finger, a key, a mouse button) keep their order.
     static int Source(EventKind kind);
     // False when the event must wait for the next step.

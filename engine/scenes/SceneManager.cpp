@@ -92,13 +92,7 @@ void SceneManager::Advance() {
         try {
             load.builder->RunStep(load.nextStep, *load.scene);
         } catch (const std::exception& error) {
-            const std::string why = "Scene loading: building " + load.operation->SceneName() +
-                                    " failed at step " + std::to_string(load.nextStep + 1) + ": " +
-                                    error.what() + "; the current scene stays";
-            Log::Error(why);
-            auto operation = load.operation;
-            load_.reset();
-            operation->Fail(why);
+            FailLoad("failed at step " + std::to_string(load.nextStep + 1) + ": " + error.what());
             return;
         }
         ++load.nextStep;
@@ -108,8 +102,26 @@ void SceneManager::Advance() {
     }
     load.operation->SetProgress(kBuiltProgress);
     if (load.operation->AllowSceneActivation()) {
+        const std::vector<std::string> missing = load.scene->MissingRequiredLinks();
+        if (!missing.empty()) {
+            std::string lines;
+            for (const std::string& line : missing) {
+                lines += "\n  " + line;
+            }
+            FailLoad("left required links unset:" + lines);
+            return;
+        }
         Activate();
     }
+}
+
+void SceneManager::FailLoad(const std::string& what) {
+    const std::string why = "Scene loading: building " + load_->operation->SceneName() + " " +
+                            what + "; the current scene stays";
+    Log::Error(why);
+    auto operation = load_->operation;
+    load_.reset();
+    operation->Fail(why);
 }
 
 void SceneManager::Activate() {

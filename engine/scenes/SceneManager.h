@@ -51,6 +51,7 @@ private:
     std::shared_ptr<AsyncOperation> Refuse(int buildIndex, const std::string& why);
     void Advance();
     void Activate();
+    void FailLoad(const std::string& what);
 
     Context& context_;
     SceneCatalog catalog_;

@@ -38,7 +38,14 @@ Selectable::State Selectable::CurrentState() const {
     if (pressed_) {
         return State::Pressed;
     }
-    return hovered_ ? State::Highlighted : State::Normal;
+    return hovered_ || focused_ ? State::Highlighted : State::Normal;
+}
+
+void Selectable::SetFocused(bool focused) {
+    if (focused_ != focused) {
+        focused_ = focused;
+        ApplyTransition();
+    }
 }
 
 void Selectable::OnPointerDown(const PointerEventData& /*event*/) {
@@ -76,6 +83,7 @@ void Selectable::OnEnable() {
 void Selectable::OnDisable() {
     pressed_ = false;
     hovered_ = false;
+    focused_ = false;
 }
 
 void Selectable::LateUpdate() {

@@ -42,6 +42,9 @@ public:
 
     State CurrentState() const;
     bool IsPressed() const { return pressed_; }
+    // Keyboard focus: shown as highlighted, like a pointer over it.
+    void SetFocused(bool focused);
+    bool IsFocused() const { return focused_; }
 
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
@@ -62,6 +65,7 @@ private:
     ColorBlock colors_;
     bool pressed_ = false;
     bool hovered_ = false;
+    bool focused_ = false;
     State shownState_ = State::Normal;
     uint64_t groupsVersion_ = 0;
 };

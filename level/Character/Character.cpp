@@ -71,26 +71,9 @@ engine::Vector3 Character::StandingPointOfCell(const engine::Tilemap& tilemap,
     return {centre.x, centre.y + gridYCenterOffset, 0.0f};
 }
 
-void Character::SetAnimator(engine::Animator* animator) {
-    animator_ = animator;
-}
-void Character::SetAudioSource(engine::AudioSource* audioSource) {
-    audioSource_ = audioSource;
-}
-void Character::SetTrolleyManager(Trolley::TrolleyManager* trolleyManager) {
-    trolleyManager_ = trolleyManager;
-}
-void Character::SetYellowBrickRoadTilemap(engine::Tilemap* tilemap) {
-    yellowBrickRoadTilemap_ = tilemap;
-}
-void Character::SetItemManager(Items::ItemManager* itemManager) {
-    itemManager_ = itemManager;
-}
-
-void Character::Initialise(Tilemaps::TilemapManager& tilemapManager,
-                           Items::ItemManager& itemManager) {
-    yellowBrickRoadTilemap_ = tilemapManager.GetYellowBrickRoadTilemap();
-    itemManager_ = &itemManager;
+void Character::Initialise(Tilemaps::TilemapManager& tilemapManager, Items::ItemManager& items) {
+    yellowBrickRoadTilemap = tilemapManager.GetYellowBrickRoadTilemap();
+    itemManager = items;
 }
 
 void Character::OnEnable() {
@@ -100,10 +83,8 @@ void Character::OnEnable() {
         isMoving_ = false;
         SetAction(Actions::Stationary, direction_);
     }
-    if (onInputDetected_ != nullptr) {
-        inputSubscription_ =
-            onInputDetected_->Subscribe([this](InputDirection direction) { Move(direction); });
-    }
+    inputSubscription_ =
+        onInputDetected->Subscribe([this](InputDirection direction) { Move(direction); });
 }
 
 void Character::OnDisable() {
@@ -127,11 +108,11 @@ void Character::SetAction(Actions action, InputDirection direction) {
     if (!InputDetection::IsValid(direction)) {
         return;
     }
-    if (animator_) {
-        animator_->Play(AnimationState(action, direction));
+    if (animator) {
+        animator->Play(AnimationState(action, direction));
     }
-    if (trolleyManager_ && trolleyManager_->Trolley() != nullptr) {
-        trolleyManager_->Trolley()->SetDirection(direction);
+    if (trolleyManager && trolleyManager->Trolley() != nullptr) {
+        trolleyManager->Trolley()->SetDirection(direction);
     }
 }
 
@@ -145,7 +126,7 @@ void Character::OnKnockedBySwingingAisle(std::optional<InputDirection> newDirect
     PlayCrash();
     if (!newDirection) {
         GetTransform().SetPosition(
-            StandingPointOfCell(*yellowBrickRoadTilemap_, GetTransform().Position()));
+            StandingPointOfCell(*yellowBrickRoadTilemap, GetTransform().Position()));
         SetAction(Actions::Stationary, facing);
         moveLock_ = false;
         return;
@@ -164,8 +145,8 @@ void Character::StopMoving() {
 // collider tagged "SA" is a swinging aisle: it decides the knock-back and
 // calls OnKnockedBySwingingAisle, so nothing happens here for it.
 void Character::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.CompareTag(ITEM_TAG) && itemManager_) {
-        itemManager_->OnItemCollected(other.GetGameObject());
+    if (other.CompareTag(ITEM_TAG) && itemManager) {
+        itemManager->OnItemCollected(other.GetGameObject());
     }
 }
 
@@ -177,7 +158,7 @@ engine::Routine Character::MoveRoutine(InputDirection direction) {
     while (isMoving_) {
         const engine::Vector3 position = GetTransform().Position();
         const engine::Vector3 target =
-            StandingPointOfCell(*yellowBrickRoadTilemap_, position + engine::Vector3(step));
+            StandingPointOfCell(*yellowBrickRoadTilemap, position + engine::Vector3(step));
         if (IsStepBlocked(target)) {
             isMoving_ = false;
             break;
@@ -202,8 +183,8 @@ engine::Routine Character::MoveRoutine(InputDirection direction) {
 
 // The step runs as a child of the move, so stopping the move stops the step.
 engine::Routine Character::MoveTowards(engine::Vector3 target, float speed) {
-    if (animator_) {
-        animator_->SetSpeed(speed);
+    if (animator) {
+        animator->SetSpeed(speed);
     }
     while (GetTransform().Position() != target) {
         GetTransform().SetPosition(engine::Vector3::MoveTowards(GetTransform().Position(), target,
@@ -218,8 +199,8 @@ float Character::StepSpeed(engine::Vector3 from, engine::Vector3 to) {
         return WALK_SPEED_PAST_SPILLAGE;
     }
     if (IsTileAn(from, NPC_TAG) || IsTileAn(to, NPC_TAG)) {
-        if (audioSource_ && !audioSource_->IsPlaying()) {
-            audioSource_->Play();
+        if (audioSource && !audioSource->IsPlaying()) {
+            audioSource->Play();
         }
         return WALK_SPEED_PAST_NPC;
     }
@@ -228,7 +209,7 @@ float Character::StepSpeed(engine::Vector3 from, engine::Vector3 to) {
 
 bool Character::IsStepBlocked(engine::Vector3 target) const {
     return IsTileAn(target, SWINGING_AISLE_TAG) ||
-           !yellowBrickRoadTilemap_->HasTile(yellowBrickRoadTilemap_->WorldToCell(target));
+           !yellowBrickRoadTilemap->HasTile(yellowBrickRoadTilemap->WorldToCell(target));
 }
 
 // The first collider the physics reports at the point, in its documented
@@ -240,8 +221,8 @@ bool Character::IsTileAn(engine::Vector3 point, const char* tag) const {
 }
 
 void Character::PlayCrash() {
-    if (trolleyManager_ && trolleyManager_->Trolley() != nullptr) {
-        trolleyManager_->Trolley()->PlayTrolleyCrashAudio();
+    if (trolleyManager && trolleyManager->Trolley() != nullptr) {
+        trolleyManager->Trolley()->PlayTrolleyCrashAudio();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Subscription.h"
 #include "engine/core/Vector2.h"
@@ -76,17 +77,15 @@ public:
     engine::Event<> MovedEvent;
 
     // Set on the template (the template carries its own trolley manager).
-    void SetAnimator(engine::Animator* animator);
-    void SetAudioSource(engine::AudioSource* audioSource);
-    void SetTrolleyManager(Trolley::TrolleyManager* trolleyManager);
+    engine::Required<engine::Animator> animator{*this, "animator"};
+    engine::Ref<engine::AudioSource> audioSource;
+    engine::Required<Trolley::TrolleyManager> trolleyManager{*this, "trolleyManager"};
     // Set by the character manager before the shopper is activated.
-    void SetOnInputDetected(InputDetection::InputDetectedEvent& event) {
-        onInputDetected_ = &event;
-    }
-    void SetYellowBrickRoadTilemap(engine::Tilemap* tilemap);
-    void SetItemManager(Items::ItemManager* itemManager);
+    engine::Required<InputDetection::InputDetectedEvent> onInputDetected{*this, "onInputDetected"};
+    engine::Required<engine::Tilemap> yellowBrickRoadTilemap{*this, "yellowBrickRoadTilemap"};
+    engine::Required<Items::ItemManager> itemManager{*this, "itemManager"};
     // Copies the walkable tilemap from the tilemap manager and keeps the item manager.
-    void Initialise(Tilemaps::TilemapManager& tilemapManager, Items::ItemManager& itemManager);
+    void Initialise(Tilemaps::TilemapManager& tilemapManager, Items::ItemManager& items);
 
     InputDirection Direction() const { return direction_; }
     Actions Action() const { return action_; }
@@ -120,12 +119,6 @@ private:
     void PlayCrash();
     void StopMoving();
 
-    engine::Ref<engine::Animator> animator_;
-    engine::Ref<engine::AudioSource> audioSource_;
-    engine::Ref<Trolley::TrolleyManager> trolleyManager_;
-    engine::Ref<engine::Tilemap> yellowBrickRoadTilemap_;
-    engine::Ref<Items::ItemManager> itemManager_;
-    InputDetection::InputDetectedEvent* onInputDetected_ = nullptr;
     engine::Subscription inputSubscription_;
 
     InputDirection direction_ = InputDirection::SW;

@@ -25,18 +25,10 @@ const engine::Prefab* FindPrefab(const Prizes::PrizePrefabConfig& config, SavedD
 
 }  // namespace
 
-void CharacterManager::SetItemManager(Items::ItemManager* itemManager) {
-    itemManager_ = itemManager;
-}
-
-void CharacterManager::SetTilemapManager(Tilemaps::TilemapManager* tilemapManager) {
-    tilemapManager_ = tilemapManager;
-}
-
 // The copy is made inactive so that its references are in place before its
 // creation and enable steps run (enabling subscribes it to the input).
 void CharacterManager::Awake() {
-    const SavedData::PrizesModelController prizes(*savedDataScriptableObject_);
+    const SavedData::PrizesModelController prizes(*savedDataScriptableObject);
     const SavedData::PrizeId selected =
         prizes.GetSelectedPrize(SavedData::PrizeTypeEnum::Character);
     const engine::Prefab* prefab = FindPrefab(characterPrefabsConfig_, selected);
@@ -59,12 +51,14 @@ void CharacterManager::Awake() {
         engine::Log::Error("CharacterManager : the character template carries no Character");
         return;
     }
-    character->Initialise(*tilemapManager_, *itemManager_);
-    if (onInputDetected_ != nullptr) {
-        character->SetOnInputDetected(*onInputDetected_);
-    }
+    character->Initialise(*tilemapManager, *itemManager);
+    character->onInputDetected = *onInputDetected;
     copy.SetActive(true);
     character_ = character;
+}
+
+engine::GameObject* CharacterManager::FollowedObject() const {
+    return character_ ? &character_->GetGameObject() : nullptr;
 }
 
 void CharacterManager::Start() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "actors/Camera_/FollowTarget.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "level/InputDetection/InputDetectedEvent.h"
 #include "level/InputDetection/InputDirection.h"
 #include "progress/Prizes/PrizePrefabConfig.h"
@@ -22,30 +24,29 @@ class Character;
 
 // Creates the level's shopper, as its own child, from the template of the
 // character prize the player has selected.
-class CharacterManager : public engine::Component {
+class CharacterManager : public engine::Component, public Camera_::FollowTarget {
 public:
     // Set in the scene.
     void SetStartDirectionToFace(InputDetection::InputDirection direction) {
         startDirectionToFace_ = direction;
     }
-    void SetItemManager(Items::ItemManager* itemManager);
-    void SetTilemapManager(Tilemaps::TilemapManager* tilemapManager);
-    void SetOnInputDetected(InputDetection::InputDetectedEvent& event) {
-        onInputDetected_ = &event;
-    }
+    engine::Required<Items::ItemManager> itemManager{*this, "itemManager"};
+    engine::Required<Tilemaps::TilemapManager> tilemapManager{*this, "tilemapManager"};
+    engine::Required<InputDetection::InputDetectedEvent> onInputDetected{*this, "onInputDetected"};
     // The shopper templates, one per character prize.
     void SetCharacterPrefabsConfig(Prizes::PrizePrefabConfig config) {
         characterPrefabsConfig_ = std::move(config);
     }
     // The run-long saved data: gives the character prize in use.
-    void SetSavedDataScriptableObject(SavedData::SavedDataScriptableObject& savedData) {
-        savedDataScriptableObject_ = &savedData;
-    }
+    engine::Required<SavedData::SavedDataScriptableObject> savedDataScriptableObject{
+        *this, "savedDataScriptableObject"};
 
     // The created shopper; empty before the manager's creation step.
     class Character* Character() const {
         return character_.Get();
     }
+    // The level camera follows the shopper.
+    engine::GameObject* FollowedObject() const override;
 
 protected:
     void Awake() override;
@@ -53,11 +54,7 @@ protected:
 
 private:
     InputDetection::InputDirection startDirectionToFace_ = InputDetection::InputDirection::SW;
-    engine::Ref<Items::ItemManager> itemManager_;
-    engine::Ref<Tilemaps::TilemapManager> tilemapManager_;
-    InputDetection::InputDetectedEvent* onInputDetected_ = nullptr;
     Prizes::PrizePrefabConfig characterPrefabsConfig_;
-    SavedData::SavedDataScriptableObject* savedDataScriptableObject_ = nullptr;
     engine::Ref<class Character> character_;
 };
 

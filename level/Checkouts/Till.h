@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 
 namespace engine {
 class Animator;
@@ -23,9 +24,9 @@ public:
     static constexpr const char* closeAnimation = "Close";
 
     // Set in the scene (the manager may be empty: such a till is inert when open).
-    void SetAnimator(engine::Animator* animator);
-    void SetAudioManager(Audio::AudioManager* audioManager);
-    void SetTillManager(TillsManager* tillManager);
+    engine::Required<engine::Animator> animator{*this, "animator"};
+    engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
+    engine::Required<TillsManager> tillManager{*this, "tillManager"};
 
     bool IsOpen() const { return open_; }
     void SetIsOpen(bool value);
@@ -35,9 +36,6 @@ protected:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
-    engine::Ref<engine::Animator> animator_;
-    engine::Ref<Audio::AudioManager> audioManager_;
-    engine::Ref<TillsManager> tillManager_;
     bool open_ = false;
 };
 

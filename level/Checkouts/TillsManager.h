@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 
 namespace Assets::Scripts::Audio {
 class AudioManager;
@@ -26,12 +27,12 @@ public:
     engine::Event<> PlayerAtTillWithoutAllItemsCollectedEvent;
 
     // Set in the scene.
-    void SetTill1(Till* till);
-    void SetAudioManager(Audio::AudioManager* audioManager);
-    void SetItemManager(Items::ItemManager* itemManager);
-    void SetGameStateMachine(GameState::GameStateMachine* gameStateMachine);
+    engine::Ref<Till> till1;
+    engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
+    engine::Required<Items::ItemManager> itemManager{*this, "itemManager"};
+    engine::Required<GameState::GameStateMachine> gameStateMachine{*this, "gameStateMachine"};
 
-    Till* Till1() const { return till1_.Get(); }
+    Till* Till1() const { return till1.Get(); }
 
     // Called by an open till when something enters its trigger.
     void OnPlayerAtTill();
@@ -41,10 +42,6 @@ protected:
     void Start() override;
 
 private:
-    engine::Ref<Till> till1_;
-    engine::Ref<Audio::AudioManager> audioManager_;
-    engine::Ref<Items::ItemManager> itemManager_;
-    engine::Ref<GameState::GameStateMachine> gameStateMachine_;
 };
 
 }  // namespace Assets::Scripts::Checkouts

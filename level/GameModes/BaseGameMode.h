@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "level/GameModes/GameMode.h"
+#include "progress/Data/GameMode.h"
 
 namespace Assets::Scripts::GameModes {
 
@@ -21,6 +21,11 @@ public:
     virtual std::string GetThreeStarRating() const = 0;
     virtual std::string GetTwoStarRating() const = 0;
     virtual std::string GetOneStarRating() const = 0;
+    // What the player did so far, as the win menu shows it: the key of the
+    // localised line (its "{0}" takes the value) and the value, the time taken
+    // or the moves made.
+    virtual std::string GetPlayerResultKey() const = 0;
+    virtual std::string GetPlayerResult() const = 0;
 
     virtual void OnLevelIntroStateEntered() = 0;
     virtual void OnReadyToStartLevelStateEntered() = 0;

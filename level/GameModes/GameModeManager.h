@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "level/GameModes/GameMode.h"
+#include "progress/Data/GameMode.h"
 
 namespace Assets::Scripts::GameModes {
 

@@ -22,6 +22,10 @@ std::string MoveCountGameMode::GetOneStarRating() const {
     return std::to_string(moveCountData->OneStarCount);
 }
 
+std::string MoveCountGameMode::GetPlayerResult() const {
+    return std::to_string(moveCount->Moves());
+}
+
 void MoveCountGameMode::OnLevelIntroStateEntered() {
     // Activating the counter subscribes it to the shopper's moves.
     moveCount->GetGameObject().SetActive(true);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "level/GameModes/BaseGameMode.h"
 
 namespace Assets::Scripts::ScoreObserver {
@@ -21,13 +22,16 @@ public:
     MoveCountGameMode() : BaseGameMode(GameMode::MoveCount) {}
 
     // Set in the scene.
-    engine::Ref<MoveCountData> moveCountData;
-    engine::Ref<ScoreObserver::MoveCountScoreObserver> moveCount;
-    engine::Ref<ScoreObserver::StarRatingProgressBar> starRatingProgressBar;
+    engine::Required<MoveCountData> moveCountData{*this, "moveCountData"};
+    engine::Required<ScoreObserver::MoveCountScoreObserver> moveCount{*this, "moveCount"};
+    engine::Required<ScoreObserver::StarRatingProgressBar> starRatingProgressBar{
+        *this, "starRatingProgressBar"};
 
     std::string GetThreeStarRating() const override;
     std::string GetTwoStarRating() const override;
     std::string GetOneStarRating() const override;
+    std::string GetPlayerResultKey() const override { return "WinMoves"; }
+    std::string GetPlayerResult() const override;
 
     void OnLevelIntroStateEntered() override;
     void OnReadyToStartLevelStateEntered() override {}

@@ -28,6 +28,10 @@ std::string TimerGameMode::GetOneStarRating() const {
     return GetSecondsAsTimeFormattedString(timerData->OneStarSeconds());
 }
 
+std::string TimerGameMode::GetPlayerResult() const {
+    return Timer::CountdownTimer::FormatElapsed(timer->TimeTakenInSeconds());
+}
+
 void TimerGameMode::OnLevelIntroStateEntered() {
     timer->GetGameObject().SetActive(true);
     starRatingProgressBar->SetActive(true);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "level/GameModes/BaseGameMode.h"
 
 namespace Assets::Scripts::Timer {
@@ -24,13 +25,16 @@ public:
     TimerGameMode() : BaseGameMode(GameMode::Timer) {}
 
     // Set in the scene.
-    engine::Ref<TimerData> timerData;
-    engine::Ref<Timer::CountdownTimer> timer;
-    engine::Ref<ScoreObserver::StarRatingProgressBar> starRatingProgressBar;
+    engine::Required<TimerData> timerData{*this, "timerData"};
+    engine::Required<Timer::CountdownTimer> timer{*this, "timer"};
+    engine::Required<ScoreObserver::StarRatingProgressBar> starRatingProgressBar{
+        *this, "starRatingProgressBar"};
 
     std::string GetThreeStarRating() const override;
     std::string GetTwoStarRating() const override;
     std::string GetOneStarRating() const override;
+    std::string GetPlayerResultKey() const override { return "WinTime"; }
+    std::string GetPlayerResult() const override;
 
     void OnLevelIntroStateEntered() override;
     void OnReadyToStartLevelStateEntered() override {}

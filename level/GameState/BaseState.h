@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "level/GameState/GameStateEnum.h"
 
 namespace Assets::Scripts::GameModes {
@@ -18,7 +19,7 @@ class BaseState : public engine::Component {
 public:
     // Set in the scene.
     GameStateEnum gameState = GameStateEnum::LevelIntro;
-    engine::Ref<GameModes::GameModeManager> gameModeManager;
+    engine::Required<GameModes::GameModeManager> gameModeManager{*this, "gameModeManager"};
 
     GameStateEnum Id() const { return gameState; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Required.h"
+
 #include "level/GameState/BaseState.h"
 
 namespace Assets::Scripts::Character {
@@ -26,13 +28,13 @@ public:
     LevelIntroGameState() : BaseState(GameStateEnum::LevelIntro) {}
 
     // Set in the scene.
-    engine::Ref<Character::CharacterManager> characterManager;
-    engine::Ref<Level::GameControlsUI> gameControlsUI;
-    engine::Ref<GameStateMachine> gameStateMachine;
-    engine::Ref<Camera_::LevelCameraManager> levelCameraManager;
-    engine::Ref<Level::LevelIntro> levelIntro;
-    engine::Ref<LevelSceneData> levelSceneData;
-    engine::Ref<Level::QuitLevelButton> quitButton;
+    engine::Required<Character::CharacterManager> characterManager{*this, "characterManager"};
+    engine::Required<Level::GameControlsUI> gameControlsUI{*this, "gameControlsUI"};
+    engine::Required<GameStateMachine> gameStateMachine{*this, "gameStateMachine"};
+    engine::Required<Camera_::LevelCameraManager> levelCameraManager{*this, "levelCameraManager"};
+    engine::Required<Level::LevelIntro> levelIntro{*this, "levelIntro"};
+    engine::Required<LevelSceneData> levelSceneData{*this, "levelSceneData"};
+    engine::Required<Level::QuitLevelButton> quitButton{*this, "quitButton"};
 
     void OnStateEntered() override;
 };

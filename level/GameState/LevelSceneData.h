@@ -4,7 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "level/GameModes/GameMode.h"
+#include "engine/core/Required.h"
+#include "progress/Data/GameMode.h"
+#include "progress/LevelCompleteTasks/LevelPlayed.h"
 
 namespace Assets::Scripts::SavedData {
 enum class LevelId : int32_t;
@@ -21,17 +23,18 @@ namespace Assets::Scripts::GameState {
 // The settings of one level scene: which level it plays and in which mode.
 // When it wakes it keeps the matching game mode and score observer and
 // destroys the others.
-class LevelSceneData : public engine::Component {
+class LevelSceneData : public engine::Component, public LevelCompleteTasks::LevelPlayed {
 public:
     // Set in the scene.
     SavedData::LevelId levelId{};
     GameModes::GameMode gameMode = GameModes::GameMode::Timer;
     bool isDebugMode = false;
-    engine::Ref<GameModes::GameModeManager> gameModeManager;
-    engine::Ref<ScoreObserver::ScoreObserverManager> scoreObserverManager;
+    engine::Required<GameModes::GameModeManager> gameModeManager{*this, "gameModeManager"};
+    engine::Required<ScoreObserver::ScoreObserverManager> scoreObserverManager{
+        *this, "scoreObserverManager"};
 
-    SavedData::LevelId SelectedLevel() const { return levelId; }
-    GameModes::GameMode SelectedGameMode() const { return gameMode; }
+    SavedData::LevelId SelectedLevel() const override { return levelId; }
+    GameModes::GameMode SelectedGameMode() const override { return gameMode; }
     bool IsDebugMode() const { return isDebugMode; }
 
 protected:

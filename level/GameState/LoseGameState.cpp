@@ -11,8 +11,8 @@
 #include "level/GameState/LevelSceneData.h"
 #include "level/Level/GameControlsUI.h"
 #include "level/Level/QuitLevelButton.h"
+#include "level/Menus/InGameMenus.h"
 #include "level/Phone/PhoneMessagesController.h"
-#include "ui/Menus/InGameMenusManager.h"
 
 namespace Assets::Scripts::GameState {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Required.h"
+
 #include <memory>
 
 #include "level/GameState/BaseState.h"
@@ -15,7 +17,7 @@ class GameControlsUI;
 class QuitLevelButton;
 }  // namespace Assets::Scripts::Level
 namespace Assets::Scripts::Menus {
-class InGameMenusManager;
+class InGameMenus;
 }
 namespace Assets::Scripts::Phone {
 class PhoneMessagesController;
@@ -35,13 +37,13 @@ public:
     ~LoseGameState() override;
 
     // Set in the scene; the phone may be empty.
-    engine::Ref<Audio::AudioManager> audioManager;
-    engine::Ref<Character::CharacterManager> characterManager;
-    engine::Ref<Level::GameControlsUI> gameControlsUI;
-    engine::Ref<LevelSceneData> levelSceneData;
-    engine::Ref<Menus::InGameMenusManager> inGameMenusManager;
+    engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
+    engine::Required<Character::CharacterManager> characterManager{*this, "characterManager"};
+    engine::Required<Level::GameControlsUI> gameControlsUI{*this, "gameControlsUI"};
+    engine::Required<LevelSceneData> levelSceneData{*this, "levelSceneData"};
+    engine::Required<Menus::InGameMenus> inGameMenusManager{*this, "inGameMenusManager"};
     engine::Ref<Phone::PhoneMessagesController> phoneMessagesController;
-    engine::Ref<Level::QuitLevelButton> quitButton;
+    engine::Required<Level::QuitLevelButton> quitButton{*this, "quitButton"};
 
     void OnStateEntered() override;
 

@@ -7,7 +7,7 @@
 #include "level/GameModes/BaseGameMode.h"
 #include "level/GameModes/GameModeManager.h"
 #include "level/Level/GameControlsUI.h"
-#include "ui/Menus/InGameMenusManager.h"
+#include "level/Menus/InGameMenus.h"
 
 namespace Assets::Scripts::GameState {
 

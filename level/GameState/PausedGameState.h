@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Required.h"
+
 #include "level/GameState/BaseState.h"
 
 namespace Assets::Scripts::Character {
@@ -12,7 +14,7 @@ namespace Assets::Scripts::Level {
 class GameControlsUI;
 }
 namespace Assets::Scripts::Menus {
-class InGameMenusManager;
+class InGameMenus;
 }
 
 namespace Assets::Scripts::GameState {
@@ -24,10 +26,10 @@ public:
     PausedGameState() : BaseState(GameStateEnum::Paused) {}
 
     // Set in the scene.
-    engine::Ref<Audio::AudioManager> audioManager;
-    engine::Ref<Level::GameControlsUI> gameControlsUI;
-    engine::Ref<Menus::InGameMenusManager> inGameMenusManager;
-    engine::Ref<Character::CharacterManager> characterManager;
+    engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
+    engine::Required<Level::GameControlsUI> gameControlsUI{*this, "gameControlsUI"};
+    engine::Required<Menus::InGameMenus> inGameMenusManager{*this, "inGameMenusManager"};
+    engine::Required<Character::CharacterManager> characterManager{*this, "characterManager"};
 
     void OnStateEntered() override;
 };

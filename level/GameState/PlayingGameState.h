@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Required.h"
+
 #include "level/GameState/BaseState.h"
 
 namespace Assets::Scripts::Character {
@@ -26,11 +28,11 @@ public:
     PlayingGameState() : BaseState(GameStateEnum::Playing) {}
 
     // Set in the scene; the phone may be empty (levels without help messages).
-    engine::Ref<Audio::AudioManager> audioManager;
-    engine::Ref<Character::CharacterManager> characterManager;
-    engine::Ref<Camera_::LevelCameraManager> levelCameraManager;
+    engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
+    engine::Required<Character::CharacterManager> characterManager{*this, "characterManager"};
+    engine::Required<Camera_::LevelCameraManager> levelCameraManager{*this, "levelCameraManager"};
     engine::Ref<Phone::PhoneMessagesController> phoneMessagesController;
-    engine::Ref<Level::QuitLevelButton> quitButton;
+    engine::Required<Level::QuitLevelButton> quitButton{*this, "quitButton"};
 
     void OnStateEntered() override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Required.h"
+
 #include "level/GameState/BaseState.h"
 
 namespace Assets::Scripts::Character {
@@ -21,8 +23,8 @@ public:
     RandomPickerGameState() : BaseState(GameStateEnum::RandomPicker) {}
 
     // Set in the scene; the phone may be empty.
-    engine::Ref<Level::GameControlsUI> gameControlsUI;
-    engine::Ref<Character::CharacterManager> characterManager;
+    engine::Required<Level::GameControlsUI> gameControlsUI{*this, "gameControlsUI"};
+    engine::Required<Character::CharacterManager> characterManager{*this, "characterManager"};
     engine::Ref<Phone::PhoneMessagesController> phoneMessagesController;
 
     void OnStateEntered() override;

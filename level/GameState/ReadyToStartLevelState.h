@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Required.h"
 #include "engine/core/Subscription.h"
 #include "level/GameState/BaseState.h"
 
@@ -25,11 +26,11 @@ public:
     ReadyToStartLevelState() : BaseState(GameStateEnum::ReadyToStartLevel) {}
 
     // Set in the scene.
-    engine::Ref<Audio::AudioManager> audioManager;
-    engine::Ref<Character::CharacterManager> characterManager;
-    engine::Ref<Level::GameControlsUI> gameControlsUI;
-    engine::Ref<GameStateMachine> gameStateMachine;
-    engine::Ref<Level::QuitLevelButton> quitButton;
+    engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
+    engine::Required<Character::CharacterManager> characterManager{*this, "characterManager"};
+    engine::Required<Level::GameControlsUI> gameControlsUI{*this, "gameControlsUI"};
+    engine::Required<GameStateMachine> gameStateMachine{*this, "gameStateMachine"};
+    engine::Required<Level::QuitLevelButton> quitButton{*this, "quitButton"};
 
     void OnStateEntered() override;
     void OnStateExited() override;

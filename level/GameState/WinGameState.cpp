@@ -8,9 +8,9 @@
 #include "level/GameState/LevelSceneData.h"
 #include "level/Level/GameControlsUI.h"
 #include "level/Level/QuitLevelButton.h"
+#include "level/Menus/InGameMenus.h"
 #include "level/Phone/PhoneMessagesController.h"
 #include "progress/LevelCompleteTasks/LevelCompleteTasksManager.h"
-#include "ui/Menus/InGameMenusManager.h"
 
 namespace Assets::Scripts::GameState {
 

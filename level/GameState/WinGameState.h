@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Required.h"
+
 #include "level/GameState/BaseState.h"
 
 namespace Assets::Scripts::Character {
@@ -13,7 +15,7 @@ class GameControlsUI;
 class QuitLevelButton;
 }  // namespace Assets::Scripts::Level
 namespace Assets::Scripts::Menus {
-class InGameMenusManager;
+class InGameMenus;
 }
 namespace Assets::Scripts::Phone {
 class PhoneMessagesController;
@@ -32,14 +34,15 @@ public:
     WinGameState() : BaseState(GameStateEnum::Win) {}
 
     // Set in the scene; the phone may be empty.
-    engine::Ref<Audio::AudioManager> audioManager;
-    engine::Ref<Character::CharacterManager> characterManager;
-    engine::Ref<Level::GameControlsUI> gameControlsUI;
-    engine::Ref<LevelCompleteTasks::LevelCompleteTasksManager> levelCompleteTasksManager;
-    engine::Ref<Menus::InGameMenusManager> inGameMenusManager;
-    engine::Ref<LevelSceneData> levelSceneData;
+    engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
+    engine::Required<Character::CharacterManager> characterManager{*this, "characterManager"};
+    engine::Required<Level::GameControlsUI> gameControlsUI{*this, "gameControlsUI"};
+    engine::Required<LevelCompleteTasks::LevelCompleteTasksManager> levelCompleteTasksManager{
+        *this, "levelCompleteTasksManager"};
+    engine::Required<Menus::InGameMenus> inGameMenusManager{*this, "inGameMenusManager"};
+    engine::Required<LevelSceneData> levelSceneData{*this, "levelSceneData"};
     engine::Ref<Phone::PhoneMessagesController> phoneMessagesController;
-    engine::Ref<Level::QuitLevelButton> quitButton;
+    engine::Required<Level::QuitLevelButton> quitButton{*this, "quitButton"};
 
     void OnStateEntered() override;
 

@@ -3,8 +3,8 @@
 namespace Assets::Scripts::InputDetection {
 
 void InputDetector::BroadcastInputDetected(std::optional<InputDirection> direction) const {
-    if (direction && onInputDetected_ != nullptr) {
-        onInputDetected_->Invoke(*direction);
+    if (direction) {
+        onInputDetected->Invoke(*direction);
     }
 }
 

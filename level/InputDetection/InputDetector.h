@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Required.h"
 #include "level/InputDetection/InputDetectedEvent.h"
 #include "level/InputDetection/InputDirection.h"
 
@@ -14,17 +15,13 @@ namespace Assets::Scripts::InputDetection {
 class InputDetector : public engine::Component {
 public:
     // Set in the scene: the run-long event every detector raises.
-    void SetOnInputDetected(InputDetectedEvent& event) { onInputDetected_ = &event; }
-    InputDetectedEvent* OnInputDetected() const { return onInputDetected_; }
+    engine::Required<InputDetectedEvent> onInputDetected{*this, "onInputDetected"};
 
     // Looks at this frame's input and broadcasts at most one direction.
     virtual void DetectInput() = 0;
 
 protected:
     void BroadcastInputDetected(std::optional<InputDirection> direction) const;
-
-private:
-    InputDetectedEvent* onInputDetected_ = nullptr;
 };
 
 }  // namespace Assets::Scripts::InputDetection

@@ -6,27 +6,19 @@
 
 namespace Assets::Scripts::InputDetection {
 
-void InputDetectorManager::SetKeyboardInputDetector(KeyboardInputDetector* detector) {
-    keyboardInputDetector_ = detector;
-}
-
-void InputDetectorManager::SetSwipeInputDetector(SwipeInputDetector* detector) {
-    swipeInputDetector_ = detector;
-}
-
 void InputDetectorManager::Awake() {
-    if (!useKeyboard_ && keyboardInputDetector_) {
-        GetScene().Destroy(*keyboardInputDetector_);
-        keyboardInputDetector_.Reset();
+    if (!useKeyboard_ && keyboardInputDetector) {
+        GetScene().Destroy(*keyboardInputDetector);
+        keyboardInputDetector.Reset();
     }
 }
 
 void InputDetectorManager::Update() {
-    if (swipeInputDetector_) {
-        swipeInputDetector_->DetectInput();
+    if (swipeInputDetector) {
+        swipeInputDetector->DetectInput();
     }
-    if (keyboardInputDetector_) {
-        keyboardInputDetector_->DetectInput();
+    if (keyboardInputDetector) {
+        keyboardInputDetector->DetectInput();
     }
 }
 

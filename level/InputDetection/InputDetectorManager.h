@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 
 namespace Assets::Scripts::InputDetection {
 
@@ -14,8 +15,8 @@ class SwipeInputDetector;
 class InputDetectorManager : public engine::Component {
 public:
     // Set in the scene.
-    void SetKeyboardInputDetector(KeyboardInputDetector* detector);
-    void SetSwipeInputDetector(SwipeInputDetector* detector);
+    engine::Ref<KeyboardInputDetector> keyboardInputDetector;
+    engine::Required<SwipeInputDetector> swipeInputDetector{*this, "swipeInputDetector"};
     void SetUseKeyboard(bool value) { useKeyboard_ = value; }
 
 protected:
@@ -23,8 +24,6 @@ protected:
     void Update() override;
 
 private:
-    engine::Ref<KeyboardInputDetector> keyboardInputDetector_;
-    engine::Ref<SwipeInputDetector> swipeInputDetector_;
     bool useKeyboard_ = false;
 };
 

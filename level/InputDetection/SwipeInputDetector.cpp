@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Context.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
 namespace Assets::Scripts::InputDetection {
@@ -10,6 +11,8 @@ namespace Assets::Scripts::InputDetection {
 namespace {
 
 constexpr float kDragFractionOfScreenHeight = 0.05f;
+// Frame steps add up in floats: three 1/60 s frames are a pause of 50 ms.
+constexpr float kStillTolerance = 1e-4f;
 
 }  // namespace
 
@@ -24,18 +27,37 @@ void SwipeInputDetector::DetectInput() {
     const engine::Touch& touch = input.GetTouch(0);
     switch (touch.phase) {
         case engine::TouchPhase::Began:
+            RestartMeasurement(touch.position);
+            break;
         case engine::TouchPhase::Stationary:
-            fingerUpPosition_ = touch.position;
-            fingerDownPosition_ = touch.position;
+            if (IsPause(touch)) {
+                RestartMeasurement(touch.position);
+            }
             break;
         case engine::TouchPhase::Moved:
         case engine::TouchPhase::Ended:
+            stillSeconds_ = 0.0f;
             fingerDownPosition_ = touch.position;
             DetectSwipe();
             break;
         case engine::TouchPhase::Canceled:
             break;
     }
+}
+
+void SwipeInputDetector::RestartMeasurement(engine::Vector2 position) {
+    fingerUpPosition_ = position;
+    fingerDownPosition_ = position;
+    stillSeconds_ = 0.0f;
+}
+
+bool SwipeInputDetector::IsPause(const engine::Touch& touch) {
+    if (touch.source != engine::TouchSource::Mouse) {
+        return true;
+    }
+    // Real time: a pause of the hand is a pause even while the game is frozen.
+    stillSeconds_ += GetTime().UnscaledDeltaTime();
+    return stillSeconds_ >= pointerStillSeconds - kStillTolerance;
 }
 
 void SwipeInputDetector::DetectSwipe() {

@@ -8,14 +8,10 @@
 
 namespace Assets::Scripts::Items {
 
-void Item::SetAnimator(engine::Animator* animator) {
-    animator_ = animator;
-}
-
 void Item::Initialize(bool isPreviewMode, bool destroyAnimator) {
-    if (destroyAnimator && animator_) {
-        GetScene().Destroy(*animator_);
-        animator_.Reset();
+    if (destroyAnimator && animator) {
+        GetScene().Destroy(*animator);
+        animator.Reset();
     }
     if (isPreviewMode) {
         if (auto* collider = GetGameObject().GetComponent<engine::CircleCollider2D>()) {
@@ -25,14 +21,14 @@ void Item::Initialize(bool isPreviewMode, bool destroyAnimator) {
 }
 
 void Item::Animate() {
-    if (animator_) {
-        animator_->Play(animateAnimation);
+    if (animator) {
+        animator->Play(animateAnimation);
     }
 }
 
 void Item::SetToIdle() {
-    if (animator_) {
-        animator_->Play(idleAnimation);
+    if (animator) {
+        animator->Play(idleAnimation);
     }
 }
 

@@ -22,8 +22,8 @@ public:
     static constexpr const char* ITEM_TAG = "I";
 
     // Set on the template.
-    void SetAnimator(engine::Animator* animator);
-    engine::Animator* GetAnimator() const { return animator_.Get(); }
+    engine::Ref<engine::Animator> animator;
+    engine::Animator* GetAnimator() const { return animator.Get(); }
 
     // Drops the animator when asked; in preview mode also the collider, so
     // the item cannot be collected.
@@ -34,7 +34,6 @@ public:
     std::shared_ptr<const engine::Sprite> GetSprite() const;
 
 private:
-    engine::Ref<engine::Animator> animator_;
 };
 
 }  // namespace Assets::Scripts::Items

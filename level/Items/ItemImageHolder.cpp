@@ -18,23 +18,13 @@ constexpr float kShakesPerSecond = 10.0f;
 
 }  // namespace
 
-void ItemImageHolder::SetAnimator(engine::Animator* animator) {
-    animator_ = animator;
-}
-void ItemImageHolder::SetItemIcon(engine::Image* itemIcon) {
-    itemIcon_ = itemIcon;
-}
-void ItemImageHolder::SetItemCollectedIcon(engine::GameObject* itemCollectedIcon) {
-    itemCollectedIcon_ = itemCollectedIcon;
-}
-
 bool ItemImageHolder::IsItemCollected() const {
-    return itemCollectedIcon_ && itemCollectedIcon_->ActiveSelf();
+    return itemCollectedIcon && itemCollectedIcon->ActiveSelf();
 }
 
 void ItemImageHolder::SetIsItemCollected(bool value) {
-    if (itemCollectedIcon_) {
-        itemCollectedIcon_->SetActive(value);
+    if (itemCollectedIcon) {
+        itemCollectedIcon->SetActive(value);
     }
 }
 
@@ -45,26 +35,26 @@ void ItemImageHolder::SetIsInUse(bool value) {
         return;
     }
     EndShake();
-    if (itemIcon_) {
-        GetScene().Destroy(itemIcon_->GetGameObject());
+    if (itemIcon) {
+        GetScene().Destroy(itemIcon->GetGameObject());
     }
-    if (itemCollectedIcon_) {
-        GetScene().Destroy(*itemCollectedIcon_);
+    if (itemCollectedIcon) {
+        GetScene().Destroy(*itemCollectedIcon);
     }
-    if (animator_) {
-        GetScene().Destroy(*animator_);
+    if (animator) {
+        GetScene().Destroy(*animator);
     }
 }
 
 void ItemImageHolder::SetItemImageSprite(std::shared_ptr<const engine::Sprite> sprite) {
-    if (itemIcon_) {
-        itemIcon_->SetSprite(std::move(sprite));
+    if (itemIcon) {
+        itemIcon->SetSprite(std::move(sprite));
     }
 }
 
 void ItemImageHolder::PlayErrorAnimation() {
-    if (animator_ && animator_->HasState(errorAnimation)) {
-        animator_->Play(errorAnimation);
+    if (animator && animator->HasState(errorAnimation)) {
+        animator->Play(errorAnimation);
     }
     if (!IsActiveAndEnabled()) {
         return;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Vector2.h"
 
@@ -25,9 +26,9 @@ public:
 
     // Set in the scene (the animator may be empty). The shake is sideways, in
     // canvas units, for the given real seconds.
-    void SetAnimator(engine::Animator* animator);
-    void SetItemIcon(engine::Image* itemIcon);
-    void SetItemCollectedIcon(engine::GameObject* itemCollectedIcon);
+    engine::Ref<engine::Animator> animator;
+    engine::Required<engine::Image> itemIcon{*this, "itemIcon"};
+    engine::Required<engine::GameObject> itemCollectedIcon{*this, "itemCollectedIcon"};
     void SetErrorShake(float amplitude, float seconds) {
         shakeAmplitude_ = amplitude;
         shakeSeconds_ = seconds;
@@ -41,7 +42,7 @@ public:
     void SetIsInUse(bool value);
     bool IsInUse() const { return inUse_; }
     void SetItemImageSprite(std::shared_ptr<const engine::Sprite> sprite);
-    engine::Image* ItemIcon() const { return itemIcon_.Get(); }
+    engine::Image* ItemIcon() const { return itemIcon.Get(); }
     void PlayErrorAnimation();
     bool IsShaking() const { return shake_.IsRunning(); }
 
@@ -52,9 +53,6 @@ private:
     engine::Routine Shake();
     void EndShake();
 
-    engine::Ref<engine::Animator> animator_;
-    engine::Ref<engine::Image> itemIcon_;
-    engine::Ref<engine::GameObject> itemCollectedIcon_;
     int64_t itemInstanceId_ = 0;
     bool inUse_ = true;
     float shakeAmplitude_ = 12.0f;

@@ -10,19 +10,11 @@
 
 namespace Assets::Scripts::Items {
 
-void ItemManager::SetAudioManager(Audio::AudioManager* audioManager) {
-    audioManager_ = audioManager;
-}
-
-void ItemManager::SetItemsManagerUI(ItemsManagerUI* itemsManagerUI) {
-    itemsManagerUI_ = itemsManagerUI;
-}
-
 // Item animators are only needed by a thief picker, which no level has yet,
 // so every placed item drops its animator.
 void ItemManager::Awake() {
-    audioManager_->LoadSound(Audio::SoundId::TillBelp);
-    const SavedData::PrizesModelController prizes(*savedDataScriptableObject_);
+    audioManager->LoadSound(Audio::SoundId::TillBelp);
+    const SavedData::PrizesModelController prizes(*savedDataScriptableObject);
     const SavedData::PrizeId pack = prizes.GetSelectedPrize(SavedData::PrizeTypeEnum::Items);
     const std::vector<SpawnItemPlaceholder*> placeholders =
         GetGameObject().GetComponentsInChildren<SpawnItemPlaceholder>(/*includeInactive=*/true);
@@ -39,8 +31,8 @@ void ItemManager::Awake() {
         itemsSpawned_.emplace_back(item);
         GetScene().Destroy(placeholder->GetGameObject());
     }
-    if (itemsManagerUI_) {
-        itemsManagerUI_->Initialize(ItemsSpawned());
+    if (itemsManagerUI) {
+        itemsManagerUI->Initialize(ItemsSpawned());
     }
 }
 
@@ -61,9 +53,9 @@ void ItemManager::OnItemCollected(engine::GameObject& itemGameObject) {
     }
     itemGameObject.SetActive(false);
     ++totalItemsCollected_;
-    audioManager_->Play(Audio::SoundId::TillBelp);
-    if (itemsManagerUI_) {
-        itemsManagerUI_->SetIsItemCollected(itemGameObject, true);
+    audioManager->Play(Audio::SoundId::TillBelp);
+    if (itemsManagerUI) {
+        itemsManagerUI->SetIsItemCollected(itemGameObject, true);
     }
     OnItemCollectedEvent.Invoke();
     if (IsAllItemsCollected()) {
@@ -84,8 +76,8 @@ void ItemManager::OnItemStolen(Item& item) {
     if (totalItemsCollected_ > 0) {
         --totalItemsCollected_;
     }
-    if (itemsManagerUI_) {
-        itemsManagerUI_->SetIsItemCollected(item.GetGameObject(), false);
+    if (itemsManagerUI) {
+        itemsManagerUI->SetIsItemCollected(item.GetGameObject(), false);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Vector3.h"
 #include "level/Items/ItemFactory.h"
 
@@ -34,13 +35,12 @@ public:
     engine::Event<> AllItemsCollectedEvent;
 
     // Set in the scene.
-    void SetAudioManager(Audio::AudioManager* audioManager);
-    void SetItemsManagerUI(ItemsManagerUI* itemsManagerUI);
+    engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
+    engine::Required<ItemsManagerUI> itemsManagerUI{*this, "itemsManagerUI"};
     void SetItemFactory(ItemFactory itemFactory) { itemFactory_ = std::move(itemFactory); }
     // The run-long saved data: gives the item pack in use.
-    void SetSavedDataScriptableObject(SavedData::SavedDataScriptableObject& savedData) {
-        savedDataScriptableObject_ = &savedData;
-    }
+    engine::Required<SavedData::SavedDataScriptableObject> savedDataScriptableObject{
+        *this, "savedDataScriptableObject"};
 
     // Called by the shopper when its trigger meets an object tagged "I".
     void OnItemCollected(engine::GameObject& itemGameObject);
@@ -61,10 +61,7 @@ protected:
     void Awake() override;
 
 private:
-    engine::Ref<Audio::AudioManager> audioManager_;
-    engine::Ref<ItemsManagerUI> itemsManagerUI_;
     ItemFactory itemFactory_;
-    SavedData::SavedDataScriptableObject* savedDataScriptableObject_ = nullptr;
     int32_t totalItems_ = 0;
     int32_t totalItemsCollected_ = 0;
     std::vector<engine::Ref<Item>> itemsSpawned_;

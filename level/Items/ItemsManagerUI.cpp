@@ -8,19 +8,9 @@
 
 namespace Assets::Scripts::Items {
 
-void ItemsManagerUI::SetItemImageHolder(int index, ItemImageHolder* holder) {
-    if (index >= 0 && index < totalItemImageHolders) {
-        slots_[static_cast<size_t>(index)] = holder;
-    }
-}
-
-void ItemsManagerUI::SetTillsManager(Checkouts::TillsManager* tillsManager) {
-    tillsManager_ = tillsManager;
-}
-
 void ItemsManagerUI::OnEnable() {
-    if (tillsManager_) {
-        tillSubscription_ = tillsManager_->PlayerAtTillWithoutAllItemsCollectedEvent.Subscribe(
+    if (tillsManager) {
+        tillSubscription_ = tillsManager->PlayerAtTillWithoutAllItemsCollectedEvent.Subscribe(
             [this] { NotifyPlayerNotAllItemHaveBeenCollected(); });
     }
 }
@@ -37,8 +27,8 @@ void ItemsManagerUI::Initialize(const std::vector<Item*>& spawnedItems) {
         return;
     }
     itemImageHolders_.clear();
-    for (size_t i = 0; i < slots_.size(); ++i) {
-        ItemImageHolder* slot = slots_[i].Get();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        ItemImageHolder* slot = slots[i].Get();
         if (slot == nullptr) {
             continue;
         }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Subscription.h"
 
 namespace engine {
@@ -26,8 +27,8 @@ public:
     static constexpr int totalItemImageHolders = 5;
 
     // Set in the scene: the five slots left to right, and the tills manager.
-    void SetItemImageHolder(int index, ItemImageHolder* holder);
-    void SetTillsManager(Checkouts::TillsManager* tillsManager);
+    std::array<engine::Ref<ItemImageHolder>, totalItemImageHolders> slots;
+    engine::Required<Checkouts::TillsManager> tillsManager{*this, "tillsManager"};
 
     void Initialize(const std::vector<Item*>& spawnedItems);
     void SetIsItemCollected(const engine::GameObject& itemGameObject, bool value);
@@ -41,8 +42,6 @@ protected:
 private:
     void NotifyPlayerNotAllItemHaveBeenCollected();
 
-    std::array<engine::Ref<ItemImageHolder>, totalItemImageHolders> slots_;
-    engine::Ref<Checkouts::TillsManager> tillsManager_;
     std::vector<engine::Ref<ItemImageHolder>> itemImageHolders_;
     engine::Subscription tillSubscription_;
 };

@@ -8,11 +8,14 @@
 namespace Assets::Scripts::Level {
 
 void GameControlsUI::Awake() {
-    // Swipes are the controls in use; the key hint is not shown.
-    if (uiKeyboardControls) {
-        GetScene().Destroy(*uiKeyboardControls);
+    // One hint is in use; the other one is never shown.
+    const bool keys = useKeyboardControls && uiKeyboardControls;
+    const engine::Ref<engine::GameObject> swipe = uiSwipeAnimation;
+    const engine::Ref<engine::GameObject> unused = keys ? swipe : uiKeyboardControls;
+    gameControlsUIInUse_ = keys ? uiKeyboardControls : swipe;
+    if (unused) {
+        GetScene().Destroy(*unused);
     }
-    gameControlsUIInUse_ = uiSwipeAnimation;
 }
 
 void GameControlsUI::Start() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Subscription.h"
 
 namespace engine {
@@ -13,13 +14,16 @@ class CharacterManager;
 
 namespace Assets::Scripts::Level {
 
-// The hint that shows how to move until the shopper's first move.
+// The hint that shows how to move until the shopper's first move: the swipe
+// on a touch screen, the keys on a desktop.
 class GameControlsUI : public engine::Component {
 public:
     // Set in the scene.
-    engine::Ref<engine::GameObject> uiSwipeAnimation;
+    engine::Required<engine::GameObject> uiSwipeAnimation{*this, "uiSwipeAnimation"};
     engine::Ref<engine::GameObject> uiKeyboardControls;
-    engine::Ref<Character::CharacterManager> characterManager;
+    // Desktop runs, where the keys steer: the key hint is the one shown.
+    bool useKeyboardControls = false;
+    engine::Required<Character::CharacterManager> characterManager{*this, "characterManager"};
 
     void SetShowGameControls(bool value);
     engine::GameObject* GameControlsUIInUse() const { return gameControlsUIInUse_.Get(); }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/RoutineRunner.h"
 
 namespace engine {
@@ -36,11 +37,11 @@ public:
 
     // Set in the scene. The camera tracks are the intro's active descendants.
     int32_t speed = 1;
-    engine::Ref<Audio::AudioManager> audioManager;
-    engine::Ref<Camera_::LevelCameraManager> levelCameraManager;
-    engine::Ref<CinematicBlackBars> cinematicBlackBars;
-    engine::Ref<engine::GameObject> levelTitleGUI;
-    engine::Ref<GameState::GameStateMachine> gameStateMachine;
+    engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
+    engine::Required<Camera_::LevelCameraManager> levelCameraManager{*this, "levelCameraManager"};
+    engine::Required<CinematicBlackBars> cinematicBlackBars{*this, "cinematicBlackBars"};
+    engine::Required<engine::GameObject> levelTitleGUI{*this, "levelTitleGUI"};
+    engine::Required<GameState::GameStateMachine> gameStateMachine{*this, "gameStateMachine"};
 
     // Starts the intro unless it has already been started.
     void Play();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Subscription.h"
 
 namespace engine {
@@ -24,9 +25,10 @@ namespace Assets::Scripts::Level {
 class LevelTitle : public engine::Component {
 public:
     // Set in the scene; the level table is the run-long one.
-    engine::Ref<engine::LocalizeStringEvent> selectedLevelInfoLocalizedStringEvent;
-    const Data::LevelDataSO* levelDataSO = nullptr;
-    engine::Ref<GameState::LevelSceneData> levelSceneData;
+    engine::Required<engine::LocalizeStringEvent> selectedLevelInfoLocalizedStringEvent{
+        *this, "selectedLevelInfoLocalizedStringEvent"};
+    engine::Required<const Data::LevelDataSO> levelDataSO{*this, "levelDataSO"};
+    engine::Required<GameState::LevelSceneData> levelSceneData{*this, "levelSceneData"};
 
     int32_t LevelNumber() const { return levelNumber_; }
     const std::string& LevelName() const { return levelName_; }

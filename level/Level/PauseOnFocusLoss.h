@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Subscription.h"
 
 namespace Assets::Scripts::Level {
@@ -15,7 +16,7 @@ class QuitLevelButton;
 class PauseOnFocusLoss : public engine::Component {
 public:
     // Set in the scene.
-    engine::Ref<QuitLevelButton> quitButton;
+    engine::Required<QuitLevelButton> quitButton{*this, "quitButton"};
 
 protected:
     void OnEnable() override;

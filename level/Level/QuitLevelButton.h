@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Subscription.h"
 
 namespace engine {
@@ -17,8 +18,8 @@ namespace Assets::Scripts::Level {
 class QuitLevelButton : public engine::Component {
 public:
     // Set in the scene.
-    engine::Ref<engine::Button> button;
-    engine::Ref<GameState::GameStateMachine> gameStateMachine;
+    engine::Required<engine::Button> button{*this, "button"};
+    engine::Required<GameState::GameStateMachine> gameStateMachine{*this, "gameStateMachine"};
 
     // Locks the button first, so a double tap pauses once.
     void Pause();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/RoutineRunner.h"
 
 namespace engine {
@@ -29,8 +30,8 @@ public:
 
     // Set in the scene.
     engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::Text> message;
-    engine::Ref<Audio::AudioManager> audioManager;
+    engine::Required<engine::Text> message{*this, "message"};
+    engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
 
     // Shows the message if messages are allowed.
     void NewMessage(const std::string& text);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Subscription.h"
 
 namespace Assets::Scripts::Items {
@@ -23,8 +24,8 @@ public:
     static constexpr const char* goToCheckoutKey = "PhoneMessageGoToCheckout";
 
     // Set in the scene.
-    engine::Ref<Phone> phone;
-    engine::Ref<Items::ItemManager> itemManager;
+    engine::Required<Phone> phone{*this, "phone"};
+    engine::Required<Items::ItemManager> itemManager{*this, "itemManager"};
 
     void ShowHeyCanYouPickMeUpSomeThingsFromTheStoreMessage();
     void ShowAreYouAtTheTillYetMessage();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "level/GameModes/GameMode.h"
-#include "level/ScoreObserver/StarRatingEnum.h"
+#include "progress/Data/GameMode.h"
+#include "progress/Data/StarRatingEnum.h"
 
 namespace Assets::Scripts::ScoreObserver {
 

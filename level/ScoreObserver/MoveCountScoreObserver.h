@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Subscription.h"
 #include "level/ScoreObserver/BaseScoreObserver.h"
@@ -30,10 +31,10 @@ class StarRatingProgressBar;
 class MoveCountScoreObserver : public BaseScoreObserver {
 public:
     // Set in the scene.
-    engine::Ref<engine::Text> moveCountText;
-    engine::Ref<StarRatingProgressBar> progressBar;
-    engine::Ref<Character::CharacterManager> characterManager;
-    engine::Ref<GameState::GameStateMachine> gameStateMachine;
+    engine::Required<engine::Text> moveCountText{*this, "moveCountText"};
+    engine::Required<StarRatingProgressBar> progressBar{*this, "progressBar"};
+    engine::Required<Character::CharacterManager> characterManager{*this, "characterManager"};
+    engine::Required<GameState::GameStateMachine> gameStateMachine{*this, "gameStateMachine"};
 
     GameModes::GameMode GetId() const override { return GameModes::GameMode::MoveCount; }
     StarRatingEnum GetScore() const override;

@@ -19,4 +19,8 @@ void ScoreObserverManager::Initialise(GameModes::GameMode gameMode) {
     }
 }
 
+StarRatingEnum ScoreObserverManager::GetScore() const {
+    return scoreObserver_->GetScore();
+}
+
 }  // namespace Assets::Scripts::ScoreObserver

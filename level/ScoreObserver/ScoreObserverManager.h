@@ -4,14 +4,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "level/GameModes/GameMode.h"
+#include "progress/Data/GameMode.h"
+#include "progress/LevelCompleteTasks/LevelScore.h"
 
 namespace Assets::Scripts::ScoreObserver {
 
 class BaseScoreObserver;
 
 // Keeps the score observer of the level's mode; the win reads its score.
-class ScoreObserverManager : public engine::Component {
+class ScoreObserverManager : public engine::Component, public LevelCompleteTasks::LevelScore {
 public:
     // Set in the scene: one observer per mode.
     std::vector<engine::Ref<BaseScoreObserver>> scoreObservers;
@@ -20,6 +21,8 @@ public:
     void Initialise(GameModes::GameMode gameMode);
 
     BaseScoreObserver* ScoreObserver() const { return scoreObserver_.Get(); }
+    // The kept observer's stars.
+    StarRatingEnum GetScore() const override;
 
 private:
     engine::Ref<BaseScoreObserver> scoreObserver_;

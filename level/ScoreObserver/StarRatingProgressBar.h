@@ -4,7 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "level/ScoreObserver/StarRatingEnum.h"
+#include "engine/core/Required.h"
+#include "progress/Data/StarRatingEnum.h"
 
 namespace engine {
 class Animator;
@@ -24,10 +25,10 @@ public:
     static constexpr const char* levelFailedAnimation = "Level Failed";
 
     // Set in the scene.
-    engine::Ref<engine::Image> progressBar;
-    engine::Ref<engine::Image> star1;
-    engine::Ref<engine::Image> star2;
-    engine::Ref<engine::Image> star3;
+    engine::Required<engine::Image> progressBar{*this, "progressBar"};
+    engine::Required<engine::Image> star1{*this, "star1"};
+    engine::Required<engine::Image> star2{*this, "star2"};
+    engine::Required<engine::Image> star3{*this, "star3"};
     std::shared_ptr<const engine::Sprite> starAchievedIcon;
     std::shared_ptr<const engine::Sprite> starNotAchievedIcon;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "level/ScoreObserver/BaseScoreObserver.h"
 
 namespace Assets::Scripts::ScoreObserver {
@@ -11,7 +12,7 @@ class StarRatingProgressBar;
 class TimerScoreObserver : public BaseScoreObserver {
 public:
     // Set in the scene.
-    engine::Ref<StarRatingProgressBar> progressBar;
+    engine::Required<StarRatingProgressBar> progressBar{*this, "progressBar"};
 
     GameModes::GameMode GetId() const override { return GameModes::GameMode::Timer; }
     StarRatingEnum GetScore() const override;

@@ -10,14 +10,6 @@
 
 namespace Assets::Scripts::Tilemaps {
 
-void TilemapManager::SetYellowBrickRoadTilemap(engine::Tilemap* tilemap) {
-    yellowBrickRoadTilemap_ = tilemap;
-}
-
-void TilemapManager::SetCameraManager(Camera_::CameraManager* cameraManager) {
-    cameraManager_ = cameraManager;
-}
-
 // The look named outright wins; otherwise the UI theme holder's. Without
 // either (a level started without the start-up scene) the level keeps the
 // look it was authored in.
@@ -25,15 +17,14 @@ void TilemapManager::Awake() {
     SavedData::PrizeId look = currentTheme_;
     if (selectedTheme_) {
         look = *selectedTheme_;
-    } else if (uIThemeDataScriptableObject_ != nullptr &&
-               uIThemeDataScriptableObject_->IsLoaded()) {
-        look = uIThemeDataScriptableObject_->Theme().Id;
+    } else if (uIThemeDataScriptableObject != nullptr && uIThemeDataScriptableObject->IsLoaded()) {
+        look = uIThemeDataScriptableObject->Theme().Id;
     }
     UpdateAllTilemapThemes(look);
 }
 
 void TilemapManager::UpdateAllTilemapThemes(SavedData::PrizeId newTheme) {
-    cameraManager_->SetMainCameraBackgroundColour(newTheme);
+    cameraManager->SetMainCameraBackgroundColour(newTheme);
     if (newTheme == currentTheme_) {
         return;
     }

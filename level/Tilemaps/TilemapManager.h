@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "level/Tilemaps/ThemesConfig.h"
 #include "progress/SavedData/PrizeId.h"
 
@@ -25,16 +26,14 @@ class TilemapManager : public engine::Component {
 public:
     // Set in the scene: the walkable tilemap, the camera manager, the tiles of
     // every look, and the run-long UI theme holder (its theme id is the look).
-    void SetYellowBrickRoadTilemap(engine::Tilemap* tilemap);
-    void SetCameraManager(Camera_::CameraManager* cameraManager);
+    engine::Required<engine::Tilemap> yellowBrickRoadTilemap{*this, "yellowBrickRoadTilemap"};
+    engine::Required<Camera_::CameraManager> cameraManager{*this, "cameraManager"};
     void SetThemesConfig(ThemesConfig themesConfig) { themesConfig_ = std::move(themesConfig); }
-    void SetUIThemeDataScriptableObject(const Theme::UIThemeDataScriptableObject& holder) {
-        uIThemeDataScriptableObject_ = &holder;
-    }
+    engine::Ref<const Theme::UIThemeDataScriptableObject> uIThemeDataScriptableObject;
     // Names the look outright instead (the builder read the selected prize).
     void SetSelectedTheme(SavedData::PrizeId theme) { selectedTheme_ = theme; }
 
-    engine::Tilemap* GetYellowBrickRoadTilemap() const { return yellowBrickRoadTilemap_.Get(); }
+    engine::Tilemap* GetYellowBrickRoadTilemap() const { return yellowBrickRoadTilemap.Get(); }
     SavedData::PrizeId CurrentTheme() const { return currentTheme_; }
 
     // Sets the camera background, then swaps every tile of the current look
@@ -47,10 +46,7 @@ protected:
 private:
     bool SetTilemapTheme(engine::Tilemap& tilemap, SavedData::PrizeId newTheme) const;
 
-    engine::Ref<engine::Tilemap> yellowBrickRoadTilemap_;
-    engine::Ref<Camera_::CameraManager> cameraManager_;
     ThemesConfig themesConfig_;
-    const Theme::UIThemeDataScriptableObject* uIThemeDataScriptableObject_ = nullptr;
     std::optional<SavedData::PrizeId> selectedTheme_;
     SavedData::PrizeId currentTheme_ = SavedData::PrizeId::VuzizSupermarket;
 };

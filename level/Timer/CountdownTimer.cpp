@@ -19,16 +19,21 @@ int64_t ToMilliseconds(double seconds) {
 
 }  // namespace
 
-std::string CountdownTimer::FormatTimer(double elapsedSeconds, double limitSeconds) {
+std::string CountdownTimer::FormatElapsed(double elapsedSeconds) {
     const int64_t elapsed = ToMilliseconds(elapsedSeconds);
-    const int64_t limit = ToMilliseconds(limitSeconds);
-    char text[64];
-    std::snprintf(text, sizeof text, "%lld:%02lld.%lld / %lld:%02lld",
-                  static_cast<long long>(elapsed / 60000),
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld.%lld", static_cast<long long>(elapsed / 60000),
                   static_cast<long long>(elapsed / 1000 % 60),
-                  static_cast<long long>(elapsed / 100 % 10), static_cast<long long>(limit / 60000),
-                  static_cast<long long>(limit / 1000 % 60));
+                  static_cast<long long>(elapsed / 100 % 10));
     return text;
+}
+
+std::string CountdownTimer::FormatTimer(double elapsedSeconds, double limitSeconds) {
+    const int64_t limit = ToMilliseconds(limitSeconds);
+    char text[32];
+    std::snprintf(text, sizeof text, " / %lld:%02lld", static_cast<long long>(limit / 60000),
+                  static_cast<long long>(limit / 1000 % 60));
+    return FormatElapsed(elapsedSeconds) + text;
 }
 
 void CountdownTimer::SetTimer(double lastAcceptedTimeInSeconds) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 
 namespace engine {
 class Text;
@@ -25,9 +26,9 @@ public:
     static constexpr const char* timesUpText = "---- / ----";
 
     // Set in the scene.
-    engine::Ref<engine::Text> timerText;
-    engine::Ref<GameState::GameStateMachine> gameStateMachine;
-    engine::Ref<ScoreObserver::StarRatingProgressBar> progressBar;
+    engine::Required<engine::Text> timerText{*this, "timerText"};
+    engine::Required<GameState::GameStateMachine> gameStateMachine{*this, "gameStateMachine"};
+    engine::Required<ScoreObserver::StarRatingProgressBar> progressBar{*this, "progressBar"};
 
     // Stops the clock, sets the limit and shows zero elapsed time.
     void SetTimer(double lastAcceptedTimeInSeconds);
@@ -41,6 +42,8 @@ public:
 
     // "m:ss.f / m:ss" of the elapsed time and the limit, e.g. "0:12.4 / 0:50".
     static std::string FormatTimer(double elapsedSeconds, double limitSeconds);
+    // "m:ss.f" of the elapsed time alone, e.g. "0:12.4".
+    static std::string FormatElapsed(double elapsedSeconds);
 
 protected:
     void Update() override;

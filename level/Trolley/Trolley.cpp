@@ -14,25 +14,15 @@ constexpr const char* kDestroyAnimatorParameter = "DestroyAnimator";
 
 }  // namespace
 
-void Trolley::SetAnimator(engine::Animator* animator) {
-    animator_ = animator;
-}
-void Trolley::SetAudioSource(engine::AudioSource* audioSource) {
-    audioSource_ = audioSource;
-}
-void Trolley::SetSpriteRenderer(engine::SpriteRenderer* spriteRenderer) {
-    spriteRenderer_ = spriteRenderer;
-}
-
 void Trolley::Initialise(bool isPreviewMode, bool animate) {
-    if (!animate && animator_) {
-        animator_->SetBool(kDestroyAnimatorParameter, true);
+    if (!animate && animator) {
+        animator->SetBool(kDestroyAnimatorParameter, true);
     }
     if (isPreviewMode) {
-        if (audioSource_) {
-            GetScene().Destroy(*audioSource_);
+        if (audioSource) {
+            GetScene().Destroy(*audioSource);
         }
-        audioSource_.Reset();
+        audioSource.Reset();
         crashingAudioClips_.clear();
         totalAudioClips_ = 0;
         return;
@@ -41,26 +31,26 @@ void Trolley::Initialise(bool isPreviewMode, bool animate) {
 }
 
 void Trolley::SetDirection(InputDetection::InputDirection actionDirection) {
-    if (InputDetection::IsValid(actionDirection) && animator_) {
-        animator_->Play(InputDetection::ToString(actionDirection));
+    if (InputDetection::IsValid(actionDirection) && animator) {
+        animator->Play(InputDetection::ToString(actionDirection));
     }
 }
 
 void Trolley::PlayTrolleyCrashAudio() {
-    if (totalAudioClips_ <= 0 || !audioSource_) {
+    if (totalAudioClips_ <= 0 || !audioSource) {
         return;
     }
     const int index = GetRandom().Range(0, totalAudioClips_);
-    audioSource_->SetClip(crashingAudioClips_[static_cast<size_t>(index)]);
-    audioSource_->Play();
+    audioSource->SetClip(crashingAudioClips_[static_cast<size_t>(index)]);
+    audioSource->Play();
 }
 
 void Trolley::Show(bool value, bool affectAnimator) {
-    if (spriteRenderer_) {
-        spriteRenderer_->SetEnabled(value);
+    if (spriteRenderer) {
+        spriteRenderer->SetEnabled(value);
     }
-    if (affectAnimator && animator_) {
-        animator_->SetEnabled(value);
+    if (affectAnimator && animator) {
+        animator->SetEnabled(value);
     }
 }
 

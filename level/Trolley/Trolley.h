@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "level/InputDetection/InputDirection.h"
 
 namespace engine {
@@ -26,9 +27,9 @@ public:
     static constexpr const char* NORTH_WEST_ANIMATION = "NW";
 
     // Set on the template (the animator may be empty).
-    void SetAnimator(engine::Animator* animator);
-    void SetAudioSource(engine::AudioSource* audioSource);
-    void SetSpriteRenderer(engine::SpriteRenderer* spriteRenderer);
+    engine::Required<engine::Animator> animator{*this, "animator"};
+    engine::Ref<engine::AudioSource> audioSource;
+    engine::Required<engine::SpriteRenderer> spriteRenderer{*this, "spriteRenderer"};
     void SetCrashingAudioClips(std::vector<std::shared_ptr<engine::AudioClip>> clips) {
         crashingAudioClips_ = std::move(clips);
     }
@@ -42,9 +43,6 @@ public:
     int32_t TotalAudioClips() const { return totalAudioClips_; }
 
 private:
-    engine::Ref<engine::Animator> animator_;
-    engine::Ref<engine::AudioSource> audioSource_;
-    engine::Ref<engine::SpriteRenderer> spriteRenderer_;
     std::vector<std::shared_ptr<engine::AudioClip>> crashingAudioClips_;
     int32_t totalAudioClips_ = 0;
 };

@@ -10,19 +10,15 @@
 
 namespace Assets::Scripts::Trolley {
 
-void TrolleyManager::SetTrolleyPlaceholder(engine::GameObject* placeholder) {
-    trolleyPlaceholder_ = placeholder;
-}
-
 void TrolleyManager::Awake() {
-    const SavedData::PrizesModelController prizes(*savedDataScriptableObject_);
+    const SavedData::PrizesModelController prizes(*savedDataScriptableObject);
     const SavedData::PrizeId selected =
         prizes.GetSelectedPrize(SavedData::PrizeTypeEnum::ShoppingCart);
     for (const auto& entry : config_.prefabs) {
         if (entry.prizeID != selected || !entry.prefab) {
             continue;
         }
-        engine::GameObject& placeholder = *trolleyPlaceholder_;
+        engine::GameObject& placeholder = *trolleyPlaceholder;
         engine::GameObject& copy = GetScene().Instantiate(entry.prefab, &placeholder,
                                                           placeholder.GetTransform().Position());
         copy.GetTransform().SetLocalRotation(0.0f);

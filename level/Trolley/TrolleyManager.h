@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "progress/Prizes/PrizePrefabConfig.h"
 
 namespace engine {
@@ -20,11 +21,10 @@ class Trolley;
 class TrolleyManager : public engine::Component {
 public:
     // Set on the shopper template (the config and saved data by its builder).
-    void SetTrolleyPlaceholder(engine::GameObject* placeholder);
+    engine::Required<engine::GameObject> trolleyPlaceholder{*this, "trolleyPlaceholder"};
     void SetConfig(Prizes::PrizePrefabConfig config) { config_ = std::move(config); }
-    void SetSavedDataScriptableObject(SavedData::SavedDataScriptableObject& savedData) {
-        savedDataScriptableObject_ = &savedData;
-    }
+    engine::Required<SavedData::SavedDataScriptableObject> savedDataScriptableObject{
+        *this, "savedDataScriptableObject"};
 
     // The created trolley; empty before the creation step.
     class Trolley* Trolley() const {
@@ -35,9 +35,7 @@ protected:
     void Awake() override;
 
 private:
-    engine::Ref<engine::GameObject> trolleyPlaceholder_;
     Prizes::PrizePrefabConfig config_;
-    SavedData::SavedDataScriptableObject* savedDataScriptableObject_ = nullptr;
     engine::Ref<class Trolley> trolley_;
 };
 

@@ -1,7 +1,5 @@
 #include "progress/Achievements/Achieve1StarForEachLevelPlayingGameMode.h"
 
-#include "level/GameState/LevelSceneData.h"
-
 namespace Assets::Scripts::Achievements {
 
 void Achieve1StarForEachLevelPlayingGameMode::Run() {

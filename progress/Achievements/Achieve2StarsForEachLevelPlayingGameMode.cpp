@@ -1,14 +1,10 @@
 #include "progress/Achievements/Achieve2StarsForEachLevelPlayingGameMode.h"
 
-#include "level/GameState/LevelSceneData.h"
-#include "level/ScoreObserver/BaseScoreObserver.h"
-#include "level/ScoreObserver/ScoreObserverManager.h"
-
 namespace Assets::Scripts::Achievements {
 
 void Achieve2StarsForEachLevelPlayingGameMode::Run() {
     using ScoreObserver::StarRatingEnum;
-    const StarRatingEnum star = scoreObserverManager_.ScoreObserver()->GetScore();
+    const StarRatingEnum star = scoreObserverManager_.GetScore();
     if (star != StarRatingEnum::Two && star != StarRatingEnum::Three) {
         return;
     }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "progress/Achievements/AchievementTask.h"
-
-namespace Assets::Scripts::ScoreObserver {
-class ScoreObserverManager;
-}
+#include "progress/LevelCompleteTasks/LevelPlayed.h"
+#include "progress/LevelCompleteTasks/LevelScore.h"
 
 namespace Assets::Scripts::Achievements {
 
@@ -12,17 +10,17 @@ namespace Assets::Scripts::Achievements {
 class Achieve2StarsForEachLevelPlayingGameMode : public AchievementTask {
 public:
     Achieve2StarsForEachLevelPlayingGameMode(
-        const GameState::LevelSceneData& levelSceneData,
+        const LevelCompleteTasks::LevelPlayed& levelSceneData,
         SavedData::GameModesModelController& gameModesModelController,
         SavedData::AchievementsModelController& achievementsModelController,
-        const ScoreObserver::ScoreObserverManager& scoreObserverManager)
+        const LevelCompleteTasks::LevelScore& scoreObserverManager)
         : AchievementTask(levelSceneData, gameModesModelController, achievementsModelController),
           scoreObserverManager_(scoreObserverManager) {}
 
     void Run() override;
 
 private:
-    const ScoreObserver::ScoreObserverManager& scoreObserverManager_;
+    const LevelCompleteTasks::LevelScore& scoreObserverManager_;
 };
 
 }  // namespace Assets::Scripts::Achievements

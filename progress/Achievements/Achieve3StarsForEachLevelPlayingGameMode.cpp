@@ -1,13 +1,9 @@
 #include "progress/Achievements/Achieve3StarsForEachLevelPlayingGameMode.h"
 
-#include "level/GameState/LevelSceneData.h"
-#include "level/ScoreObserver/BaseScoreObserver.h"
-#include "level/ScoreObserver/ScoreObserverManager.h"
-
 namespace Assets::Scripts::Achievements {
 
 void Achieve3StarsForEachLevelPlayingGameMode::Run() {
-    if (scoreObserverManager_.ScoreObserver()->GetScore() != ScoreObserver::StarRatingEnum::Three) {
+    if (scoreObserverManager_.GetScore() != ScoreObserver::StarRatingEnum::Three) {
         return;
     }
     const auto before = ProgressBefore();

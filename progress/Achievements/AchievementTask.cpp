@@ -1,6 +1,5 @@
 #include "progress/Achievements/AchievementTask.h"
 
-#include "level/GameState/LevelSceneData.h"
 #include "progress/SavedData/AchievementsModelController.h"
 #include "progress/SavedData/GameModesModelController.h"
 

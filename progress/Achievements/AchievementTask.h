@@ -3,12 +3,10 @@
 #include <optional>
 
 #include "progress/LevelCompleteTasks/ITask.h"
+#include "progress/LevelCompleteTasks/LevelPlayed.h"
 #include "progress/SavedData/AchievementId.h"
 #include "progress/SavedData/LevelProgress.h"
 
-namespace Assets::Scripts::GameState {
-class LevelSceneData;
-}
 namespace Assets::Scripts::SavedData {
 class AchievementsModelController;
 class GameModesModelController;
@@ -19,7 +17,7 @@ namespace Assets::Scripts::Achievements {
 // What every achievement rule shares: the won level and the two controllers.
 class AchievementTask : public LevelCompleteTasks::ITask {
 public:
-    AchievementTask(const GameState::LevelSceneData& levelSceneData,
+    AchievementTask(const LevelCompleteTasks::LevelPlayed& levelSceneData,
                     SavedData::GameModesModelController& gameModesModelController,
                     SavedData::AchievementsModelController& achievementsModelController)
         : levelSceneData(levelSceneData),
@@ -32,7 +30,7 @@ protected:
     // Advances the one of the two per-mode achievements that matches the won level's mode.
     void IncrementForMode(SavedData::AchievementId timer, SavedData::AchievementId moveCount);
 
-    const GameState::LevelSceneData& levelSceneData;
+    const LevelCompleteTasks::LevelPlayed& levelSceneData;
     SavedData::GameModesModelController& gameModesModelController;
     SavedData::AchievementsModelController& achievementsModelController;
 };

@@ -13,9 +13,9 @@ using SavedData::AchievementId;
 using SavedData::LevelId;
 
 AchievementTaskManager::AchievementTaskManager(
-    const GameState::LevelSceneData& levelSceneData,
+    const LevelCompleteTasks::LevelPlayed& levelSceneData,
     SavedData::SavedDataScriptableObject& savedData,
-    const ScoreObserver::ScoreObserverManager& scoreObserverManager)
+    const LevelCompleteTasks::LevelScore& scoreObserverManager)
     : gameModesModelController_(std::make_unique<SavedData::GameModesModelController>(savedData)),
       achievementsModelController_(
           std::make_unique<SavedData::AchievementsModelController>(savedData)) {

@@ -4,13 +4,9 @@
 #include <vector>
 
 #include "progress/LevelCompleteTasks/ITask.h"
+#include "progress/LevelCompleteTasks/LevelPlayed.h"
+#include "progress/LevelCompleteTasks/LevelScore.h"
 
-namespace Assets::Scripts::GameState {
-class LevelSceneData;
-}
-namespace Assets::Scripts::ScoreObserver {
-class ScoreObserverManager;
-}
 namespace Assets::Scripts::SavedData {
 class AchievementsModelController;
 class GameModesModelController;
@@ -23,9 +19,9 @@ namespace Assets::Scripts::Achievements {
 // They look at the won level's progress as it was before this win.
 class AchievementTaskManager : public LevelCompleteTasks::ITask {
 public:
-    AchievementTaskManager(const GameState::LevelSceneData& levelSceneData,
+    AchievementTaskManager(const LevelCompleteTasks::LevelPlayed& levelSceneData,
                            SavedData::SavedDataScriptableObject& savedData,
-                           const ScoreObserver::ScoreObserverManager& scoreObserverManager);
+                           const LevelCompleteTasks::LevelScore& scoreObserverManager);
     ~AchievementTaskManager() override;
 
     void Run() override;

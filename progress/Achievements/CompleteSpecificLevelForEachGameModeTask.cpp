@@ -1,6 +1,5 @@
 #include "progress/Achievements/CompleteSpecificLevelForEachGameModeTask.h"
 
-#include "level/GameState/LevelSceneData.h"
 #include "progress/SavedData/AchievementsModelController.h"
 
 namespace Assets::Scripts::Achievements {

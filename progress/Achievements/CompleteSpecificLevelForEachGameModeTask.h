@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "progress/Achievements/AchievementTask.h"
+#include "progress/LevelCompleteTasks/LevelPlayed.h"
 #include "progress/SavedData/AchievementId.h"
 #include "progress/SavedData/LevelId.h"
 
@@ -12,7 +13,7 @@ namespace Assets::Scripts::Achievements {
 class CompleteSpecificLevelForEachGameModeTask : public AchievementTask {
 public:
     CompleteSpecificLevelForEachGameModeTask(
-        const GameState::LevelSceneData& levelSceneData,
+        const LevelCompleteTasks::LevelPlayed& levelSceneData,
         SavedData::GameModesModelController& gameModesModelController,
         SavedData::AchievementsModelController& achievementsModelController,
         std::vector<SavedData::LevelId> levels, SavedData::AchievementId achievementId)

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "app/SceneLoading/SceneId.h"
 #include "progress/Data/MainMenuLaunchArgumentEnum.h"
 #include "progress/Data/PrizeUnlockedData.h"
+#include "progress/Data/SceneId.h"
 
 namespace Assets::Scripts::Data {
 

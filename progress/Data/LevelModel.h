@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/SceneLoading/SceneId.h"
-#include "level/GameModes/GameMode.h"
+#include "progress/Data/GameMode.h"
+#include "progress/Data/SceneId.h"
 #include "progress/SavedData/LevelId.h"
 
 namespace Assets::Scripts::Data {

@@ -25,7 +25,7 @@ void LevelCompleteTasksManager::Awake() {
         std::make_unique<Analytics::AnalyticsManager>(GetContext().analytics)));
     tasks_.push_back(std::make_unique<UnlockEligiblePrizesTask>(
         *savedData, *gameSessionData, result_, *levelSceneData, *prizeDataModelScriptableObject,
-        uiThemeDataScriptableObject));
+        uiThemeDataScriptableObject.Get()));
     tasks_.push_back(
         std::make_unique<ProgressPlayerToNextLevelTask>(*savedData, result_, *levelSceneData));
     if (!savedDataWriter_) {

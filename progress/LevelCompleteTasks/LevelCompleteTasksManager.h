@@ -6,15 +6,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "progress/LevelCompleteTasks/ITask.h"
 #include "progress/LevelCompleteTasks/LevelCompleteTasksResult.h"
+#include "progress/LevelCompleteTasks/LevelPlayed.h"
+#include "progress/LevelCompleteTasks/LevelScore.h"
 
-namespace Assets::Scripts::ScoreObserver {
-class ScoreObserverManager;
-}
-namespace Assets::Scripts::GameState {
-class LevelSceneData;
-}
 namespace Assets::Scripts::Data {
 class GameSessionSO;
 }
@@ -40,12 +37,13 @@ public:
 
     // Set in the scene; the saved data, session, prize table and theme holder
     // are the run-long ones.
-    engine::Ref<ScoreObserver::ScoreObserverManager> scoreObserverManager;
-    engine::Ref<GameState::LevelSceneData> levelSceneData;
-    Data::GameSessionSO* gameSessionData = nullptr;
-    SavedData::SavedDataScriptableObject* savedData = nullptr;
-    const Prizes::PrizeDataModelScriptableObject* prizeDataModelScriptableObject = nullptr;
-    Theme::UIThemeDataScriptableObject* uiThemeDataScriptableObject = nullptr;
+    engine::Required<LevelScore> scoreObserverManager{*this, "scoreObserverManager"};
+    engine::Required<LevelPlayed> levelSceneData{*this, "levelSceneData"};
+    engine::Required<Data::GameSessionSO> gameSessionData{*this, "gameSessionData"};
+    engine::Required<SavedData::SavedDataScriptableObject> savedData{*this, "savedData"};
+    engine::Required<const Prizes::PrizeDataModelScriptableObject> prizeDataModelScriptableObject{
+        *this, "prizeDataModelScriptableObject"};
+    engine::Ref<Theme::UIThemeDataScriptableObject> uiThemeDataScriptableObject;
 
     // Raised after the save, with the next step.
     engine::Event<const LevelCompleteTasksResult&> AllTasksCompletedEvent;

@@ -1,6 +1,5 @@
 #include "progress/LevelCompleteTasks/ProgressPlayerToNextLevelTask.h"
 
-#include "level/GameState/LevelSceneData.h"
 #include "progress/LevelCompleteTasks/LevelCompleteTasksResult.h"
 #include "progress/SavedData/GameModesModelController.h"
 #include "progress/SavedData/LevelId.h"
@@ -9,7 +8,7 @@ namespace Assets::Scripts::LevelCompleteTasks {
 
 ProgressPlayerToNextLevelTask::ProgressPlayerToNextLevelTask(
     SavedData::SavedDataScriptableObject& savedData, LevelCompleteTasksResult& result,
-    const GameState::LevelSceneData& levelSceneData)
+    const LevelCompleteTasks::LevelPlayed& levelSceneData)
     : gameModesModelController_(std::make_unique<SavedData::GameModesModelController>(savedData)),
       result_(result),
       levelSceneData_(levelSceneData) {}

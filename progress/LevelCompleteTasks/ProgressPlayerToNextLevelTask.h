@@ -3,10 +3,8 @@
 #include <memory>
 
 #include "progress/LevelCompleteTasks/ITask.h"
+#include "progress/LevelCompleteTasks/LevelPlayed.h"
 
-namespace Assets::Scripts::GameState {
-class LevelSceneData;
-}
 namespace Assets::Scripts::SavedData {
 class GameModesModelController;
 class SavedDataScriptableObject;
@@ -22,7 +20,7 @@ class ProgressPlayerToNextLevelTask : public ITask {
 public:
     ProgressPlayerToNextLevelTask(SavedData::SavedDataScriptableObject& savedData,
                                   LevelCompleteTasksResult& result,
-                                  const GameState::LevelSceneData& levelSceneData);
+                                  const LevelCompleteTasks::LevelPlayed& levelSceneData);
     ~ProgressPlayerToNextLevelTask() override;
 
     void Run() override;
@@ -30,7 +28,7 @@ public:
 private:
     std::unique_ptr<SavedData::GameModesModelController> gameModesModelController_;
     LevelCompleteTasksResult& result_;
-    const GameState::LevelSceneData& levelSceneData_;
+    const LevelCompleteTasks::LevelPlayed& levelSceneData_;
 };
 
 }  // namespace Assets::Scripts::LevelCompleteTasks

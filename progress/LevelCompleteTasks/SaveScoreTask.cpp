@@ -1,9 +1,6 @@
 #include "progress/LevelCompleteTasks/SaveScoreTask.h"
 
 #include "app/Analytics/AnalyticsManager.h"
-#include "level/GameState/LevelSceneData.h"
-#include "level/ScoreObserver/BaseScoreObserver.h"
-#include "level/ScoreObserver/ScoreObserverManager.h"
 #include "progress/SavedData/GameModesModelController.h"
 #include "progress/SavedData/LevelProgress.h"
 
@@ -26,8 +23,8 @@ SavedData::LevelProgress ProgressFor(ScoreObserver::StarRatingEnum star) {
 }  // namespace
 
 SaveScoreTask::SaveScoreTask(SavedData::SavedDataScriptableObject& savedData,
-                             const ScoreObserver::ScoreObserverManager& scoreObserverManager,
-                             const GameState::LevelSceneData& levelSceneData,
+                             const LevelCompleteTasks::LevelScore& scoreObserverManager,
+                             const LevelCompleteTasks::LevelPlayed& levelSceneData,
                              std::unique_ptr<Analytics::AnalyticsManager> analyticsManager)
     : gameModesModelController_(std::make_unique<SavedData::GameModesModelController>(savedData)),
       scoreObserverManager_(scoreObserverManager),
@@ -37,7 +34,7 @@ SaveScoreTask::SaveScoreTask(SavedData::SavedDataScriptableObject& savedData,
 SaveScoreTask::~SaveScoreTask() = default;
 
 void SaveScoreTask::Run() {
-    const ScoreObserver::StarRatingEnum star = scoreObserverManager_.ScoreObserver()->GetScore();
+    const ScoreObserver::StarRatingEnum star = scoreObserverManager_.GetScore();
     const auto mode = levelSceneData_.SelectedGameMode();
     const auto level = levelSceneData_.SelectedLevel();
     gameModesModelController_->SetLevelProgress(mode, level, ProgressFor(star));

@@ -3,13 +3,9 @@
 #include <memory>
 
 #include "progress/LevelCompleteTasks/ITask.h"
+#include "progress/LevelCompleteTasks/LevelPlayed.h"
+#include "progress/LevelCompleteTasks/LevelScore.h"
 
-namespace Assets::Scripts::ScoreObserver {
-class ScoreObserverManager;
-}
-namespace Assets::Scripts::GameState {
-class LevelSceneData;
-}
 namespace Assets::Scripts::SavedData {
 class GameModesModelController;
 class SavedDataScriptableObject;
@@ -24,8 +20,8 @@ namespace Assets::Scripts::LevelCompleteTasks {
 class SaveScoreTask : public ITask {
 public:
     SaveScoreTask(SavedData::SavedDataScriptableObject& savedData,
-                  const ScoreObserver::ScoreObserverManager& scoreObserverManager,
-                  const GameState::LevelSceneData& levelSceneData,
+                  const LevelCompleteTasks::LevelScore& scoreObserverManager,
+                  const LevelCompleteTasks::LevelPlayed& levelSceneData,
                   std::unique_ptr<Analytics::AnalyticsManager> analyticsManager);
     ~SaveScoreTask() override;
 
@@ -33,8 +29,8 @@ public:
 
 private:
     std::unique_ptr<SavedData::GameModesModelController> gameModesModelController_;
-    const ScoreObserver::ScoreObserverManager& scoreObserverManager_;
-    const GameState::LevelSceneData& levelSceneData_;
+    const LevelCompleteTasks::LevelScore& scoreObserverManager_;
+    const LevelCompleteTasks::LevelPlayed& levelSceneData_;
     std::unique_ptr<Analytics::AnalyticsManager> analyticsManager_;
 };
 

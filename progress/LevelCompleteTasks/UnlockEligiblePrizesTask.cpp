@@ -1,6 +1,5 @@
 #include "progress/LevelCompleteTasks/UnlockEligiblePrizesTask.h"
 
-#include "level/GameState/LevelSceneData.h"
 #include "progress/Data/GameSessionSO.h"
 #include "progress/LevelCompleteTasks/LevelCompleteTasksResult.h"
 #include "progress/Prizes/PrizeDataModelScriptableObject.h"
@@ -11,7 +10,7 @@ namespace Assets::Scripts::LevelCompleteTasks {
 
 UnlockEligiblePrizesTask::UnlockEligiblePrizesTask(
     SavedData::SavedDataScriptableObject& savedData, Data::GameSessionSO& gameSessionData,
-    LevelCompleteTasksResult& result, const GameState::LevelSceneData& levelSceneData,
+    LevelCompleteTasksResult& result, const LevelCompleteTasks::LevelPlayed& levelSceneData,
     const Prizes::PrizeDataModelScriptableObject& prizeData,
     Theme::UIThemeDataScriptableObject* uiThemeData)
     : prizesModelController_(std::make_unique<SavedData::PrizesModelController>(savedData)),

@@ -3,10 +3,8 @@
 #include <memory>
 
 #include "progress/LevelCompleteTasks/ITask.h"
+#include "progress/LevelCompleteTasks/LevelPlayed.h"
 
-namespace Assets::Scripts::GameState {
-class LevelSceneData;
-}
 namespace Assets::Scripts::Data {
 class GameSessionSO;
 }
@@ -32,7 +30,7 @@ class UnlockEligiblePrizesTask : public ITask {
 public:
     UnlockEligiblePrizesTask(SavedData::SavedDataScriptableObject& savedData,
                              Data::GameSessionSO& gameSessionData, LevelCompleteTasksResult& result,
-                             const GameState::LevelSceneData& levelSceneData,
+                             const LevelCompleteTasks::LevelPlayed& levelSceneData,
                              const Prizes::PrizeDataModelScriptableObject& prizeData,
                              Theme::UIThemeDataScriptableObject* uiThemeData);
     ~UnlockEligiblePrizesTask() override;
@@ -45,7 +43,7 @@ private:
     std::unique_ptr<SavedData::PrizesModelController> prizesModelController_;
     Data::GameSessionSO& gameSessionData_;
     LevelCompleteTasksResult& result_;
-    const GameState::LevelSceneData& levelSceneData_;
+    const LevelCompleteTasks::LevelPlayed& levelSceneData_;
     const Prizes::PrizeDataModelScriptableObject& prizeData_;
     Theme::UIThemeDataScriptableObject* uiThemeData_;
 };

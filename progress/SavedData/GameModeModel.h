@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "level/GameModes/GameMode.h"
+#include "progress/Data/GameMode.h"
 #include "progress/SavedData/LevelProgressModel.h"
 
 namespace Assets::Scripts::SavedData {

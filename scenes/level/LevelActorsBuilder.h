@@ -1,17 +1,14 @@
 #pragma once
 
-#include <cstddef>
-
 #include "scenes/level/LevelParts.h"
 
 namespace scenes {
 
 class GameRuntime;
 struct LevelMap;
-struct LevelTillPlacement;
 
-// The actors of a level: the item placeholders and their manager, the tills,
-// and the manager that creates the shopper from the selected character.
+// The actors of a level: every kind of map placeholder built with the actors
+// (items, tills, the shopper's manager, ...), in the table's order.
 class LevelActorsBuilder {
 public:
     LevelActorsBuilder(GameRuntime& runtime, const LevelMap& map, engine::Scene& scene,
@@ -21,11 +18,6 @@ public:
     void Build();
 
 private:
-    void BuildItems();
-    void BuildTills();
-    void BuildTill(engine::GameObject& manager, const LevelTillPlacement& placement, size_t n);
-    void BuildShopper();
-
     GameRuntime& runtime_;
     const LevelMap& map_;
     engine::Scene& scene_;

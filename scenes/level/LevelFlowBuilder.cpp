@@ -29,6 +29,7 @@
 #include "scenes/GameRuntime.h"
 #include "scenes/LevelMap.h"
 #include "scenes/level/LevelComponents.h"
+#include "scenes/level/MapObjectKind.h"
 
 namespace scenes {
 
@@ -46,7 +47,7 @@ void LevelFlowBuilder::BuildCore() {
     parts_.levelSceneData->scoreObserverManager = parts_.scoreObserverManager;
     engine::GameObject& machine = scene_.CreateGameObject("Game State");
     parts_.gameStateMachine = &machine.AddComponent<S::GameState::GameStateMachine>();
-    parts_.tillsManager->SetGameStateMachine(parts_.gameStateMachine);
+    parts_.tillsManager->gameStateMachine = parts_.gameStateMachine;
     engine::GameObject& tasks = scene_.CreateGameObject("Level Complete Tasks");
     parts_.levelCompleteTasksManager =
         &tasks.AddComponent<S::LevelCompleteTasks::LevelCompleteTasksManager>();
@@ -95,7 +96,7 @@ void LevelFlowBuilder::BuildObservers() {
     parts_.scoreObserverManager->scoreObservers = {parts_.timerObserver, parts_.moveCounter};
 }
 
-// Each track is a child of the intro with its two waypoints as children.
+// The intro's settings; its camera tracks are map objects built in this step.
 void LevelFlowBuilder::BuildIntro() {
     S::Level::LevelIntro& intro = *parts_.levelIntro;
     intro.speed = map_.introSpeed;
@@ -104,82 +105,71 @@ void LevelFlowBuilder::BuildIntro() {
     intro.cinematicBlackBars = parts_.blackBars;
     intro.levelTitleGUI = parts_.levelTitle;
     intro.gameStateMachine = parts_.gameStateMachine;
-    for (size_t i = 0; i < map_.cameraTracks.size(); ++i) {
-        const LevelCameraTrackPlacement& placement = map_.cameraTracks[i];
-        engine::GameObject& object = scene_.CreateGameObject(
-            "Camera Track " + std::to_string(i + 1), &intro.GetGameObject());
-        auto& track = object.AddComponent<S::Camera_::LevelIntroCameraTrack>();
-        track.SetZoom(placement.zoom);
-        track.SetDelayAfterCameraTrack(placement.delay);
-        for (const engine::Vector3& point : {placement.start, placement.end}) {
-            engine::GameObject& waypoint = scene_.CreateGameObject("Waypoint", &object);
-            waypoint.GetTransform().SetPosition(point);
-            waypoint.AddComponent<S::Camera_::CameraWaypoint>();
-        }
-    }
+    LevelBuild build{runtime_, map_, scene_, parts_};
+    BuildMapObjects(MapObjectKind::Step::Intro, build);
 }
 
-void LevelFlowBuilder::BuildStates() {
-    engine::GameObject& object = parts_.gameStateMachine->GetGameObject();
-    auto& intro = object.AddComponent<S::GameState::LevelIntroGameState>();
-    intro.characterManager = parts_.characterManager;
-    intro.gameControlsUI = parts_.gameControlsUI;
-    intro.gameStateMachine = parts_.gameStateMachine;
-    intro.levelCameraManager = parts_.cameraManager;
-    intro.levelIntro = parts_.levelIntro;
-    intro.levelSceneData = parts_.levelSceneData;
-    intro.quitButton = parts_.quitButton;
+namespace {
 
-    auto& ready = object.AddComponent<S::GameState::ReadyToStartLevelState>();
-    ready.audioManager = parts_.audioManager;
-    ready.characterManager = parts_.characterManager;
-    ready.gameControlsUI = parts_.gameControlsUI;
-    ready.gameStateMachine = parts_.gameStateMachine;
-    ready.quitButton = parts_.quitButton;
-
-    auto& playing = object.AddComponent<S::GameState::PlayingGameState>();
-    playing.audioManager = parts_.audioManager;
-    playing.characterManager = parts_.characterManager;
-    playing.levelCameraManager = parts_.cameraManager;
-    playing.phoneMessagesController = parts_.phoneMessages;
-    playing.quitButton = parts_.quitButton;
-
-    auto& paused = object.AddComponent<S::GameState::PausedGameState>();
-    paused.audioManager = parts_.audioManager;
-    paused.gameControlsUI = parts_.gameControlsUI;
-    paused.inGameMenusManager = parts_.menusManager;
-    paused.characterManager = parts_.characterManager;
-
-    auto& picker = object.AddComponent<S::GameState::RandomPickerGameState>();
-    picker.gameControlsUI = parts_.gameControlsUI;
-    picker.characterManager = parts_.characterManager;
-    picker.phoneMessagesController = parts_.phoneMessages;
-
-    auto& win = object.AddComponent<S::GameState::WinGameState>();
-    win.audioManager = parts_.audioManager;
-    win.characterManager = parts_.characterManager;
-    win.gameControlsUI = parts_.gameControlsUI;
-    win.levelCompleteTasksManager = parts_.levelCompleteTasksManager;
-    win.inGameMenusManager = parts_.menusManager;
-    win.levelSceneData = parts_.levelSceneData;
-    win.phoneMessagesController = parts_.phoneMessages;
-    win.quitButton = parts_.quitButton;
-
-    auto& lose = object.AddComponent<S::GameState::LoseGameState>();
-    lose.audioManager = parts_.audioManager;
-    lose.characterManager = parts_.characterManager;
-    lose.gameControlsUI = parts_.gameControlsUI;
-    lose.levelSceneData = parts_.levelSceneData;
-    lose.inGameMenusManager = parts_.menusManager;
-    lose.phoneMessagesController = parts_.phoneMessages;
-    lose.quitButton = parts_.quitButton;
-
-    std::vector<S::GameState::BaseState*> states = {&intro,  &ready, &playing, &paused,
-                                                    &picker, &win,   &lose};
-    for (S::GameState::BaseState* state : states) {
-        state->gameModeManager = parts_.gameModeManager;
-        parts_.gameStateMachine->states.emplace_back(state);
+// The states share most of the level's parts: each state gets, from the one
+// set, every part it declares a link for, so each part is named once here.
+template <class State>
+void GiveParts(State& state, const LevelParts& parts) {
+    if constexpr (requires { state.audioManager; }) {
+        state.audioManager = parts.audioManager;
     }
+    if constexpr (requires { state.characterManager; }) {
+        state.characterManager = parts.characterManager;
+    }
+    if constexpr (requires { state.gameControlsUI; }) {
+        state.gameControlsUI = parts.gameControlsUI;
+    }
+    if constexpr (requires { state.gameStateMachine; }) {
+        state.gameStateMachine = parts.gameStateMachine;
+    }
+    if constexpr (requires { state.levelCameraManager; }) {
+        state.levelCameraManager = parts.cameraManager;
+    }
+    if constexpr (requires { state.levelIntro; }) {
+        state.levelIntro = parts.levelIntro;
+    }
+    if constexpr (requires { state.levelSceneData; }) {
+        state.levelSceneData = parts.levelSceneData;
+    }
+    if constexpr (requires { state.levelCompleteTasksManager; }) {
+        state.levelCompleteTasksManager = parts.levelCompleteTasksManager;
+    }
+    if constexpr (requires { state.inGameMenusManager; }) {
+        state.inGameMenusManager = parts.menusManager;
+    }
+    if constexpr (requires { state.phoneMessagesController; }) {
+        state.phoneMessagesController = parts.phoneMessages;
+    }
+    if constexpr (requires { state.quitButton; }) {
+        state.quitButton = parts.quitButton;
+    }
+    state.gameModeManager = parts.gameModeManager;
+}
+
+template <class State>
+void AddState(engine::GameObject& machine, const LevelParts& parts) {
+    auto& state = machine.AddComponent<State>();
+    GiveParts(state, parts);
+    parts.gameStateMachine->states.emplace_back(&state);
+}
+
+}  // namespace
+
+// The seven states, in the machine's order.
+void LevelFlowBuilder::BuildStates() {
+    engine::GameObject& machine = parts_.gameStateMachine->GetGameObject();
+    AddState<S::GameState::LevelIntroGameState>(machine, parts_);
+    AddState<S::GameState::ReadyToStartLevelState>(machine, parts_);
+    AddState<S::GameState::PlayingGameState>(machine, parts_);
+    AddState<S::GameState::PausedGameState>(machine, parts_);
+    AddState<S::GameState::RandomPickerGameState>(machine, parts_);
+    AddState<S::GameState::WinGameState>(machine, parts_);
+    AddState<S::GameState::LoseGameState>(machine, parts_);
 }
 
 void LevelFlowBuilder::BuildTasks() {

@@ -118,14 +118,13 @@ void LevelHudBuilder::BuildShoppingList() {
         auto& slot = slotObject.AddComponent<S::Items::ItemImageHolder>();
         engine::Image& icon = ui_->ImageElement("Item", slotObject, "ListIcon");
         icon.SetPreserveAspect(true);
-        slot.SetItemIcon(&icon);
-        slot.SetItemCollectedIcon(
-            &ui_->ImageElement("Tick", slotObject, "ListTick").GetGameObject());
+        slot.itemIcon = &icon;
+        slot.itemCollectedIcon = &ui_->ImageElement("Tick", slotObject, "ListTick").GetGameObject();
         slot.SetErrorShake(ui_->Config().shakeAmplitude, ui_->Config().shakeSeconds);
-        parts_.itemsManagerUI->SetItemImageHolder(i, &slot);
+        parts_.itemsManagerUI->slots[static_cast<size_t>(i)] = &slot;
     }
-    parts_.itemsManagerUI->SetTillsManager(parts_.tillsManager);
-    parts_.itemManager->SetItemsManagerUI(parts_.itemsManagerUI);
+    parts_.itemsManagerUI->tillsManager = parts_.tillsManager;
+    parts_.itemManager->itemsManagerUI = parts_.itemsManagerUI;
 }
 
 void LevelHudBuilder::BuildPauseButton() {
@@ -148,9 +147,17 @@ void LevelHudBuilder::BuildControlsHint() {
     localized.SetTarget(&swipeText);
     localized.SetKey("SwipeHint");
     engine::Image& keys = ui_->ImageElement("Keys Hint", hint, "KeysHint");
+    // On a plate: the line is wider than the picture and crosses the scenery.
+    engine::Image& plate = ui_->ImageElement("Plate", keys.GetGameObject(), "KeysHintPlate");
+    engine::Text& keysText = ui_->TextElement("Text", plate.GetGameObject(), "KeysHintText", "",
+                                              ui_->Config().smallFontSize, Align::MiddleCenter);
+    auto& keysLocalized = keysText.GetGameObject().AddComponent<engine::LocalizeStringEvent>();
+    keysLocalized.SetTarget(&keysText);
+    keysLocalized.SetKey("KeysHint");
     parts_.gameControlsUI = &hint.AddComponent<S::Level::GameControlsUI>();
     parts_.gameControlsUI->uiSwipeAnimation = &swipe.GetGameObject();
     parts_.gameControlsUI->uiKeyboardControls = &keys.GetGameObject();
+    parts_.gameControlsUI->useKeyboardControls = runtime_.Settings().keyboardInput;
     parts_.gameControlsUI->characterManager = parts_.characterManager;
 }
 

@@ -19,6 +19,7 @@
 #include "ui/Canvas/OnClickDisableCanvasGroup.h"
 #include "ui/Menus/FinalGameStateMenu.h"
 #include "ui/Menus/InGameMenusManager.h"
+#include "ui/Menus/LevelKeyboardControls.h"
 #include "ui/Menus/LoseMenu.h"
 #include "ui/Menus/QuitInGameMenu.h"
 #include "ui/Menus/WinMenu.h"
@@ -119,6 +120,9 @@ engine::Button& LevelMenusBuilder::MenuButton(engine::GameObject& row, const std
                              image.GetGameObject().AddComponent<S::Buttons::OnClickDisableButton>())
                        : ui_->ButtonOn(image.GetGameObject());
     button.SetTargetGraphic(&image);
+    engine::Selectable::ColorBlock colors = button.Colors();
+    colors.highlightedColor = ui_->Config().focusColor;
+    button.SetColors(colors);
     auto& binding = image.GetGameObject().AddComponent<S::Buttons::ButtonClickBinding>();
     binding.button = &button;
     binding.onClick = std::move(click);
@@ -153,6 +157,16 @@ void LevelMenusBuilder::BuildQuitMenu() {
     MenuButton(
         panel, "Main Menu", "Hud_IconHome", 1, [manager] { manager->OpenMainMenuScene(); }, false);
     parts_.menusManager->cachedMenus.emplace_back(&menu);
+    BuildKeyboardControls(menu);
+}
+
+void LevelMenusBuilder::BuildKeyboardControls(S::Menus::QuitInGameMenu& quitMenu) {
+    auto& keys = canvas_->AddComponent<S::Menus::LevelKeyboardControls>();
+    keys.gameStateMachine = parts_.gameStateMachine;
+    keys.levelIntro = parts_.levelIntro;
+    keys.quitLevelButton = parts_.quitButton;
+    keys.inGameMenusManager = parts_.menusManager;
+    keys.quitInGameMenu = &quitMenu;
 }
 
 void LevelMenusBuilder::BuildWinMenu() {
@@ -160,6 +174,7 @@ void LevelMenusBuilder::BuildWinMenu() {
     auto& menu = panel.AddComponent<S::Menus::WinMenu>();
     FinalTexts(panel, menu);
     StarTargets(panel, menu);
+    PlayerResult(panel, menu);
     S::Menus::WinMenu* win = &menu;
     S::Menus::InGameMenusManager* manager = parts_.menusManager;
     auto next = [win] { win->GoToNextLevel(); };
@@ -184,6 +199,32 @@ void LevelMenusBuilder::BuildWinMenu() {
     menu.levelDataSO = &runtime_.LevelData();
     menu.savedDataScriptableObject = &runtime_.SavedData();
     parts_.menusManager->cachedMenus.emplace_back(&menu);
+}
+
+// What the player did: the stars earned beside the time or moves, and below
+// them whether that beat the best.
+void LevelMenusBuilder::PlayerResult(engine::GameObject& panel, S::Menus::WinMenu& menu) {
+    engine::GameObject& row = ui_->Element("Result", panel, "WinResult");
+    menu.playerResult = &row;
+    menu.earnedStarsImage = &ui_->ImageElement("Stars Earned", row, "WinEarnedStars");
+    menu.earnedStarsSprites = {nullptr, ui_->Sprite(kStarRows[2]), ui_->Sprite(kStarRows[1]),
+                               ui_->Sprite(kStarRows[0])};
+    menu.playerResultText = &LocalizedText(row, "Time Or Moves", "WinResultText",
+                                           ui_->Config().fontSize, Align::MiddleLeft);
+    menu.bestResultText =
+        &LocalizedText(row, "Best", "WinBest", ui_->Config().smallFontSize, Align::MiddleCenter);
+    menu.scoreObserverManager = parts_.scoreObserverManager;
+    menu.levelSceneData = parts_.levelSceneData;
+}
+
+engine::LocalizeStringEvent& LevelMenusBuilder::LocalizedText(engine::GameObject& parent,
+                                                              const std::string& name,
+                                                              const std::string& layout,
+                                                              float fontSize, Align alignment) {
+    engine::Text& text = ui_->TextElement(name, parent, layout, "", fontSize, alignment);
+    auto& localized = text.GetGameObject().AddComponent<engine::LocalizeStringEvent>();
+    localized.SetTarget(&text);
+    return localized;
 }
 
 void LevelMenusBuilder::BuildLoseMenu() {

@@ -4,15 +4,19 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/Text.h"
 #include "scenes/level/LevelParts.h"
 
 namespace engine {
 class Button;
-}
+class LocalizeStringEvent;
+}  // namespace engine
 
 namespace Assets::Scripts::Menus {
 class FinalGameStateMenu;
 class InGameMenu;
+class QuitInGameMenu;
+class WinMenu;
 }  // namespace Assets::Scripts::Menus
 
 namespace scenes {
@@ -38,6 +42,11 @@ private:
                                const std::string& icon, int index, std::function<void()> click,
                                bool disableOnClick);
     void BuildQuitMenu();
+    void PlayerResult(engine::GameObject& panel, S::Menus::WinMenu& menu);
+    engine::LocalizeStringEvent& LocalizedText(engine::GameObject& parent, const std::string& name,
+                                               const std::string& layout, float fontSize,
+                                               engine::Text::Alignment alignment);
+    void BuildKeyboardControls(S::Menus::QuitInGameMenu& quitMenu);
     void BuildWinMenu();
     void BuildLoseMenu();
     void BuildLoadingScreen();

@@ -19,8 +19,10 @@ namespace {
 
 namespace S = Assets::Scripts;
 
-// A sprite renderer and an animator playing the table's states on it.
-engine::Animator& AddAnimatedSprite(engine::GameObject& object, const engine::SpriteTable& table) {
+}  // namespace
+
+engine::Animator& LevelTemplates::AddAnimatedSprite(engine::GameObject& object,
+                                                    const engine::SpriteTable& table) {
     auto& renderer = object.AddComponent<engine::SpriteRenderer>();
     renderer.SetSortingOrder(1);
     if (!table.Sprites().empty()) {
@@ -31,8 +33,6 @@ engine::Animator& AddAnimatedSprite(engine::GameObject& object, const engine::Sp
     animator.SetSpriteRenderer(&renderer);
     return animator;
 }
-
-}  // namespace
 
 S::Prizes::PrizePrefabConfig LevelTemplates::Characters() {
     S::Prizes::PrizePrefabConfig config;
@@ -81,13 +81,13 @@ engine::Prefab LevelTemplates::Shopper(const std::string& sprites,
             person.SetClip(personSound);
             engine::GameObject& place = scene.CreateGameObject("Trolley Place", &shopper);
             auto& trolleyManager = shopper.AddComponent<S::Trolley::TrolleyManager>();
-            trolleyManager.SetTrolleyPlaceholder(&place);
+            trolleyManager.trolleyPlaceholder = &place;
             trolleyManager.SetConfig(trolleys);
-            trolleyManager.SetSavedDataScriptableObject(*savedData);
+            trolleyManager.savedDataScriptableObject = *savedData;
             auto& character = shopper.AddComponent<S::Character::Character>();
-            character.SetAnimator(&animator);
-            character.SetAudioSource(&person);
-            character.SetTrolleyManager(&trolleyManager);
+            character.animator = &animator;
+            character.audioSource = &person;
+            character.trolleyManager = &trolleyManager;
             return shopper;
         });
 }
@@ -107,9 +107,9 @@ engine::Prefab LevelTemplates::Trolley(const std::string& sprites) {
             auto& source = object.AddComponent<engine::AudioSource>();
             source.SetVolume(volume);
             auto& trolley = object.AddComponent<S::Trolley::Trolley>();
-            trolley.SetAnimator(&animator);
-            trolley.SetAudioSource(&source);
-            trolley.SetSpriteRenderer(object.GetComponent<engine::SpriteRenderer>());
+            trolley.animator = &animator;
+            trolley.audioSource = &source;
+            trolley.spriteRenderer = object.GetComponent<engine::SpriteRenderer>();
             trolley.SetCrashingAudioClips(clips);
             return object;
         });
@@ -141,7 +141,7 @@ engine::Prefab LevelTemplates::Item(const std::string& sprites, const std::strin
                 auto& renderer = shadowObject.AddComponent<engine::SpriteRenderer>();
                 renderer.SetSprite(shadowSprite);
             }
-            item.AddComponent<S::Items::Item>().SetAnimator(&animator);
+            item.AddComponent<S::Items::Item>().animator = &animator;
             return item;
         });
 }

@@ -6,6 +6,12 @@
 #include "level/Items/ItemFactory.h"
 #include "progress/Prizes/PrizePrefabConfig.h"
 
+namespace engine {
+class Animator;
+class GameObject;
+class SpriteTable;
+}  // namespace engine
+
 namespace scenes {
 
 class GameRuntime;
@@ -22,6 +28,10 @@ public:
     Assets::Scripts::Prizes::PrizePrefabConfig Trolleys();
     // One item template per item pack and kind.
     Assets::Scripts::Items::ItemFactory Items();
+
+    // A sprite renderer and an animator playing the table's states on it.
+    static engine::Animator& AddAnimatedSprite(engine::GameObject& object,
+                                               const engine::SpriteTable& table);
 
 private:
     engine::Prefab Shopper(const std::string& sprites,

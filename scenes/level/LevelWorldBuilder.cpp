@@ -24,6 +24,7 @@
 #include "scenes/GameRuntime.h"
 #include "scenes/LevelMap.h"
 #include "scenes/level/LevelComponents.h"
+#include "scenes/level/kinds/ShopperKind.h"
 
 namespace scenes {
 namespace {
@@ -59,7 +60,8 @@ void LevelWorldBuilder::BuildCameras() {
     cameraObject.AddComponent<engine::CameraBrain>();
 
     engine::GameObject& virtualObject = scene_.CreateGameObject("Virtual Camera");
-    virtualObject.GetTransform().SetPosition(map_.shopperPosition);
+    virtualObject.GetTransform().SetPosition(
+        map_.Objects<LevelShopperPlacement>().front().position);
     parts_.virtualCamera = &virtualObject.AddComponent<engine::VirtualCamera>();
     parts_.virtualCamera->SetFieldOfView(content.FieldOfView());
     parts_.virtualCamera->SetDamping(content.Damping());
@@ -67,10 +69,10 @@ void LevelWorldBuilder::BuildCameras() {
 
     engine::GameObject& managerObject = scene_.CreateGameObject("Cameras");
     parts_.cameraManager = &managerObject.AddComponent<S::Camera_::LevelCameraManager>();
-    parts_.cameraManager->SetMainCamera(parts_.mainCamera);
-    parts_.cameraManager->SetVirtualCamera(parts_.virtualCamera);
+    parts_.cameraManager->mainCamera = parts_.mainCamera;
+    parts_.cameraManager->virtualCamera = parts_.virtualCamera;
     // The background follows the interface theme of the run.
-    parts_.cameraManager->SetUIThemeDataScriptableObject(runtime_.UITheme());
+    parts_.cameraManager->uIThemeDataScriptableObject = runtime_.UITheme();
     parts_.mainCamera->SetBackgroundColor(runtime_.UITheme().Theme().BackgroundColor);
     parts_.cameraManager->SetSecondaryCameraPrefab(
         engine::Prefab([](engine::Scene& s, engine::GameObject* parent) -> engine::GameObject& {
@@ -91,8 +93,8 @@ void LevelWorldBuilder::BuildTilemaps() {
         }
     }
     parts_.walkable = &AddTilemap(grid, map_.walkableLayer, false, 0);
-    parts_.tilemapManager->SetYellowBrickRoadTilemap(parts_.walkable);
-    parts_.tilemapManager->SetCameraManager(parts_.cameraManager);
+    parts_.tilemapManager->yellowBrickRoadTilemap = parts_.walkable;
+    parts_.tilemapManager->cameraManager = parts_.cameraManager;
     BuildThemes();
 }
 
@@ -139,12 +141,12 @@ void LevelWorldBuilder::BuildInput() {
     engine::GameObject& object = scene_.CreateGameObject("Input");
     auto& swipe = object.AddComponent<S::InputDetection::SwipeInputDetector>(
         static_cast<float>(runtime_.Context().input.ScreenHeight()));
-    swipe.SetOnInputDetected(runtime_.OnInputDetected());
+    swipe.onInputDetected = runtime_.OnInputDetected();
     auto& keyboard = object.AddComponent<S::InputDetection::KeyboardInputDetector>();
-    keyboard.SetOnInputDetected(runtime_.OnInputDetected());
+    keyboard.onInputDetected = runtime_.OnInputDetected();
     parts_.inputManager = &object.AddComponent<S::InputDetection::InputDetectorManager>();
-    parts_.inputManager->SetSwipeInputDetector(&swipe);
-    parts_.inputManager->SetKeyboardInputDetector(&keyboard);
+    parts_.inputManager->swipeInputDetector = &swipe;
+    parts_.inputManager->keyboardInputDetector = &keyboard;
     parts_.inputManager->SetUseKeyboard(runtime_.Settings().keyboardInput);
 }
 

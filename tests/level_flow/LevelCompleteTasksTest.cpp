@@ -50,6 +50,8 @@ public:
     std::string GetThreeStarRating() const override { return {}; }
     std::string GetTwoStarRating() const override { return {}; }
     std::string GetOneStarRating() const override { return {}; }
+    std::string GetPlayerResultKey() const override { return {}; }
+    std::string GetPlayerResult() const override { return {}; }
     void OnLevelIntroStateEntered() override {}
     void OnReadyToStartLevelStateEntered() override {}
     void OnPlayingStateEntered() override {}

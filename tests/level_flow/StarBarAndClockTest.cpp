@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/GameModes/GameModeManager.h"
 #include "level/GameModes/MoveCountData.h"
 #include "level/GameModes/TimerData.h"
 #include "level/GameModes/TimerGameMode.h"
@@ -43,8 +44,8 @@ struct StarBar {
     // Which stars a player sees lit, as "111", "110", ...
     std::string LitStars() const {
         std::string lit;
-        for (const auto& star : {bar->star1, bar->star2, bar->star3}) {
-            lit += star->GetSprite() == notAchieved ? '0' : '1';
+        for (const auto* star : {&bar->star1, &bar->star2, &bar->star3}) {
+            lit += (*star)->GetSprite() == notAchieved ? '0' : '1';
         }
         return lit;
     }
@@ -139,7 +140,11 @@ struct TimerLevel {
         engine::GameObject& states = scene.CreateGameObject("states");
         machine = &states.AddComponent<GameStateMachine>();
         lose = &states.AddComponent<LoseState>();
-        machine->states = {&states.AddComponent<PlayState>(), lose};
+        auto& play = states.AddComponent<PlayState>();
+        auto& modes = states.AddComponent<Assets::Scripts::GameModes::GameModeManager>();
+        lose->gameModeManager = modes;
+        play.gameModeManager = modes;
+        machine->states = {&play, lose};
 
         engine::GameObject& clockObject = scene.CreateGameObject("clock");
         clockObject.SetActive(false);

@@ -51,11 +51,13 @@ struct MachineFixture : ::testing::Test {
     MachineFixture() {
         engine::GameObject& root = world.scene->CreateGameObject("states");
         machine = &root.AddComponent<GameStateMachine>();
+        modes = &root.AddComponent<Assets::Scripts::GameModes::GameModeManager>();
         for (auto [id, name] : {std::pair{GameStateEnum::LevelIntro, "Intro"},
                                 {GameStateEnum::ReadyToStartLevel, "Ready"},
                                 {GameStateEnum::Playing, "Playing"},
                                 {GameStateEnum::Paused, "Paused"}}) {
             auto& state = root.AddComponent<JournalState>(id, journal, name);
+            state.gameModeManager = modes;
             machine->states.push_back(&state);
             states.push_back(&state);
         }
@@ -63,6 +65,7 @@ struct MachineFixture : ::testing::Test {
 
     enginetest::TestWorld world;
     GameStateMachine* machine = nullptr;
+    Assets::Scripts::GameModes::GameModeManager* modes = nullptr;
     std::vector<JournalState*> states;
     std::vector<std::string> journal;
 };
@@ -116,6 +119,7 @@ TEST_F(MachineFixture, ATransitionFromInsideAnEntryIsOverwrittenByTheOuterOne) {
 TEST_F(MachineFixture, TheFirstMatchingStateInTheListWins) {
     auto& duplicate = machine->GetGameObject().AddComponent<JournalState>(GameStateEnum::Playing,
                                                                           journal, "Second");
+    duplicate.gameModeManager = modes;
     machine->states.insert(machine->states.begin(), &duplicate);
     world.Frames(1);
     machine->SetState(GameStateEnum::Playing);
@@ -130,6 +134,8 @@ public:
     std::string GetThreeStarRating() const override { return "3"; }
     std::string GetTwoStarRating() const override { return "2"; }
     std::string GetOneStarRating() const override { return "1"; }
+    std::string GetPlayerResultKey() const override { return {}; }
+    std::string GetPlayerResult() const override { return {}; }
     void OnLevelIntroStateEntered() override {}
     void OnReadyToStartLevelStateEntered() override {}
     void OnPlayingStateEntered() override {}

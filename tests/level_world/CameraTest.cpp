@@ -14,11 +14,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessDriver.h"
+#include "level/Character/CharacterManager.h"
 
 using Assets::Scripts::Camera_::CameraManager;
 using Assets::Scripts::Camera_::CameraTrack;
 using Assets::Scripts::Camera_::CameraWaypoint;
 using Assets::Scripts::Camera_::LevelCameraManager;
+using Assets::Scripts::Character::CharacterManager;
 using engine::Rect;
 using engine::Vector2;
 
@@ -38,8 +40,12 @@ protected:
         virtualCamera->SetDamping({0.5f, 0.25f, 0.0f});
         engine::GameObject& managerObject = scene->CreateGameObject("Cameras");
         manager = &managerObject.AddComponent<LevelCameraManager>();
-        manager->SetMainCamera(mainCamera);
-        manager->SetVirtualCamera(virtualCamera);
+        manager->mainCamera = mainCamera;
+        manager->virtualCamera = virtualCamera;
+        // The shopper's manager is only followed, never woken, in these cases.
+        engine::GameObject& shopper = scene->CreateGameObject("Characters");
+        shopper.SetActive(false);
+        manager->characterManager = shopper.AddComponent<CharacterManager>();
         manager->SetSecondaryCameraPrefab(
             engine::Prefab([](engine::Scene& s, engine::GameObject* parent) -> engine::GameObject& {
                 engine::GameObject& camera = s.CreateGameObject("Secondary", parent);

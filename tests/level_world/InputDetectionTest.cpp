@@ -32,18 +32,19 @@ protected:
         auto scene = std::make_unique<engine::Scene>(context, "Input");
         engine::GameObject& object = scene->CreateGameObject("Input");
         swipe = &object.AddComponent<SwipeInputDetector>(1920.0f);
-        swipe->SetOnInputDetected(event);
+        swipe->onInputDetected = event;
         auto& keyboard = object.AddComponent<KeyboardInputDetector>();
-        keyboard.SetOnInputDetected(event);
+        keyboard.onInputDetected = event;
         auto& manager = object.AddComponent<InputDetectorManager>();
-        manager.SetSwipeInputDetector(swipe);
-        manager.SetKeyboardInputDetector(&keyboard);
+        manager.swipeInputDetector = swipe;
+        manager.keyboardInputDetector = &keyboard;
         manager.SetUseKeyboard(useKeyboard);
         keyboardRef = &keyboard;
         loop.SetScene(std::move(scene));
         heard = event.Subscribe([this](InputDirection d) { directions.push_back(d); });
     }
     void Frame() { driver.RunFrames(1); }
+    void DragAtRate(engine::TouchSource source, int eventMilliseconds);
 
     engine::Context context;
     engine::FrameLoop loop{context};
@@ -123,6 +124,91 @@ TEST_F(Detectors, APauseRestartsTheMeasurementAndOnlyTheFirstFingerCounts) {
     context.input.MoveTouch(0, {700, 700});
     Frame();
     EXPECT_EQ(directions, (std::vector<InputDirection>{InputDirection::NE}));
+}
+
+// A steady drag from (500, 500) to (650, 650) over 300 ms, its moves reported
+// every `eventMilliseconds`, played into 60 Hz frames: each event joins the
+// first frame that starts at or after its time, as a window's event pump does.
+void Detectors::DragAtRate(engine::TouchSource source, int eventMilliseconds) {
+    const Vector2 from{500, 500};
+    const Vector2 to{650, 650};
+    constexpr int kDragMilliseconds = 300;
+    context.input.BeginTouch(0, from, source);
+    Frame();
+    const double frameMs = 1000.0 * driver.Step();
+    int nextEvent = eventMilliseconds;
+    for (int frame = 1; nextEvent <= kDragMilliseconds + eventMilliseconds; ++frame) {
+        const double now = frame * frameMs;
+        Vector2 latest;
+        bool moved = false;
+        for (; nextEvent <= kDragMilliseconds && nextEvent <= now + 1e-6;
+             nextEvent += eventMilliseconds) {
+            latest = from + (to - from) * (static_cast<float>(nextEvent) / kDragMilliseconds);
+            moved = true;
+        }
+        if (moved) {
+            context.input.MoveTouch(0, latest);
+        }
+        if (nextEvent > kDragMilliseconds) {
+            break;
+        }
+        Frame();
+    }
+    Frame();
+}
+
+TEST_F(Detectors, ASlowMouseDragSurvivesTheFramesBetweenItsEventsButAFingerPauses) {
+    Build(false);
+    const struct {
+        engine::TouchSource source;
+        int eventMilliseconds;
+        bool swipes;
+    } cases[] = {
+        {engine::TouchSource::Mouse, 8, true},    {engine::TouchSource::Mouse, 16, true},
+        {engine::TouchSource::Mouse, 33, true},   {engine::TouchSource::Mouse, 50, true},
+        {engine::TouchSource::Finger, 8, true},   {engine::TouchSource::Finger, 16, true},
+        {engine::TouchSource::Finger, 33, false}, {engine::TouchSource::Finger, 50, false},
+    };
+    for (const auto& c : cases) {
+        directions.clear();
+        DragAtRate(c.source, c.eventMilliseconds);
+        const std::vector<InputDirection> expected =
+            c.swipes ? std::vector<InputDirection>{InputDirection::NE}
+                     : std::vector<InputDirection>{};
+        EXPECT_EQ(directions, expected)
+            << (c.source == engine::TouchSource::Mouse ? "mouse" : "finger") << " every "
+            << c.eventMilliseconds << " ms";
+        context.input.EndTouch(0, {650, 650});
+        Frame();
+        Frame();
+    }
+}
+
+TEST_F(Detectors, AMousePointerHeldStillForLongerThanTheLimitRestartsTheMeasurement) {
+    Build(false);
+    const struct {
+        int stillFrames;
+        bool swipes;
+    } cases[] = {{1, true}, {2, true}, {4, false}, {6, false}};
+    for (const auto& c : cases) {
+        directions.clear();
+        context.input.BeginTouch(0, {500, 500}, engine::TouchSource::Mouse);
+        Frame();
+        context.input.MoveTouch(0, {560, 560});
+        Frame();
+        for (int i = 0; i < c.stillFrames; ++i) {
+            Frame();  // no event: the pointer stands
+        }
+        context.input.MoveTouch(0, {620, 620});
+        Frame();
+        const std::vector<InputDirection> expected =
+            c.swipes ? std::vector<InputDirection>{InputDirection::NE}
+                     : std::vector<InputDirection>{};
+        EXPECT_EQ(directions, expected) << c.stillFrames << " still frames of 1/60 s";
+        context.input.EndTouch(0, {620, 620});
+        Frame();
+        Frame();
+    }
 }
 
 TEST_F(Detectors, KeysBroadcastEveryFrameInTheirOrder) {

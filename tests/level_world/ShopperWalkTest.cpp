@@ -2,39 +2,46 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "level/Character/Character.h"
 #include "level/Trolley/Trolley.h"
 #include "level/Trolley/TrolleyManager.h"
-#include "tests/level_world/LevelWorld.h"
+#include "tests/support/TestLevel.h"
 
 using Assets::Scripts::Character::Actions;
 using Assets::Scripts::InputDetection::InputDirection;
-using levelworld::Cell;
-using levelworld::LevelWorld;
-using levelworld::LevelWorldOptions;
-using levelworld::StandingPoint;
+using levelsupport::Cell;
+using levelsupport::LevelMapMaker;
+using levelsupport::StandingPoint;
+using levelsupport::TestLevel;
 
 namespace {
 
-LevelWorldOptions MiddleStart() {
-    LevelWorldOptions options;
-    options.start = {2, 2};
-    options.tills = {{4, 4}};
-    return options;
+// A 5x5 level with the shopper in the middle cell, the till in a corner and
+// the one item of the list off every walk the cases take; the clock leaves
+// minutes for them.
+LevelMapMaker MiddleStart() {
+    LevelMapMaker map("MoveCountLevel1");
+    map.WalkableRectangle(5, 5)
+        .Shopper({2, 2})
+        .Item({4, 3})
+        .Till({4, 4}, true)
+        .MoveCounts(100, 100, 100);
+    return map;
 }
 
-// A started 5x5 level with the shopper in the middle cell.
+// A started level, past its intro, ready for the first swipe.
 struct Walk : ::testing::Test {
     Walk() : world(MiddleStart()) {}
     void SetUp() override {
-        world.Build();
         world.Start();
+        world.SkipIntro();
         moved = world.Shopper().MovedEvent.Subscribe([this] { ++movedEvents; });
     }
     engine::Animator* ShopperAnimator() const {
         return world.Shopper().GetGameObject().GetComponent<engine::Animator>();
     }
 
-    LevelWorld world;
+    TestLevel world;
     engine::Subscription moved;
     int movedEvents = 0;
 };
@@ -45,7 +52,7 @@ TEST_F(Walk, StopsAtThePathsEndWithOneMoveAndOneCrash) {
     ASSERT_EQ(world.Shopper().GetTransform().Position(), StandingPoint({2, 2}));
     EXPECT_EQ(ShopperAnimator()->CurrentStateName(), "S_SW") << "faces the start direction";
 
-    world.Swipe(InputDirection::NE);
+    world.TouchSwipe(InputDirection::NE);
     world.Frames(4);
     EXPECT_TRUE(world.Shopper().IsMoving());
     EXPECT_EQ(ShopperAnimator()->CurrentStateName(), "W_NE");
@@ -77,7 +84,7 @@ TEST_F(Walk, EachDirectionWalksToItsEdge) {
                  {InputDirection::NE, {4, 0}}};
     int crashes = 0;
     for (const auto& c : cases) {
-        world.Swipe(c.direction);
+        world.TouchSwipe(c.direction);
         ASSERT_TRUE(world.RunUntilStill());
         EXPECT_EQ(world.Shopper().GetTransform().Position(), StandingPoint(c.end))
             << static_cast<int>(c.direction);
@@ -87,10 +94,10 @@ TEST_F(Walk, EachDirectionWalksToItsEdge) {
 }
 
 TEST_F(Walk, SwipeIntoTheEdgeCostsNoMoveAndMakesNoSound) {
-    world.Swipe(InputDirection::NE);
+    world.TouchSwipe(InputDirection::NE);
     ASSERT_TRUE(world.RunUntilStill());
     const int crashes = world.CrashCount();
-    world.Swipe(InputDirection::NE);
+    world.TouchSwipe(InputDirection::NE);
     world.Frames(30);
     EXPECT_EQ(world.Shopper().GetTransform().Position(), StandingPoint({4, 2}));
     EXPECT_EQ(movedEvents, 1);
@@ -99,23 +106,23 @@ TEST_F(Walk, SwipeIntoTheEdgeCostsNoMoveAndMakesNoSound) {
 }
 
 TEST_F(Walk, SwipesWhileWalkingOrWithInputOffAreIgnored) {
-    world.Swipe(InputDirection::SW);
+    world.TouchSwipe(InputDirection::SW);
     world.Frames(5);
     ASSERT_TRUE(world.Shopper().IsMoving());
-    world.Swipe(InputDirection::NW);
+    world.TouchSwipe(InputDirection::NW);
     ASSERT_TRUE(world.RunUntilStill());
     EXPECT_EQ(world.Shopper().GetTransform().Position(), StandingPoint({0, 2}));
     EXPECT_EQ(movedEvents, 1);
 
     world.Shopper().SetIsUserInputEnabled(false);
-    world.Swipe(InputDirection::NE);
+    world.TouchSwipe(InputDirection::NE);
     world.Frames(30);
     EXPECT_EQ(world.Shopper().GetTransform().Position(), StandingPoint({0, 2}));
     EXPECT_EQ(movedEvents, 1);
 }
 
 TEST_F(Walk, SwitchingInputOffDoesNotStopAWalk) {
-    world.Swipe(InputDirection::SW);
+    world.TouchSwipe(InputDirection::SW);
     world.Frames(5);
     world.Shopper().SetIsUserInputEnabled(false);
     ASSERT_TRUE(world.RunUntilStill());
@@ -123,21 +130,21 @@ TEST_F(Walk, SwitchingInputOffDoesNotStopAWalk) {
 }
 
 TEST_F(Walk, StandsStillWhileTheGameIsFrozen) {
-    world.Swipe(InputDirection::SW);
+    world.TouchSwipe(InputDirection::SW);
     world.Frames(5);
     ASSERT_TRUE(world.Shopper().IsMoving());
     const engine::Vector3 frozenAt = world.Shopper().GetTransform().Position();
-    world.context.time.SetTimeScale(0.0f);
+    world.Context().time.SetTimeScale(0.0f);
     world.Frames(60);
     EXPECT_EQ(world.Shopper().GetTransform().Position(), frozenAt);
-    world.context.time.SetTimeScale(1.0f);
+    world.Context().time.SetTimeScale(1.0f);
     ASSERT_TRUE(world.RunUntilStill());
     EXPECT_EQ(world.Shopper().GetTransform().Position(), StandingPoint({0, 2}));
 }
 
 TEST_F(Walk, ASwingingAisleAheadBlocksLikeTheEdge) {
     world.AddTaggedCollider("SA", {3, 2});
-    world.Swipe(InputDirection::NE);
+    world.TouchSwipe(InputDirection::NE);
     world.Frames(30);
     EXPECT_EQ(world.Shopper().GetTransform().Position(), StandingPoint({2, 2}));
     EXPECT_EQ(movedEvents, 0);
@@ -147,7 +154,7 @@ TEST_F(Walk, ASwingingAisleAheadBlocksLikeTheEdge) {
 TEST_F(Walk, PeopleAndSpillagesSlowTheStepToACrawl) {
     // A person two cells ahead: the step into its cell and the step out of it crawl.
     world.AddTaggedCollider("N", {3, 2});
-    world.Swipe(InputDirection::NE);
+    world.TouchSwipe(InputDirection::NE);
     world.Frames(4);  // the swipe lands and the first step starts
     const int walkFrames = [&] {
         int frames = 0;
@@ -167,7 +174,7 @@ TEST_F(Walk, ASpillageDecidesBeforeAPersonAndMakesNoPersonSound) {
     // The spillage became active first, so the probe at the target finds it first.
     world.AddTaggedCollider("S", {3, 2});
     world.AddTaggedCollider("N", {3, 2});
-    world.Swipe(InputDirection::NE);
+    world.TouchSwipe(InputDirection::NE);
     world.Frames(4);
     world.Frames(60);
     EXPECT_TRUE(world.Shopper().IsMoving()) << "one second in, still crawling into the spillage";
@@ -175,7 +182,7 @@ TEST_F(Walk, ASpillageDecidesBeforeAPersonAndMakesNoPersonSound) {
 }
 
 TEST_F(Walk, KnockBackSnapsToTheCellOrSendsTheShopperOff) {
-    world.Swipe(InputDirection::SW);
+    world.TouchSwipe(InputDirection::SW);
     world.Frames(5);  // between cells
     world.Shopper().OnKnockedBySwingingAisle(std::nullopt);
     world.Frames(1);
@@ -196,13 +203,13 @@ TEST_F(Walk, KnockBackSnapsToTheCellOrSendsTheShopperOff) {
     EXPECT_EQ(world.CrashCount(), 3) << "one for the hit, one at the end of the forced walk";
 
     // Swiping works again afterwards.
-    world.Swipe(InputDirection::SE);
+    world.TouchSwipe(InputDirection::SE);
     ASSERT_TRUE(world.RunUntilStill());
     EXPECT_EQ(movedEvents, before + 2);
 }
 
 TEST_F(Walk, AShopperDeactivatedMidWalkTakesSwipesAgainWhenBack) {
-    world.Swipe(InputDirection::SW);
+    world.TouchSwipe(InputDirection::SW);
     world.Frames(5);
     ASSERT_TRUE(world.Shopper().IsMoving());
     world.Shopper().GetGameObject().SetActive(false);
@@ -210,7 +217,7 @@ TEST_F(Walk, AShopperDeactivatedMidWalkTakesSwipesAgainWhenBack) {
     world.Shopper().GetGameObject().SetActive(true);
     EXPECT_FALSE(world.Shopper().IsMoving());
     EXPECT_EQ(ShopperAnimator()->CurrentStateName(), "S_SW");
-    world.Swipe(InputDirection::NW);
+    world.TouchSwipe(InputDirection::NW);
     ASSERT_TRUE(world.RunUntilStill());
     EXPECT_EQ(movedEvents, 2);
     EXPECT_EQ(world.Shopper().Direction(), InputDirection::NW);

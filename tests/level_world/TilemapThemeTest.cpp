@@ -64,20 +64,20 @@ protected:
         camera = &cameraObject.AddComponent<engine::Camera>();
         auto& virtualCamera = cameraObject.AddComponent<engine::VirtualCamera>();
         auto& cameraManager = cameraObject.AddComponent<Assets::Scripts::Camera_::CameraManager>();
-        cameraManager.SetMainCamera(camera);
-        cameraManager.SetVirtualCamera(&virtualCamera);
-        cameraManager.SetUIThemeDataScriptableObject(uiTheme);
+        cameraManager.mainCamera = camera;
+        cameraManager.virtualCamera = &virtualCamera;
+        cameraManager.uIThemeDataScriptableObject = uiTheme;
         uiTheme.SetTheme(selected);
 
         engine::GameObject& grid = owned->CreateGameObject("Grid");
         manager = &grid.AddComponent<TilemapManager>();
-        manager->SetCameraManager(&cameraManager);
+        manager->cameraManager = &cameraManager;
         ThemesConfig config;
         config.Themes = {Look(PrizeId::VuzizSupermarket), Look(PrizeId::VazadoSupermarket)};
         vuziz = config.Themes[0];
         vazado = config.Themes[1];
         manager->SetThemesConfig(std::move(config));
-        manager->SetUIThemeDataScriptableObject(uiTheme);
+        manager->uIThemeDataScriptableObject = uiTheme;
         if (namedLook) {
             manager->SetSelectedTheme(*namedLook);
         }
@@ -85,6 +85,7 @@ protected:
             auto& tilemap = owned->CreateGameObject(name, &grid).AddComponent<engine::Tilemap>();
             tilemaps.push_back(&tilemap);
         }
+        manager->yellowBrickRoadTilemap = tilemaps[0];
         owned->CreateGameObject("Not a tilemap", &grid);
         const size_t floor = ThemeTileData::SlotIndex("Floor");
         const size_t wall = ThemeTileData::SlotIndex("WallSE");

@@ -5,6 +5,10 @@
 
 #include "engine/tiled/TiledLoader.h"
 #include "scenes/LevelMap.h"
+#include "scenes/level/kinds/CameraTracksKind.h"
+#include "scenes/level/kinds/ItemsKind.h"
+#include "scenes/level/kinds/ShopperKind.h"
+#include "scenes/level/kinds/TillsKind.h"
 
 namespace {
 
@@ -35,9 +39,9 @@ TEST_P(ShippedLevels, ReadWithEverythingTheSceneNeeds) {
     const scenes::LevelMap& map = *result.level;
     EXPECT_EQ(Assets::Scripts::SavedData::ToString(map.levelId), level.scene);
     EXPECT_EQ(map.gameMode, level.mode);
-    EXPECT_EQ(map.items.size(), level.items);
-    EXPECT_EQ(map.tills.size(), level.tills);
-    EXPECT_GE(map.cameraTracks.size(), 1u);
+    EXPECT_EQ(map.Objects<scenes::LevelItemPlacement>().size(), level.items);
+    EXPECT_EQ(map.Objects<scenes::LevelTillPlacement>().size(), level.tills);
+    EXPECT_GE(map.Objects<scenes::LevelCameraTrackPlacement>().size(), 1u);
     EXPECT_FALSE(map.sceneryLayers.empty());
     EXPECT_EQ(map.WalkableLayer().name, "Walkable");
 }
@@ -57,14 +61,14 @@ TEST(LevelMap, PlacesObjectsOnStandingPointsOfTheirCells) {
     ASSERT_TRUE(result.level) << result.error;
     const scenes::LevelMap& map = *result.level;
     // The shopper starts in map tile (1, 1): world ((1.5 - 1.5) / 2, -(1.5 + 1.5) / 4).
-    EXPECT_FLOAT_EQ(map.shopperPosition.x, 0.0f);
-    EXPECT_FLOAT_EQ(map.shopperPosition.y, -0.75f);
+    EXPECT_FLOAT_EQ(map.Objects<scenes::LevelShopperPlacement>().front().position.x, 0.0f);
+    EXPECT_FLOAT_EQ(map.Objects<scenes::LevelShopperPlacement>().front().position.y, -0.75f);
     // Its first till is at tile (1, 4) with the counter to the SE, tile (2, 4).
-    ASSERT_EQ(map.tills.size(), 1u);
-    EXPECT_TRUE(map.tills[0].first);
-    EXPECT_FLOAT_EQ(map.tills[0].position.x, -1.5f);
-    EXPECT_FLOAT_EQ(map.tills[0].signPosition.x, -1.0f);
-    EXPECT_FLOAT_EQ(map.tills[0].signPosition.y, -1.75f);
+    ASSERT_EQ(map.Objects<scenes::LevelTillPlacement>().size(), 1u);
+    EXPECT_TRUE(map.Objects<scenes::LevelTillPlacement>()[0].first);
+    EXPECT_FLOAT_EQ(map.Objects<scenes::LevelTillPlacement>()[0].position.x, -1.5f);
+    EXPECT_FLOAT_EQ(map.Objects<scenes::LevelTillPlacement>()[0].signPosition.x, -1.0f);
+    EXPECT_FLOAT_EQ(map.Objects<scenes::LevelTillPlacement>()[0].signPosition.y, -1.75f);
 }
 
 // Faults are made by taking a shipped map apart, so each case shows one thing missing.

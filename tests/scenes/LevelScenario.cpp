@@ -6,11 +6,13 @@
 
 #include <atomic>
 
+#include "engine/app/AppServices.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "level/Character/Character.h"
 #include "progress/SavedData/SavedDataWriter.h"
 
@@ -111,6 +113,37 @@ void LevelScenario::Tap(const std::string& buttonObject) {
     auto* button = object->GetComponent<engine::Button>();
     ASSERT_NE(button, nullptr) << buttonObject;
     button->Press();
+}
+
+void LevelScenario::PressOnScreen(const std::string& object, Hand hand) {
+    engine::GameObject* found = Find(object);
+    ASSERT_NE(found, nullptr) << object;
+    const auto* rect = found->GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr) << object;
+    const engine::AppServices& app = runtime_->Context().app;
+    const engine::Vector2 screen{static_cast<float>(app.ScreenWidth()),
+                                 static_cast<float>(app.ScreenHeight())};
+    const engine::Vector2 point = rect->ScreenRect(screen).Center();
+    engine::Input& input = runtime_->Context().input;
+    if (hand == Hand::Mouse) {
+        input.MoveMouse(point);
+        input.PressMouseButton(0);
+        Frames(1);
+        input.ReleaseMouseButton(0);
+    } else {
+        input.BeginTouch(0, point);
+        Frames(1);
+        input.EndTouch(0, point);
+    }
+    Frames(1);
+}
+
+void LevelScenario::PressKey(engine::KeyCode key) {
+    engine::Input& input = runtime_->Context().input;
+    input.PressKey(key);
+    Frames(1);
+    input.ReleaseKey(key);
+    Frames(1);
 }
 
 int LevelScenario::PlayCount(const std::string& fileFragment) const {

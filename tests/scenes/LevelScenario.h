@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/KeyCode.h"
 #include "level/InputDetection/InputDirection.h"
 #include "scenes/GameRuntime.h"
 #include "scenes/HeadlessSession.h"
@@ -45,6 +46,12 @@ public:
     void Swipes(const std::vector<InputDirection>& directions);
     // A tap on a button of the level's interface, found by object name.
     void Tap(const std::string& buttonObject);
+    // A press and release at the centre of an object, through the input model
+    // as a player's hand would do it: the mouse's button, or a finger.
+    enum class Hand { Mouse, Finger };
+    void PressOnScreen(const std::string& object, Hand hand);
+    // A key pressed for one frame.
+    void PressKey(engine::KeyCode key);
     engine::GameObject* Find(const std::string& name) const;
     template <class T>
     T* Component() const;

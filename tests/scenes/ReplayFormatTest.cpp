@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/KeyCode.h"
 #include "scenes/Replay.h"
 
 namespace {
@@ -38,6 +39,37 @@ TEST(ReplayFormat, RoundTripsEveryField) {
     EXPECT_EQ(back.LastInputFrame(), 402);
 }
 
+TEST(ReplayFormat, RoundTripsEveryKindOfRecordedEvent) {
+    using Kind = engine::Input::EventKind;
+    using Event = engine::Input::InputEvent;
+    const auto key = [](engine::KeyCode code) { return static_cast<int32_t>(code); };
+    Replay replay;
+    replay.scene = "TimerLevel2";
+    replay.frames = 50;
+    replay.events = {
+        {0, Event{Kind::MouseMove, 0, {640.25f, 30.5f}}, 0, 0},
+        {0, Event{Kind::MouseDown, 0, {}}, 0, 0},
+        {0, Event{Kind::TouchBegin, 0, {640.25f, 30.5f}, engine::TouchSource::Mouse}, 0, 0},
+        {1, Event{Kind::MouseUp, 0, {}}, 0, 0},
+        {1, Event{Kind::TouchEnd, 0, {641, 31}}, 0, 0},
+        {2, Event{Kind::TouchBegin, 1, {10, 20}}, 0, 0},
+        {3, Event{Kind::TouchMove, 1, {0.1f, 1e-3f}}, 0, 0},
+        {4, Event{Kind::TouchCancel, 1, {}}, 0, 0},
+        {5, std::nullopt, 1920, 1080},
+        {6, Event{Kind::KeyDown, key(engine::KeyCode::Escape), {}}, 0, 0},
+        {7, Event{Kind::KeyUp, key(engine::KeyCode::Escape), {}}, 0, 0},
+        {8, Event{Kind::KeyDown, key(engine::KeyCode::Alpha7), {}}, 0, 0},
+        {9, Event{Kind::MouseDown, 2, {}}, 0, 0},
+    };
+    const std::string text = scenes::SerializeReplay(replay);
+    const auto read = ParseReplay(text, "r.json");
+    ASSERT_TRUE(read.replay) << read.error;
+    EXPECT_EQ(read.replay->events, replay.events) << text;
+    EXPECT_TRUE(read.replay->inputs.empty());
+    EXPECT_EQ(read.replay->LastInputFrame(), 9);
+    EXPECT_NE(text.find(R"("key": "Escape")"), std::string::npos) << "keys are named";
+}
+
 TEST(ReplayFormat, ReadsAHandWrittenFileWithDefaults) {
     const auto read = ParseReplay(R"({"format": "plenkor-replay", "version": 1,
         "scene": "TimerLevel1", "fixedStep": 0.02, "seed": 1, "frames": 10,
@@ -65,6 +97,8 @@ TEST_P(ReplayFormatRefuses, NamingTheFileAndTheFault) {
 
 constexpr const char* kHead = R"({"format": "plenkor-replay", "version": 1, "scene": "TimerLevel1",
     "fixedStep": 0.0166, "seed": 1, "frames": 10, )";
+constexpr const char* kHead2 = R"({"format": "plenkor-replay", "version": 2, "scene": "TimerLevel1",
+    "fixedStep": 0.0166, "seed": 1, "frames": 10, )";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReplayFormatRefuses,
@@ -88,7 +122,27 @@ INSTANTIATE_TEST_SUITE_P(
             "comes before"},
         BadReplay{R"({"format": "plenkor-replay", "version": 1, "scene": "T", "fixedStep": 0,
                     "seed": 1, "frames": 1, "inputs": []})",
-                  "\"fixedStep\""}));
+                  "\"fixedStep\""},
+        BadReplay{std::string(kHead2) + R"("events": [{"frame": 1, "event": "wave"}]})",
+                  "event 0: unknown \"event\""},
+        BadReplay{std::string(kHead2) + R"("events": [{"frame": 1, "event": "keyDown",
+                    "key": "Meta"}]})",
+                  "unknown \"key\""},
+        BadReplay{std::string(kHead2) + R"("events": [{"frame": 1, "event": "touchMove",
+                    "finger": 0}]})",
+                  "has no \"at\""},
+        BadReplay{std::string(kHead2) + R"("events": [{"frame": 1, "event": "touchEnd",
+                    "finger": 4294967296, "at": [1, 2]}]})",
+                  "\"finger\" must be below"},
+        BadReplay{std::string(kHead2) + R"("events": [{"frame": 1, "event": "mouseUp",
+                    "button": 3}]})",
+                  "\"button\" must be 0, 1 or 2"},
+        BadReplay{std::string(kHead2) + R"("events": [{"frame": 1, "event": "screen",
+                    "size": [1280, 100000]}]})",
+                  "\"size\" must be [width, height]"},
+        BadReplay{std::string(kHead2) + R"("events": [{"frame": 3, "event": "mouseUp",
+                    "button": 0}, {"frame": 2, "event": "mouseUp", "button": 0}]})",
+                  "event 1 comes before"}));
 
 TEST(ReplayFormat, MissingFileIsNamed) {
     const auto read = scenes::ReadReplayFile("no/such/replay.json");

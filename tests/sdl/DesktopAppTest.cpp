@@ -66,6 +66,7 @@ TEST_F(DesktopAppTest, MouseDragsBecomeTouchesAndTheirSyntheticMouseEventsAreIgn
     Frame();
     ASSERT_EQ(Input().TouchCount(), 1);
     EXPECT_EQ(Input().GetTouch(0).phase, engine::TouchPhase::Began);
+    EXPECT_EQ(Input().GetTouch(0).source, engine::TouchSource::Mouse);
     // Pixels from the lower left: a quarter across, three quarters up.
     EXPECT_FLOAT_EQ(Input().GetTouch(0).position.x, 160.0f);
     EXPECT_FLOAT_EQ(Input().GetTouch(0).position.y, 270.0f);
@@ -98,6 +99,7 @@ TEST_F(DesktopAppTest, SecondFingerGetsTheNextIdAndTheFirstIdIsReused) {
     ASSERT_EQ(Input().TouchCount(), 2);
     EXPECT_EQ(Input().GetTouch(0).fingerId, 0);
     EXPECT_EQ(Input().GetTouch(1).fingerId, 1);
+    EXPECT_EQ(Input().GetTouch(0).source, engine::TouchSource::Finger);
     EventInjector::Finger(EventInjector::Phase::Up, 0.1f, 0.1f, 7);
     Frame();
     Frame();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Subscription.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ namespace Assets::Scripts::Buttons {
 class ButtonClickBinding : public engine::Component {
 public:
     // Set in the scene.
-    engine::Ref<engine::Button> button;
+    engine::Required<engine::Button> button{*this, "button"};
     std::function<void()> onClick;
 
 protected:

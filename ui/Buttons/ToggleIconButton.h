@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "ui/Buttons/ToggleButton.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ namespace Assets::Scripts::Buttons {
 class ToggleIconButton : public ToggleButton {
 public:
     // Set in the scene.
-    engine::Ref<engine::Image> icon;
+    engine::Required<engine::Image> icon{*this, "icon"};
     std::shared_ptr<const engine::Sprite> trueSprite;
     std::shared_ptr<const engine::Sprite> falseSprite;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/localization/LocalizationService.h"
 #include "ui/Buttons/ToggleButton.h"
 
@@ -16,7 +17,7 @@ namespace Assets::Scripts::Buttons {
 class ToggleLabelButton : public ToggleButton {
 public:
     // Set in the scene.
-    engine::Ref<engine::Text> textLabel;
+    engine::Required<engine::Text> textLabel{*this, "textLabel"};
     std::string trueLocalizedStringId;
     std::string falseLocalizedStringId;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Subscription.h"
 #include "ui/Menus/InGameMenu.h"
 
@@ -13,8 +14,8 @@ namespace Assets::Scripts::Menus {
 class FinalGameStateMenu : public InGameMenu {
 public:
     // Set in the scene.
-    engine::Ref<engine::Text> titleText;
-    engine::Ref<engine::Text> infoText;
+    engine::Required<engine::Text> titleText{*this, "titleText"};
+    engine::Required<engine::Text> infoText{*this, "infoText"};
 
 protected:
     void OnDestroy() override;

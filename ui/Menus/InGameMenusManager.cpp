@@ -1,11 +1,11 @@
 #include "ui/Menus/InGameMenusManager.h"
 
 #include "app/Audio/AudioManager.h"
-#include "app/SceneLoading/SceneId.h"
 #include "app/SceneLoading/SceneLoader.h"
 #include "engine/core/GameObject.h"
 #include "progress/Data/GameSessionSO.h"
 #include "progress/Data/MainMenuLaunchArgumentEnum.h"
+#include "progress/Data/SceneId.h"
 
 namespace Assets::Scripts::Menus {
 
@@ -40,7 +40,7 @@ void InGameMenusManager::GoToAnotherScene(SceneLoading::SceneId scene) {
 
 void InGameMenusManager::GoToMainMenuScene(
     std::optional<Data::MainMenuLaunchArgumentEnum> launchArg) {
-    if (launchArg && gameSessionData != nullptr) {
+    if (launchArg) {
         gameSessionData->SetMainMenuLaunchArgument(launchArg);
     }
     GoToAnotherScene(SceneLoading::SceneId::MainMenu);

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "engine/core/Ref.h"
-#include "ui/Menus/InGameMenuId.h"
+#include "engine/core/Required.h"
+#include "level/Menus/InGameMenuId.h"
+#include "level/Menus/InGameMenus.h"
 #include "ui/Menus/MenuManager.h"
 
 namespace engine {
@@ -25,14 +27,15 @@ namespace Assets::Scripts::Menus {
 
 // The level's menus (win, lose, quit) over a shared dimmed background, and the
 // navigation their buttons use.
-class InGameMenusManager : public MenuManager<InGameMenuId> {
+class InGameMenusManager : public MenuManager<InGameMenuId>, public InGameMenus {
 public:
     using MenuManager<InGameMenuId>::OpenMenu;
+    void OpenMenu(InGameMenuId id) override { MenuManager<InGameMenuId>::OpenMenu(id); }
 
     // Set in the scene; the game session is the run-long one.
-    engine::Ref<engine::GameObject> background;
-    engine::Ref<Audio::AudioManager> audioManager;
-    Data::GameSessionSO* gameSessionData = nullptr;
+    engine::Required<engine::GameObject> background{*this, "background"};
+    engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
+    engine::Required<Data::GameSessionSO> gameSessionData{*this, "gameSessionData"};
 
     void OpenMenu(Menu<InGameMenuId>& menuToOpen) override;
     // Closes the visible menu, if any, and hides the background in any case.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "ui/Menus/FinalGameStateMenu.h"
 
 namespace Assets::Scripts::Items {
@@ -23,8 +24,8 @@ public:
     LoseMenu() { id = InGameMenuId::Lose; }
 
     // Set in the scene.
-    engine::Ref<Items::ItemManager> itemManager;
-    engine::Ref<GameState::LevelSceneData> levelSceneData;
+    engine::Required<Items::ItemManager> itemManager{*this, "itemManager"};
+    engine::Required<GameState::LevelSceneData> levelSceneData{*this, "levelSceneData"};
 
     void Open() override;
     void SetInfo();

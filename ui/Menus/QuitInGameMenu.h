@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "ui/Menus/InGameMenu.h"
 
 namespace Assets::Scripts::GameState {
@@ -17,8 +18,8 @@ public:
     QuitInGameMenu() { id = InGameMenuId::Quit; }
 
     // Set in the scene.
-    engine::Ref<GameState::GameStateMachine> gameStateMachine;
-    engine::Ref<InGameMenusManager> inGameMenusManager;
+    engine::Required<GameState::GameStateMachine> gameStateMachine{*this, "gameStateMachine"};
+    engine::Required<InGameMenusManager> inGameMenusManager{*this, "inGameMenusManager"};
 
     // The continue button.
     void ContinueGame();

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Subscription.h"
 #include "engine/ui/Button.h"
@@ -22,8 +23,8 @@ template <class T>
 class BasePagesManager : public engine::Component {
 public:
     // Set in the scene.
-    engine::Ref<engine::Button> previousPageButton;
-    engine::Ref<engine::Button> nextPageButton;
+    engine::Required<engine::Button> previousPageButton{*this, "previousPageButton"};
+    engine::Required<engine::Button> nextPageButton{*this, "nextPageButton"};
     // Set in the scene or filled by InstantiatePage.
     std::vector<engine::Ref<T>> pages;
 

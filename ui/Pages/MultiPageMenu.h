@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "engine/core/Subscription.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ class Page;
 class MultiPageMenu : public engine::Component {
 public:
     // Set in the scene.
-    engine::Ref<engine::Button> previousPageButton;
-    engine::Ref<engine::Button> nextPageButton;
+    engine::Required<engine::Button> previousPageButton{*this, "previousPageButton"};
+    engine::Required<engine::Button> nextPageButton{*this, "nextPageButton"};
 
     // Ignored outside 0 .. TotalPages() - 1.
     void ShowPage(int32_t pageNumber);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Required.h"
 #include "ui/Pages/MultiPageMenu.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ namespace Assets::Scripts::Pages {
 class MultiPageProgressMenu : public MultiPageMenu {
 public:
     // Set in the scene.
-    engine::Ref<engine::Text> progress;
+    engine::Required<engine::Text> progress{*this, "progress"};
 
     void SetProgress(const std::string& text);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include "ui/Theme/UIMenuThemeResolver.h"
 
 namespace Assets::Scripts::Theme {
@@ -10,7 +12,7 @@ class PrizeSpriteFactory;
 // alone when the theme has no picture.
 class UIImageThemeResolver : public UIMenuThemeResolver {
 public:
-    const PrizeSpriteFactory* uiSpriteThemeFactory = nullptr;
+    engine::Ref<const PrizeSpriteFactory> uiSpriteThemeFactory;
 
     void SetTheme(const UITheme& theme) override;
 };

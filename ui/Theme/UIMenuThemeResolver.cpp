@@ -8,10 +8,10 @@
 namespace Assets::Scripts::Theme {
 
 engine::Image* UIMenuThemeResolver::FindImage() {
-    if (image == nullptr) {
+    if (!image) {
         image = GetGameObject().GetComponent<engine::Image>();
     }
-    return image;
+    return image.Get();
 }
 
 void UIMenuThemeResolver::SetTheme(const UITheme& theme) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Subscription.h"
 #include "ui/Theme/UITheme.h"
 
@@ -18,7 +19,7 @@ class UIThemeDataScriptableObject;
 class UIMenuThemeResolver : public engine::Component {
 public:
     bool listenToThemeUpdates = false;
-    UIThemeDataScriptableObject* uIThemeDataScriptableObject = nullptr;
+    engine::Ref<UIThemeDataScriptableObject> uIThemeDataScriptableObject;
 
     virtual void SetTheme(const UITheme& theme);
 
@@ -28,7 +29,7 @@ protected:
     engine::Image* FindImage();
 
 private:
-    engine::Image* image = nullptr;
+    engine::Ref<engine::Image> image;
     engine::Subscription themeUpdated_;
 };
 

@@ -112,6 +112,11 @@ bool MixerDevice::TryOpen() {
     // Nobody hears the silent device: one output channel halves every sound's memory.
     open_ = Mix_OpenAudio(frequency_, MIX_DEFAULT_FORMAT, silent_ ? 1 : 2,
                           silent_ ? kSilentChunkSize : kChunkSize) == 0;
+    // The mixer marks a paused channel with the tick count of the pause, so a
+    // pause in SDL's first millisecond would not hold: let that millisecond pass.
+    while (open_ && SDL_GetTicks() == 0) {
+        SDL_Delay(1);
+    }
     return open_;
 }
 

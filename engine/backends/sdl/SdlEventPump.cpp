@@ -73,7 +73,9 @@ void SdlEventPump::HandleFinger(const SDL_Event& event) {
     const float height = static_cast<float>(input_.ScreenHeight());
     const Vector2 position{finger.x * width, (1.0f - finger.y) * height};
     if (event.type == SDL_FINGERDOWN) {
-        input_.BeginTouch(FingerId(finger.touchId, finger.fingerId, true), position);
+        const TouchSource source =
+            finger.touchId == SDL_MOUSE_TOUCHID ? TouchSource::Mouse : TouchSource::Finger;
+        input_.BeginTouch(FingerId(finger.touchId, finger.fingerId, true), position, source);
         return;
     }
     const int32_t id = FingerId(finger.touchId, finger.fingerId, false);

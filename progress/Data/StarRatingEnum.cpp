@@ -1,4 +1,4 @@
-#include "level/ScoreObserver/StarRatingEnum.h"
+#include "progress/Data/StarRatingEnum.h"
 
 namespace Assets::Scripts::ScoreObserver {
 

@@ -1,4 +1,4 @@
-#include "level/GameModes/GameMode.h"
+#include "progress/Data/GameMode.h"
 
 namespace Assets::Scripts::GameModes {
 

@@ -1,4 +1,4 @@
-#include "app/SceneLoading/SceneId.h"
+#include "progress/Data/SceneId.h"
 
 namespace Assets::Scripts::SceneLoading {
 

@@ -1,0 +1,30 @@
+#include "scenes/level/MapObjectKind.h"
+
+#include "scenes/level/kinds/CameraTracksKind.h"
+#include "scenes/level/kinds/ItemsKind.h"
+#include "scenes/level/kinds/ShopperKind.h"
+#include "scenes/level/kinds/TillsKind.h"
+
+namespace scenes {
+
+// The order is the order of the objects in the scene: the items before the
+// tills that check them, the shopper last among the actors.
+const std::vector<MapObjectKind>& MapObjectKinds() {
+    static const std::vector<MapObjectKind> kinds = {
+        ItemsKind(),
+        TillsKind(),
+        ShopperKind(),
+        CameraTracksKind(),
+    };
+    return kinds;
+}
+
+void BuildMapObjects(MapObjectKind::Step step, LevelBuild& build) {
+    for (const MapObjectKind& kind : MapObjectKinds()) {
+        if (kind.step == step) {
+            kind.build(build);
+        }
+    }
+}
+
+}  // namespace scenes
