@@ -190,7 +190,8 @@ async function play(page, origin) {
   for (const [i, move] of moves.entries()) {
     const previous = await page.screenshot(`4-before-swipe-${i}.png`);
     await page.swipe(move, false);
-    await sleep(1200);
+    // Long enough for the longest slide: a swipe during one is not taken.
+    await sleep(2200);
     const after = await page.screenshot(`5-after-swipe-${i}-${move}.png`);
     check(differingShare(previous, after, 0.02) > 0.005, `mouse swipe ${move} moves the shopper`);
   }
