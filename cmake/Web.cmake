@@ -11,7 +11,11 @@ endif()
 add_compile_definitions(PLENKOR_WEB)
 # Its C++ library has coroutines only under their experimental names.
 include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/web)
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+# Clang, unlike the desktop compiler, also reports hidden overloads and
+# struct/class mismatches in the engine's headers; they are left to the
+# desktop build's rules rather than repeated for every file here.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine -Wno-overloaded-virtual
+  -Wno-mismatched-tags)
 add_link_options(-fexceptions)
 
 # No threads: a page needs cross-origin isolation for them. An empty target

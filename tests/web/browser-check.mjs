@@ -137,6 +137,12 @@ class Page {
     const [dx, dy] = { NE: [1, -1], SE: [1, 1], SW: [-1, 1], NW: [-1, -1] }[direction];
     const steps = 2;
     const reach = 160;
+    // A real pointer gets to the start before it presses there (SDL puts the
+    // press where the pointer last moved).
+    if (!withTouch) {
+      await this.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: width / 2, y: height / 2 });
+      await sleep(150);
+    }
     const at = (i) => ({ x: width / 2 + (dx * reach * i) / steps, y: height / 2 + (dy * reach * i) / steps });
     for (let i = 0; i <= steps; ++i) {
       const { x, y } = at(i);
@@ -147,7 +153,7 @@ class Page {
         const type = i === 0 ? 'mousePressed' : 'mouseMoved';
         await this.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons: 1 });
       }
-      await sleep(50);  // each step in a frame of its own
+      await sleep(150);  // each step in a frame of its own, even on a slow page
     }
     const { x, y } = at(steps);
     if (withTouch) {
@@ -160,6 +166,16 @@ class Page {
   stats() {
     return this.evaluate('Module.plenkorStats && Object.assign({}, Module.plenkorStats)');
   }
+}
+
+function clockChanged(a, b) {
+  for (let y = 20; y < 90; ++y) {
+    for (let x = 80; x < 280; ++x) {
+      const at = (y * a.width + x) * a.channels;
+      if (Math.abs(a.pixels[at] - b.pixels[at]) > 40) return true;
+    }
+  }
+  return false;
 }
 
 async function play(page, origin) {
@@ -181,10 +197,7 @@ async function play(page, origin) {
   await page.click(width - 104, height - 42);
   await sleep(1500);
   const ready = await page.screenshot('2-after-click.png');
-  await sleep(1000);
-  const later = await page.screenshot('3-a-second-later.png');
   check(differingShare(intro, ready, 0.02) > 0.01, 'a click on Skip ends the intro');
-  check(differingShare(ready, later, 0.02) > 0, 'the clock runs while the shopper waits');
 
   const before = await page.stats();
   for (const [i, move] of moves.entries()) {
@@ -194,6 +207,12 @@ async function play(page, origin) {
     await sleep(2200);
     const after = await page.screenshot(`5-after-swipe-${i}-${move}.png`);
     check(differingShare(previous, after, 0.02) > 0.005, `mouse swipe ${move} moves the shopper`);
+    if (i === 0) {
+      // The clock starts with the first swipe; it sits in the top left corner.
+      await sleep(1000);
+      const later = await page.screenshot('3-a-second-later.png');
+      check(clockChanged(after, later), 'the clock runs after the first swipe');
+    }
   }
   await sleep(2500);
   await page.screenshot('6-won.png');
