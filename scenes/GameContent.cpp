@@ -1,12 +1,16 @@
 #include "scenes/GameContent.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <type_traits>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/json/DepthLimitedJson.h"
 #include "engine/render/SpriteTableLoader.h"
+#include "engine/storage/Files.h"
 #include "engine/tiled/TiledError.h"
 #include "engine/tiled/TiledLoader.h"
 #include "engine/tiled/TiledTileFactory.h"
@@ -20,17 +24,33 @@ using nlohmann::json;
 constexpr const char* kConfigFolder = "config";
 
 json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw ContentError(file.string() + ": missing");
+    std::string error;
+    const std::optional<std::string> text =
+        engine::Files::ReadText(file, engine::FileLimits::kTableBytes, error);
+    if (!text) {
+        throw ContentError(error);
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    json document = json::parse(text.str(), nullptr, false);
+    json document = engine::ParseDepthLimited(*text, error);
     if (document.is_discarded()) {
-        throw ContentError(file.string() + ": not valid JSON");
+        throw ContentError(file.string() + ": " + error);
     }
     return document;
+}
+
+// A float that a number in the file can become without overflowing.
+bool FitsFloat(const json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+template <class T>
+bool FitsType(const json& value) {
+    if constexpr (std::is_same_v<T, float>) {
+        return FitsFloat(value);
+    } else if constexpr (std::is_same_v<T, std::vector<float>>) {
+        return value.is_array() && std::all_of(value.begin(), value.end(), FitsFloat);
+    } else {
+        return true;
+    }
 }
 
 // Reads a field with a type check; the message names the file and the field.
@@ -39,10 +59,14 @@ T Field(const json& object, const char* key, const T& fallback, const std::files
     if (!object.is_object() || !object.contains(key)) {
         return fallback;
     }
+    const std::string fault = file.string() + ": \"" + key + "\" has the wrong type";
+    if (!FitsType<T>(object.at(key))) {
+        throw ContentError(fault + " or lies beyond the range of a float");
+    }
     try {
         return object.at(key).get<T>();
     } catch (const json::exception&) {
-        throw ContentError(file.string() + ": \"" + key + "\" has the wrong type");
+        throw ContentError(fault);
     }
 }
 
@@ -63,8 +87,11 @@ PrizeId PrizeFromName(const std::string& name, const std::filesystem::path& file
 }
 
 engine::Color ColorFrom(const json& rgba, const std::filesystem::path& file) {
-    if (!rgba.is_array() || rgba.size() != 4) {
-        throw ContentError(file.string() + ": a colour must be [r, g, b, a]");
+    const auto channel = [](const json& value) {
+        return value.is_number() && value.get<double>() >= 0.0 && value.get<double>() <= 1.0;
+    };
+    if (!rgba.is_array() || rgba.size() != 4 || !std::all_of(rgba.begin(), rgba.end(), channel)) {
+        throw ContentError(file.string() + ": a colour must be [r, g, b, a], each from 0 to 1");
     }
     return {rgba[0].get<float>(), rgba[1].get<float>(), rgba[2].get<float>(), rgba[3].get<float>()};
 }
@@ -256,25 +283,53 @@ const engine::SpriteTable& GameContent::SpriteTableAt(const std::string& path) {
 }
 
 const LookTiles& GameContent::TilesOfTileset(const std::filesystem::path& tilesetFile) {
-    const std::filesystem::path file = tilesetFile.is_absolute() ? tilesetFile : dir_ / tilesetFile;
-    const std::string key = file.lexically_normal().generic_string();
+    // Absolute paths throughout: a map names its tileset relative to where the
+    // map was opened, a look relative to the content folder, and either folder
+    // may itself be relative ("--content content").
+    const std::filesystem::path file =
+        std::filesystem::absolute(tilesetFile.is_absolute() ? tilesetFile : dir_ / tilesetFile)
+            .lexically_normal();
+    const std::string key = file.generic_string();
     auto found = tilesets_.find(key);
     if (found == tilesets_.end()) {
-        auto tiles = std::make_unique<LookTiles>();
         try {
-            const engine::TiledTileset tileset = engine::TiledLoader::LoadTileset(file);
-            tiles->byLocalId = engine::TiledTileFactory::MakeTiles(tileset, dir_);
+            found =
+                tilesets_.emplace(key, MakeLookTiles(engine::TiledLoader::LoadTileset(file))).first;
         } catch (const engine::TiledError& error) {
             throw ContentError(error.what());
         }
-        for (const auto& [id, tile] : tiles->byLocalId) {
-            if (!tile->Slot().empty()) {
-                tiles->bySlot.emplace(tile->Slot(), tile);
-            }
-        }
-        found = tilesets_.emplace(key, std::move(tiles)).first;
     }
     return *found->second;
+}
+
+const LookTiles& GameContent::TilesOfMapTileset(const engine::TiledTileset& tileset,
+                                                const std::string& mapFile) {
+    if (!tileset.sourcePath.empty()) {
+        return TilesOfTileset(std::filesystem::absolute(tileset.sourcePath));
+    }
+    // A tileset embedded in the map belongs to that map alone.
+    const std::string key = mapFile + "#" + tileset.name;
+    auto found = tilesets_.find(key);
+    if (found == tilesets_.end()) {
+        try {
+            found = tilesets_.emplace(key, MakeLookTiles(tileset)).first;
+        } catch (const engine::TiledError& error) {
+            throw ContentError(mapFile + ": tileset \"" + tileset.name + "\": " + error.what());
+        }
+    }
+    return *found->second;
+}
+
+std::unique_ptr<LookTiles> GameContent::MakeLookTiles(const engine::TiledTileset& tileset) const {
+    auto tiles = std::make_unique<LookTiles>();
+    tiles->byLocalId = engine::TiledTileFactory::MakeTiles(
+        tileset, std::filesystem::absolute(dir_).lexically_normal());
+    for (const auto& [id, tile] : tiles->byLocalId) {
+        if (!tile->Slot().empty()) {
+            tiles->bySlot.emplace(tile->Slot(), tile);
+        }
+    }
+    return tiles;
 }
 
 const LookTiles& GameContent::TilesOf(PrizeId look) {

@@ -19,6 +19,7 @@
 
 namespace engine {
 class AudioSystem;
+struct TiledTileset;
 class AudioClip;
 }  // namespace engine
 
@@ -133,11 +134,16 @@ public:
     // The tiles of a tileset file (absolute or relative to the content
     // folder), keyed by local id; shared with the look that uses the file.
     const LookTiles& TilesOfTileset(const std::filesystem::path& tilesetFile);
+    // The tiles of a tileset a map uses: its file, or the map itself when the
+    // tileset is embedded there (the messages then name the map).
+    const LookTiles& TilesOfMapTileset(const engine::TiledTileset& tileset,
+                                       const std::string& mapFile);
     // The sound table with its clips loaded through the audio system (once).
     const Assets::Scripts::Audio::SoundDataFactory& SoundTable(engine::AudioSystem& audio);
     std::shared_ptr<engine::AudioClip> Clip(engine::AudioSystem& audio, const std::string& path);
 
 private:
+    std::unique_ptr<LookTiles> MakeLookTiles(const engine::TiledTileset& tileset) const;
     void ReadLevelSettings();
     void ReadCharacters();
     void ReadTrolleys();

@@ -102,7 +102,7 @@ int GameLauncher::RunReplay() {
     }
     session.PlayReplay(replay);
     session.RunToEnd(static_cast<int64_t>(kSecondsAfterReplay / replay.fixedStep));
-    return Finish(session.Result());
+    return Finish(session.Result(), runtime);
 }
 
 int GameLauncher::RunHeadless() {
@@ -128,7 +128,7 @@ int GameLauncher::RunHeadless() {
     if (!options_.record.empty() && !WriteRecording(session.Recording())) {
         return kCannotStart;
     }
-    return Finish(session.Result());
+    return Finish(session.Result(), runtime);
 }
 
 bool GameLauncher::WriteRecording(const Replay& replay) const {
@@ -141,9 +141,17 @@ bool GameLauncher::WriteRecording(const Replay& replay) const {
 }
 
 // The result line is the last thing printed, for scripts that read it.
-int GameLauncher::Finish(const LevelResult& result) const {
+int GameLauncher::Finish(const LevelResult& result, const GameRuntime& runtime) const {
     std::cout << result.Line() << std::endl;
-    return result.Ended() ? 0 : kNotEnded;
+    return SavedOrFailed(runtime, result.Ended() ? 0 : kNotEnded);
+}
+
+int GameLauncher::SavedOrFailed(const GameRuntime& runtime, int code) {
+    if (!runtime.LastSaveFailed()) {
+        return code;
+    }
+    std::cerr << "plenkor: the progress could not be saved (the warning above says why)\n";
+    return code == 0 ? kSaveFailed : code;
 }
 
 int GameLauncher::RunScreenshot() {
@@ -169,7 +177,8 @@ int GameLauncher::RunScreenshot() {
         session.RunScriptedMoves(static_cast<int64_t>(kSecondsAfterReplay / kFixedStep));
     }
     session.RunFrames(options_.frames.value_or(1));
-    return desktop_.saveScreenshot(runtime, options_.screenshot) ? 0 : kCannotStart;
+    return SavedOrFailed(runtime,
+                         desktop_.saveScreenshot(runtime, options_.screenshot) ? 0 : kCannotStart);
 }
 
 int GameLauncher::RunWindow() {
@@ -201,7 +210,7 @@ int GameLauncher::RunWindow() {
             return kCannotStart;
         }
     }
-    return code;
+    return SavedOrFailed(runtime, code);
 }
 
 }  // namespace scenes

@@ -35,6 +35,8 @@ public:
     static constexpr int kUsageError = 2;
     static constexpr int kNotEnded = 1;
     static constexpr int kCannotStart = 3;
+    // The run itself went well but the player's progress could not be written.
+    static constexpr int kSaveFailed = 4;
     static constexpr float kFixedStep = 1.0f / 60.0f;
     // How long a replay or scripted play may run on after its last input.
     static constexpr float kSecondsAfterReplay = 120.0f;
@@ -50,7 +52,8 @@ private:
     int RunScreenshot();
     int RunWindow();
     bool WriteRecording(const Replay& replay) const;
-    int Finish(const LevelResult& result) const;
+    int Finish(const LevelResult& result, const GameRuntime& runtime) const;
+    static int SavedOrFailed(const GameRuntime& runtime, int code);
 
     CommandLineOptions options_;
     DesktopRuns desktop_;

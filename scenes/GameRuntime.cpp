@@ -4,11 +4,13 @@
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/storage/AtomicFileWriter.h"
 #include "progress/SavedData/PrizesModelController.h"
 #include "progress/SavedData/SavedDataLoader.h"
 #include "progress/SavedData/SavedDataWriter.h"
 #include "scenes/GameContent.h"
 #include "scenes/SceneList.h"
+#include "scenes/WatchedSaveWriter.h"
 
 namespace scenes {
 namespace {
@@ -58,17 +60,25 @@ GameContent& GameRuntime::Content() {
 }
 
 std::unique_ptr<Assets::Scripts::SavedData::ISaveDataWriter> GameRuntime::MakeSaveWriter() {
-    if (saveWriterFactory_) {
-        return saveWriterFactory_();
-    }
-    return std::make_unique<Assets::Scripts::SavedData::SavedDataWriter>(*savedData_);
+    std::unique_ptr<Assets::Scripts::SavedData::ISaveDataWriter> writer =
+        saveWriterFactory_
+            ? saveWriterFactory_()
+            : std::make_unique<Assets::Scripts::SavedData::SavedDataWriter>(*savedData_);
+    return std::make_unique<WatchedSaveWriter>(std::move(writer), lastSaveFailed_);
 }
 
 void GameRuntime::StartUp() {
     if (!settings_.dataDir.empty()) {
+        engine::AtomicFileWriter::RemoveLeftovers(settings_.dataDir /
+                                                  engine::Preferences::kFileName);
+        engine::AtomicFileWriter::RemoveLeftovers(
+            Assets::Scripts::SavedData::SavedDataConstants::ForDataFolder(settings_.dataDir)
+                .SavedDataPath);
         context_.preferences.Open(settings_.dataDir / engine::Preferences::kFileName);
     }
-    Assets::Scripts::SavedData::SavedDataWriter writer(*savedData_);
+    WatchedSaveWriter writer(
+        std::make_unique<Assets::Scripts::SavedData::SavedDataWriter>(*savedData_),
+        lastSaveFailed_);
     Assets::Scripts::SavedData::SavedDataLoader(*savedData_, writer).Load();
     savedData_->SetIsLoaded(true);
     context_.localization.SetContentFolder(settings_.contentDir.string());

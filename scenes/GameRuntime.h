@@ -60,7 +60,10 @@ public:
     void SetSaveWriterFactory(SaveWriterFactory factory) {
         saveWriterFactory_ = std::move(factory);
     }
+    // Every writer it makes reports to LastSaveFailed.
     std::unique_ptr<Assets::Scripts::SavedData::ISaveDataWriter> MakeSaveWriter();
+    // True when the latest save of the run could not be written.
+    bool LastSaveFailed() const { return lastSaveFailed_; }
     // The configuration assets and templates, read from the content folder on first use.
     GameContent& Content();
 
@@ -82,6 +85,7 @@ private:
     Assets::Scripts::Data::LevelDataSO levelData_;
     Assets::Scripts::Prizes::PrizeDataModelScriptableObject prizeData_;
     SaveWriterFactory saveWriterFactory_;
+    bool lastSaveFailed_ = false;
     std::unique_ptr<GameContent> content_;
 };
 

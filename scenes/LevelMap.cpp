@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/tiled/TiledLoader.h"
+#include "progress/Data/LevelDataSO.h"
 #include "progress/SavedData/EnumFromName.h"
 #include "scenes/level/LevelMapReading.h"
 #include "scenes/level/MapObjectKind.h"
@@ -89,16 +90,43 @@ private:
                                       *mode + "\""
                                 : "no map property \"gameMode\" (Timer or MoveCount)");
         }
-        level_.threeStarMinutes = reading_.OptionalInt(p, "threeStarMinutes", 0, where);
-        level_.threeStarSeconds = reading_.OptionalInt(p, "threeStarSeconds", 30, where);
-        level_.secondsBetweenRatings = reading_.OptionalInt(p, "secondsBetweenRatings", 10, where);
-        level_.threeStarCount = reading_.OptionalInt(p, "threeStarCount", 30, where);
-        level_.twoStarCount = reading_.OptionalInt(p, "twoStarCount", 40, where);
-        level_.oneStarCount = reading_.OptionalInt(p, "oneStarCount", 50, where);
+        CheckAgainstLevelTable(levelId, mode);
+        // A value the map leaves out keeps the level's default.
+        const auto setting = [&](const char* name, int32_t& value) {
+            value = reading_.OptionalInt(p, name, value, where);
+        };
+        setting("threeStarMinutes", level_.threeStarMinutes);
+        setting("threeStarSeconds", level_.threeStarSeconds);
+        setting("secondsBetweenRatings", level_.secondsBetweenRatings);
+        setting("threeStarCount", level_.threeStarCount);
+        setting("twoStarCount", level_.twoStarCount);
+        setting("oneStarCount", level_.oneStarCount);
         level_.phone = reading_.OptionalBool(p, "phone", true, where);
         level_.introSpeed = reading_.OptionalInt(p, "introSpeed", 1, where);
         level_.debugMode = reading_.OptionalBool(p, "debugMode", false, where);
         CheckStarValues();
+    }
+
+    // The level table decides which level a scene holds and in which mode it is
+    // played: a map labelled otherwise would file its win under another level,
+    // or run a mode its level's menus and progress do not expect.
+    void CheckAgainstLevelTable(std::optional<LevelId> levelId,
+                                const std::optional<std::string>& mode) {
+        if (!levelId) {
+            return;
+        }
+        const std::string name = Assets::Scripts::SavedData::ToString(*levelId);
+        if (name != level_.sceneName) {
+            reading_.Fault("map property \"levelId\" is " + name + " but the map is the scene " +
+                           level_.sceneName);
+        }
+        const Assets::Scripts::Data::LevelDataSO table;
+        const Assets::Scripts::Data::LevelModel* row = table.GetLevelModel(*levelId);
+        if (mode && row != nullptr && (*mode == "Timer" || *mode == "MoveCount") &&
+            row->GameMode() != level_.gameMode) {
+            reading_.Fault("map property \"gameMode\" is " + *mode + " but " + name + " is a " +
+                           Assets::Scripts::GameModes::ToString(row->GameMode()) + " level");
+        }
     }
 
     void CheckStarValues() {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/tiled/TiledMap.h"
+#include "level/GameModes/MoveCountData.h"
+#include "level/GameModes/TimerData.h"
 #include "progress/Data/GameMode.h"
 #include "progress/SavedData/LevelId.h"
 
@@ -26,12 +28,15 @@ struct LevelMap {
 
     Assets::Scripts::SavedData::LevelId levelId{};
     Assets::Scripts::GameModes::GameMode gameMode = Assets::Scripts::GameModes::GameMode::Timer;
-    int32_t threeStarMinutes = 0;
-    int32_t threeStarSeconds = 30;
-    int32_t secondsBetweenRatings = 10;
-    int32_t threeStarCount = 30;
-    int32_t twoStarCount = 40;
-    int32_t oneStarCount = 50;
+    // The star values of a new mode component, unless the map sets them.
+    using TimerData = Assets::Scripts::GameModes::TimerData;
+    using MoveCountData = Assets::Scripts::GameModes::MoveCountData;
+    int32_t threeStarMinutes = TimerData::kDefaultThreeStarTime.Minutes;
+    int32_t threeStarSeconds = TimerData::kDefaultThreeStarTime.Seconds;
+    int32_t secondsBetweenRatings = TimerData::kDefaultDifferenceBetweenRatingsInSeconds;
+    int32_t threeStarCount = MoveCountData::kDefaultThreeStarCount;
+    int32_t twoStarCount = MoveCountData::kDefaultTwoStarCount;
+    int32_t oneStarCount = MoveCountData::kDefaultOneStarCount;
     bool phone = true;
     int32_t introSpeed = 1;
     bool debugMode = false;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/json/DepthLimitedJson.h"
+#include "engine/storage/Files.h"
 
 #include "engine/input/KeyNames.h"
 
@@ -44,11 +48,18 @@ const ordered_json& Require(const ordered_json& object, const char* key, const s
 int64_t RequireInteger(const ordered_json& object, const char* key, const std::string& where,
                        int64_t minimum) {
     const ordered_json& value = Require(object, key, where);
-    if (!value.is_number_integer() || value.get<int64_t>() < minimum) {
+    if (!value.is_number_integer() ||
+        (value.is_number_unsigned() &&
+         value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) ||
+        value.get<int64_t>() < minimum) {
         throw ReplayFault(where + ": \"" + key + "\" must be a whole number of at least " +
                           std::to_string(minimum));
     }
     return value.get<int64_t>();
+}
+
+bool IsCoordinate(const ordered_json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= ReplayLimits::kMostScreenPixels;
 }
 
 std::vector<engine::Vector2> ReadTouchPath(const ordered_json& path, const std::string& where) {
@@ -57,9 +68,10 @@ std::vector<engine::Vector2> ReadTouchPath(const ordered_json& path, const std::
     }
     std::vector<engine::Vector2> points;
     for (const ordered_json& point : path) {
-        if (!point.is_array() || point.size() != 2 || !point[0].is_number() ||
-            !point[1].is_number()) {
-            throw ReplayFault(where + ": every touch point must be [x, y]");
+        if (!point.is_array() || point.size() != 2 || !IsCoordinate(point[0]) ||
+            !IsCoordinate(point[1])) {
+            throw ReplayFault(where + ": every touch point must be [x, y], each within " +
+                              std::to_string(ReplayLimits::kMostScreenPixels) + " pixels");
         }
         points.emplace_back(point[0].get<float>(), point[1].get<float>());
     }
@@ -96,8 +108,10 @@ ReplayInput ReadInput(const ordered_json& entry, size_t index) {
 
 engine::Vector2 ReadPoint(const ordered_json& entry, const std::string& where) {
     const ordered_json& point = Require(entry, "at", where);
-    if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number()) {
-        throw ReplayFault(where + ": \"at\" must be [x, y]");
+    if (!point.is_array() || point.size() != 2 || !IsCoordinate(point[0]) ||
+        !IsCoordinate(point[1])) {
+        throw ReplayFault(where + ": \"at\" must be [x, y], each within " +
+                          std::to_string(ReplayLimits::kMostScreenPixels) + " pixels");
     }
     return {point[0].get<float>(), point[1].get<float>()};
 }
@@ -224,7 +238,11 @@ Replay ReadReplay(const ordered_json& root) {
         throw ReplayFault("\"fixedStep\" must be seconds per frame, above 0 and at most 1");
     }
     replay.fixedStep = step.get<float>();
-    replay.seed = static_cast<uint32_t>(RequireInteger(root, "seed", "the replay", 0));
+    const int64_t seed = RequireInteger(root, "seed", "the replay", 0);
+    if (seed > std::numeric_limits<uint32_t>::max()) {
+        throw ReplayFault("\"seed\" must fit 32 bits");
+    }
+    replay.seed = static_cast<uint32_t>(seed);
     if (root.contains("screen")) {
         ReadScreenSize(root.at("screen"), replay.screenWidth, replay.screenHeight, "\"screen\"");
     }
@@ -296,6 +314,45 @@ ordered_json WriteEvent(const ReplayEvent& event) {
     return entry;
 }
 
+// Every number of a replay becomes a count of frames, a time or a screen size:
+// bounded here, so that playing a replay always ends and never overflows.
+void CheckReplayLimits(const Replay& replay) {
+    const auto refuse = [](const std::string& what, const std::string& limit) {
+        throw ReplayFault(what + " (the limit is " + limit + ")");
+    };
+    if (replay.fixedStep < ReplayLimits::kShortestStep) {
+        refuse("\"fixedStep\" is too short", "1/1000 s");
+    }
+    if (replay.frames > ReplayLimits::kMostFrames) {
+        refuse("\"frames\" is too large", std::to_string(ReplayLimits::kMostFrames));
+    }
+    if (replay.screenWidth > ReplayLimits::kMostScreenPixels ||
+        replay.screenHeight > ReplayLimits::kMostScreenPixels) {
+        refuse("\"screen\" is too large", std::to_string(ReplayLimits::kMostScreenPixels));
+    }
+    for (size_t i = 0; i < replay.events.size(); ++i) {
+        if (replay.events[i].frame > ReplayLimits::kMostFrames) {
+            refuse("event " + std::to_string(i) + ": \"frame\" is too large",
+                   std::to_string(ReplayLimits::kMostFrames));
+        }
+    }
+    for (size_t i = 0; i < replay.inputs.size(); ++i) {
+        const ReplayInput& input = replay.inputs[i];
+        const std::string where = "input " + std::to_string(i);
+        if (input.frame > ReplayLimits::kMostFrames || input.repeat > ReplayLimits::kMostFrames) {
+            refuse(where + ": \"frame\" or \"repeat\" is too large",
+                   std::to_string(ReplayLimits::kMostFrames));
+        }
+        for (const engine::Vector2& point : input.touchPath) {
+            if (!(std::abs(point.x) <= ReplayLimits::kMostScreenPixels &&
+                  std::abs(point.y) <= ReplayLimits::kMostScreenPixels)) {
+                refuse(where + ": a touch point lies far off the screen",
+                       std::to_string(ReplayLimits::kMostScreenPixels) + " pixels");
+            }
+        }
+    }
+}
+
 }  // namespace
 
 int64_t Replay::LastInputFrame() const {
@@ -329,13 +386,16 @@ std::string ReplayDirectionName(int32_t direction) {
 
 ReplayReadResult ParseReplay(const std::string& text, const std::string& fileName) {
     ReplayReadResult result;
-    const ordered_json root = ordered_json::parse(text, nullptr, false);
+    std::string error;
+    const ordered_json root = engine::ParseDepthLimited<ordered_json>(text, error);
     if (root.is_discarded()) {
-        result.error = fileName + ": not valid JSON";
+        result.error = fileName + ": " + error;
         return result;
     }
     try {
-        result.replay = ReadReplay(root);
+        Replay replay = ReadReplay(root);
+        CheckReplayLimits(replay);
+        result.replay = std::move(replay);
     } catch (const ReplayFault& fault) {
         result.error = fileName + ": " + fault.what();
     } catch (const ordered_json::exception& fault) {
@@ -345,13 +405,13 @@ ReplayReadResult ParseReplay(const std::string& text, const std::string& fileNam
 }
 
 ReplayReadResult ReadReplayFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return {std::nullopt, path + ": cannot open the replay file"};
+    std::string error;
+    const std::optional<std::string> text =
+        engine::Files::ReadText(path, engine::FileLimits::kReplayBytes, error);
+    if (!text) {
+        return {std::nullopt, error};
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return ParseReplay(text.str(), path);
+    return ParseReplay(*text, path);
 }
 
 std::string SerializeReplay(const Replay& replay) {

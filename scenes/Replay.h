@@ -24,6 +24,14 @@ struct ReplayInput {
     std::vector<engine::Vector2> touchPath;
 };
 
+// What a replay file may ask for, so that playing one always ends soon and
+// every number stays far from overflow.
+struct ReplayLimits {
+    static constexpr float kShortestStep = 0.001f;   // seconds per frame
+    static constexpr int64_t kMostFrames = 432'000;  // two hours at 60 frames a second
+    static constexpr int kMostScreenPixels = 16384;
+};
+
 // One raw input event of a recorded play, in the scene frame whose input step
 // applied it; or, without an input event, the screen size changing to
 // screenWidth x screenHeight before that frame's input step.

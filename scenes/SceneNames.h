@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "progress/Data/SceneId.h"
+
 namespace scenes {
 
 // The build's scene list by position: the five scenes around the levels,
 // then one scene per level (a level's scene is its level id plus 5).
-constexpr int kSceneCount = 70;
-constexpr int kFirstLevelScene = 5;
+constexpr int kSceneCount = Assets::Scripts::SceneLoading::kSceneIdCount;
+constexpr int kFirstLevelScene = Assets::Scripts::SceneLoading::kFirstLevelSceneId;
 
 // The scene's name ("TimerLevel3"), or empty outside the list.
 std::string SceneNameOf(int sceneIndex);

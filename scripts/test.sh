@@ -11,6 +11,8 @@ jobs="$(nproc)"
 echo "== release build and tests"
 bash "$root/scripts/build.sh" release -DPLENKOR_WERROR=ON
 ctest --test-dir "$root/build/release" --output-on-failure -j "$jobs"
+echo "== every shipped level can be won"
+"$root/build/release/tools/level-check/level-check" "$root"/content/levels/*.tmj
 
 echo "== sanitizer build and tests"
 bash "$root/scripts/build.sh" sanitize -DPLENKOR_WERROR=ON -DPLENKOR_SANITIZE=ON \

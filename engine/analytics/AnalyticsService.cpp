@@ -1,6 +1,7 @@
 #include "engine/analytics/AnalyticsService.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/json/DepthLimitedJson.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -43,7 +45,8 @@ void AnalyticsService::Open(std::filesystem::path dataFolder) {
         }
         return;
     }
-    const Json settings = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    std::string parseError;
+    const Json settings = ParseDepthLimited<Json>(*bytes, parseError);
     if (settings.is_object() && settings.contains(kOptedOutKey) &&
         settings[kOptedOutKey].is_boolean()) {
         optedOut_ = settings[kOptedOutKey].get<bool>();
@@ -135,11 +138,20 @@ void AnalyticsService::Append(const std::string& line) const {
     }
     std::error_code error;
     std::filesystem::create_directories(eventsFile_.parent_path(), error);
+    // O_NONBLOCK: a FIFO in the events file's place must not hold the game
+    // until someone reads it; anything but a regular file is left alone.
     const int descriptor =
-        ::open(eventsFile_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        ::open(eventsFile_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
     if (descriptor < 0) {
         Log::Warning("Analytics event not recorded in " + eventsFile_.string() + ": " +
                      std::error_code(errno, std::generic_category()).message());
+        return;
+    }
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        Log::Warning("Analytics event not recorded: " + eventsFile_.string() +
+                     " is not a regular file");
+        ::close(descriptor);
         return;
     }
     // One write per line, so lines of two runs never interleave mid-line.

@@ -3,7 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+
+#include "engine/storage/FileLimits.h"
 
 namespace engine {
 namespace {
@@ -27,7 +30,9 @@ float SilentAudioBackend::WavDuration(const std::string& path) {
         std::memcmp(riff.data(), "RIFF", 4) != 0 || std::memcmp(riff.data() + 8, "WAVE", 4) != 0) {
         return 0.0f;
     }
-    uint32_t byteRate = 0;
+    // Bytes per second as a decoder plays them: the frame size times the
+    // sample rate (the header's own byte rate field may disagree).
+    double byteRate = 0.0;
     // Walk the chunks: "fmt " gives the byte rate, "data" the length.
     for (int guard = 0; guard < 64; ++guard) {
         std::array<unsigned char, 8> header{};
@@ -40,10 +45,13 @@ float SilentAudioBackend::WavDuration(const std::string& path) {
             if (!file.read(reinterpret_cast<char*>(format.data()), format.size())) {
                 return 0.0f;
             }
-            byteRate = ReadLe32(format.data() + 8);
+            const uint32_t sampleRate = ReadLe32(format.data() + 4);
+            const uint32_t frameBytes =
+                static_cast<uint32_t>(format[12]) | (static_cast<uint32_t>(format[13]) << 8);
+            byteRate = static_cast<double>(sampleRate) * frameBytes;
             file.seekg(static_cast<std::streamoff>(size - 16 + (size & 1u)), std::ios::cur);
         } else if (std::memcmp(header.data(), "data", 4) == 0) {
-            return byteRate == 0 ? 0.0f : static_cast<float>(size) / static_cast<float>(byteRate);
+            return byteRate == 0.0 ? 0.0f : static_cast<float>(size / byteRate);
         } else {
             file.seekg(static_cast<std::streamoff>(size + (size & 1u)), std::ios::cur);
         }
@@ -52,8 +60,10 @@ float SilentAudioBackend::WavDuration(const std::string& path) {
 }
 
 std::optional<AudioBackend::LoadedClip> SilentAudioBackend::LoadClip(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    // Only what the mixer would also accept: a regular file within the size limit.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) ||
+        std::filesystem::file_size(path, error) > FileLimits::kSoundFileBytes || error) {
         return std::nullopt;
     }
     const ClipHandle handle = nextClip_++;

@@ -1,9 +1,9 @@
 #include "engine/audio/SoundTableFile.h"
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/json/DepthLimitedJson.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 
@@ -22,8 +22,9 @@ std::optional<SoundTableFile::Entry> ReadEntry(const nlohmann::json& item,
     entry.file = item["file"].get<std::string>();
     entry.path = (folder / entry.file).lexically_normal().string();
     if (item.contains("volume")) {
-        if (!item["volume"].is_number()) {
-            problem = "the volume of \"" + entry.id + "\" is not a number";
+        if (!item["volume"].is_number() || !(item["volume"].get<double>() >= 0.0) ||
+            item["volume"].get<double>() > 1.0) {
+            problem = "the volume of \"" + entry.id + "\" is not a number from 0 to 1";
             return std::nullopt;
         }
         entry.volume = item["volume"].get<float>();
@@ -42,15 +43,23 @@ std::optional<SoundTableFile::Entry> ReadEntry(const nlohmann::json& item,
 
 std::optional<std::vector<SoundTableFile::Entry>> SoundTableFile::Read(const std::string& path,
                                                                        std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "Sound table " + path + ": cannot be read";
+    const std::optional<std::string> text = Files::ReadText(path, FileLimits::kTableBytes, error);
+    if (!text) {
+        error = "Sound table " + error;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
-    if (root.is_discarded() || !root.is_array()) {
+    return Parse(*text, path, error);
+}
+
+std::optional<std::vector<SoundTableFile::Entry>> SoundTableFile::Parse(std::string_view text,
+                                                                        const std::string& path,
+                                                                        std::string& error) {
+    const nlohmann::json root = ParseDepthLimited(text, error);
+    if (root.is_discarded()) {
+        error = "Sound table " + path + ": " + error;
+        return std::nullopt;
+    }
+    if (!root.is_array()) {
         error = "Sound table " + path + ": not a JSON array of sounds";
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,9 @@ public:
     // The entries in file order; on failure none, with a message that names
     // the file and what is wrong with it.
     static std::optional<std::vector<Entry>> Read(const std::string& path, std::string& error);
+    // The same for text read from path (the sounds resolve against its folder).
+    static std::optional<std::vector<Entry>> Parse(std::string_view text, const std::string& path,
+                                                   std::string& error);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 // Include only from .cpp files: it brings in the whole JSON library.
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -55,6 +56,19 @@ public:
     double Number(const json& object, const char* key, const std::string& where,
                   double fallback) const {
         return Has(object, key) ? Number(object, key, where) : fallback;
+    }
+
+    // A number that must fit a float: a larger one would make the conversion undefined.
+    float Float(const json& object, const char* key, const std::string& where) const {
+        const double value = Number(object, key, where);
+        if (!(std::abs(value) <= std::numeric_limits<float>::max())) {
+            Fail(where, std::string("\"") + key + "\" is beyond the range of a float");
+        }
+        return static_cast<float>(value);
+    }
+    float Float(const json& object, const char* key, const std::string& where,
+                float fallback) const {
+        return Has(object, key) ? Float(object, key, where) : fallback;
     }
 
     int32_t Int(const json& object, const char* key, const std::string& where) const {

@@ -1,11 +1,12 @@
 #include "engine/localization/LocalizationService.h"
 
-#include <fstream>
+#include <filesystem>
 #include <functional>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/json/DepthLimitedJson.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -38,13 +39,17 @@ struct LocaleConfig {
 // A missing file is no fault (locales keep their codes); a broken one is logged.
 LocaleConfig ReadLocaleConfig(const std::string& path) {
     LocaleConfig config;
-    std::ifstream file(path);
-    if (!file) {
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) {
         return config;
     }
-    const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+    std::string error;
+    const std::optional<std::string> text = Files::ReadText(path, FileLimits::kTableBytes, error);
+    const nlohmann::json json =
+        text ? ParseDepthLimited(*text, error) : nlohmann::json(nlohmann::json::value_t::discarded);
     if (json.is_discarded() || !json.is_object()) {
-        Log::Error("Localization: " + path + " is not a JSON object; locales keep their codes");
+        Log::Error("Localization: " + (text ? path + ": " : std::string()) +
+                   (error.empty() ? "not a JSON object" : error) + "; locales keep their codes");
         return config;
     }
     try {
@@ -68,13 +73,19 @@ LocaleConfig ReadLocaleConfig(const std::string& path) {
 class FontTable {
 public:
     explicit FontTable(const std::string& path) {
-        std::ifstream file(path);
-        if (!file) {
+        std::error_code missing;
+        if (!std::filesystem::exists(path, missing)) {
             return;
         }
-        json_ = nlohmann::json::parse(file, nullptr, false);
+        std::string error;
+        const std::optional<std::string> text =
+            Files::ReadText(path, FileLimits::kTableBytes, error);
+        json_ = text ? ParseDepthLimited(*text, error)
+                     : nlohmann::json(nlohmann::json::value_t::discarded);
         if (json_.is_discarded() || !json_.is_object()) {
-            Log::Error("Localization: " + path + " is not a JSON object; fonts are not per locale");
+            Log::Error("Localization: " + (text ? path + ": " : std::string()) +
+                       (error.empty() ? "not a JSON object" : error) +
+                       "; fonts are not per locale");
             json_ = nlohmann::json::object();
         }
     }

@@ -1,5 +1,7 @@
 #include "engine/localization/LocalizeStringEvent.h"
 
+#include <charconv>
+
 #include "engine/core/Context.h"
 #include "engine/ui/Text.h"
 
@@ -39,8 +41,12 @@ std::string LocalizeStringEvent::Format(const std::string& pattern,
             const size_t close = pattern.find('}', i);
             if (close != std::string::npos && close > i + 1) {
                 const std::string index = pattern.substr(i + 1, close - i - 1);
-                if (index.find_first_not_of("0123456789") == std::string::npos) {
-                    const size_t n = std::stoul(index);
+                size_t n = 0;
+                const auto [stop, failed] =
+                    std::from_chars(index.data(), index.data() + index.size(), n);
+                // A number too large for size_t is a placeholder with no argument:
+                // it stays as written, like any other one.
+                if (failed == std::errc() && stop == index.data() + index.size()) {
                     if (n < arguments.size()) {
                         out += arguments[n];
                         i = close;

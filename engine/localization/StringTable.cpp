@@ -1,9 +1,7 @@
 #include "engine/localization/StringTable.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 
@@ -119,15 +117,13 @@ std::optional<StringTable> StringTable::Parse(std::string_view csv, std::string&
 }
 
 std::optional<StringTable> StringTable::Load(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": cannot be read";
+    const std::optional<std::string> content =
+        Files::ReadText(path, FileLimits::kStringTableBytes, error);
+    if (!content) {
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << file.rdbuf();
     std::string why;
-    auto table = Parse(content.str(), why);
+    auto table = Parse(*content, why);
     if (!table) {
         error = path + ": " + why;
     }

@@ -73,16 +73,36 @@ void Physics2D::Step() {
 }
 
 // Fills pairs_ with the overlapping pairs as (earlier, later) indices into
-// colliders_, in activation order.
+// colliders_, in activation order. The sweep runs along the axis on which the
+// shapes spread further: a level's colliders lined up in one screen column (or
+// row) would otherwise all be compared with each other, every frame.
 void Physics2D::FindOverlaps() {
     const auto count = static_cast<uint32_t>(colliders_.size());
     byLeftEdge_.resize(count);
+    Vector2 lowest{0.0f, 0.0f};
+    Vector2 highest{0.0f, 0.0f};
     for (uint32_t i = 0; i < count; ++i) {
-        colliders_[i]->WorldShape();  // refresh the cached shape once for this step
+        const WorldShape2D& shape = colliders_[i]->WorldShape();  // refreshed once this step
+        lowest = i == 0 ? shape.min
+                        : Vector2{std::min(lowest.x, shape.min.x), std::min(lowest.y, shape.min.y)};
+        highest = i == 0
+                      ? shape.max
+                      : Vector2{std::max(highest.x, shape.max.x), std::max(highest.y, shape.max.y)};
         byLeftEdge_[i] = i;
     }
-    std::sort(byLeftEdge_.begin(), byLeftEdge_.end(), [this](uint32_t a, uint32_t b) {
-        return colliders_[a]->shape_.min.x < colliders_[b]->shape_.min.x;
+    const bool alongX = highest.x - lowest.x >= highest.y - lowest.y;
+    const auto low = [alongX](const WorldShape2D& shape) {
+        return alongX ? shape.min.x : shape.min.y;
+    };
+    const auto high = [alongX](const WorldShape2D& shape) {
+        return alongX ? shape.max.x : shape.max.y;
+    };
+    const auto apartAcross = [alongX](const WorldShape2D& a, const WorldShape2D& b) {
+        return alongX ? (b.min.y >= a.max.y || a.min.y >= b.max.y)
+                      : (b.min.x >= a.max.x || a.min.x >= b.max.x);
+    };
+    std::sort(byLeftEdge_.begin(), byLeftEdge_.end(), [&](uint32_t a, uint32_t b) {
+        return low(colliders_[a]->shape_) < low(colliders_[b]->shape_);
     });
     pairs_.clear();
     for (uint32_t a = 0; a < count; ++a) {
@@ -91,11 +111,11 @@ void Physics2D::FindOverlaps() {
         for (uint32_t b = a + 1; b < count; ++b) {
             const uint32_t j = byLeftEdge_[b];
             const WorldShape2D& right = colliders_[j]->shape_;
-            if (right.min.x >= left.max.x) {
-                break;  // sorted: nothing further right can meet this one
+            if (low(right) >= high(left)) {
+                break;  // sorted: nothing further along can meet this one
             }
-            if (right.min.y >= left.max.y || left.min.y >= right.max.y ||
-                !MayMeet(*colliders_[i], *colliders_[j]) || !left.Overlaps(right)) {
+            if (apartAcross(left, right) || !MayMeet(*colliders_[i], *colliders_[j]) ||
+                !left.Overlaps(right)) {
                 continue;
             }
             pairs_.emplace_back(std::min(i, j), std::max(i, j));

@@ -33,10 +33,11 @@ class Collider2D;
 // the moment of the probe; points on an outline count as inside.
 //
 // Cost: shapes are rebuilt from the transforms once per step, then a sweep
-// over bounding boxes sorted by their left edge finds the candidate pairs
-// (brute force in the worst case, O(n^2), when everything lines up in x);
-// exact tests only for boxes that meet. A probe is O(n). Fine below ~200
-// colliders (see bench/world_physics.cpp).
+// over bounding boxes sorted along the axis of their larger spread finds the
+// candidate pairs (a line of colliders along either axis stays linear; only
+// colliders heaped on one spot cost O(n^2), and then they overlap anyway);
+// exact tests only for boxes that meet. A probe is O(n). See
+// bench/world_physics.cpp and bench/crowded_level.cpp.
 class Physics2D : public SceneSystem {
 public:
     static constexpr int32_t kIgnoreProbesLayer = 2;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/json/DepthLimitedJson.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -65,7 +66,8 @@ bool Preferences::Read() {
     if (!bytes) {
         return error == std::errc::no_such_file_or_directory;
     }
-    const Json document = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    std::string parseError;
+    const Json document = ParseDepthLimited<Json>(*bytes, parseError);
     if (document.is_discarded() || !document.is_object()) {
         return false;
     }

@@ -1,12 +1,14 @@
 #include "engine/render/SpriteTableLoader.h"
 
-#include <fstream>
+#include <cmath>
+#include <limits>
 #include <memory>
-#include <sstream>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/json/CheckedJsonReader.h"
+#include "engine/json/DepthLimitedJson.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -14,10 +16,16 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
+// Fewer would make a sprite of a few pixels larger than any level.
+constexpr float kFewestPixelsPerUnit = 0.01f;
+
 // Adds the fixed-length number lists of sprite tables (pivots, borders) to the checked reader.
 class TableReader : public CheckedJsonReader<SpriteTableError> {
 public:
     using CheckedJsonReader::CheckedJsonReader;
+
+    // Pivots, borders and offsets are pixels or fractions of a sprite.
+    static constexpr double kMostValue = 1 << 20;
 
     // An array of exactly `count` numbers.
     std::vector<float> Numbers(const json& object, const char* key, const std::string& where,
@@ -29,8 +37,9 @@ public:
         }
         std::vector<float> numbers;
         for (const json& n : value) {
-            if (!n.is_number()) {
-                Fail(where, std::string("\"") + key + "\" must hold numbers");
+            if (!n.is_number() || !(std::abs(n.get<double>()) <= kMostValue)) {
+                Fail(where, std::string("\"") + key + "\" must hold numbers within " +
+                                std::to_string(static_cast<int>(kMostValue)));
             }
             numbers.push_back(n.get<float>());
         }
@@ -48,10 +57,13 @@ Sprite ReadSprite(const json& entry, const TableReader& reader, const fs::path& 
         reader.Fail(where, "\"image\" is empty");
     }
     sprite.image = (folder / image).lexically_normal().generic_string();
-    sprite.width = reader.Number(entry, "width", where);
-    sprite.height = reader.Number(entry, "height", where);
-    if (sprite.width <= 0.0f || sprite.height <= 0.0f) {
-        reader.Fail(where, "width and height must be positive");
+    sprite.width = reader.Float(entry, "width", where);
+    sprite.height = reader.Float(entry, "height", where);
+    // A sprite becomes a texture of about this size: bound what one may cost.
+    constexpr float kMostPixels = 8192.0f;
+    if (!(sprite.width > 0.0f && sprite.height > 0.0f && sprite.width <= kMostPixels &&
+          sprite.height <= kMostPixels)) {
+        reader.Fail(where, "width and height must be positive and at most 8192 (the limit)");
     }
     if (reader.Has(entry, "pivot")) {
         const std::vector<float> pivot = reader.Numbers(entry, "pivot", where, 2);
@@ -65,9 +77,9 @@ Sprite ReadSprite(const json& entry, const TableReader& reader, const fs::path& 
         const std::vector<float> offset = reader.Numbers(entry, "sortOffset", where, 2);
         sprite.sortOffset = {offset[0], offset[1]};
     }
-    sprite.pixelsPerUnit = reader.Number(entry, "pixelsPerUnit", where, tablePixelsPerUnit);
-    if (sprite.pixelsPerUnit <= 0.0f) {
-        reader.Fail(where, "\"pixelsPerUnit\" must be positive");
+    sprite.pixelsPerUnit = reader.Float(entry, "pixelsPerUnit", where, tablePixelsPerUnit);
+    if (!(sprite.pixelsPerUnit >= kFewestPixelsPerUnit)) {
+        reader.Fail(where, "\"pixelsPerUnit\" must be positive, at least 0.01 (the limit)");
     }
     return sprite;
 }
@@ -89,14 +101,17 @@ AnimationClip ReadClip(const json& entry, const TableReader& reader, const Sprit
     if (clip.frames.empty()) {
         reader.Fail(where, "\"frames\" is empty");
     }
-    clip.frameTime = reader.Number(entry, "frameTime", where);
-    if (clip.frameTime <= 0.0f) {
-        reader.Fail(where, "\"frameTime\" must be positive");
+    clip.frameTime = reader.Float(entry, "frameTime", where);
+    // Shorter frames than this would make the animator step through
+    // thousands of frames in one game frame.
+    constexpr float kShortestFrameTime = 0.001f;
+    if (!(clip.frameTime >= kShortestFrameTime)) {
+        reader.Fail(where, "\"frameTime\" must be positive, at least 0.001 seconds (the limit)");
     }
     clip.loop = reader.Bool(entry, "loop", where, true);
     if (reader.Has(entry, "events")) {
         for (const json& event : reader.Array(entry, "events", where)) {
-            const float time = reader.Number(event, "time", where + " event");
+            const float time = reader.Float(event, "time", where + " event");
             if (time < 0.0f || time > 1.0f) {
                 reader.Fail(where, "event times are normalised, 0 to 1");
             }
@@ -137,30 +152,28 @@ AnimatorTransition ReadTransition(const json& entry, const TableReader& reader,
 
 SpriteTable SpriteTableLoader::Load(const fs::path& contentDir, const std::string& tablePath) {
     const fs::path full = contentDir / tablePath;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
-        throw SpriteTableError(tablePath + ": cannot open the file");
+    std::string error;
+    const std::optional<std::string> text = Files::ReadText(full, FileLimits::kTableBytes, error);
+    if (!text) {
+        throw SpriteTableError(error);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), tablePath);
+    return Parse(*text, tablePath);
 }
 
 SpriteTable SpriteTableLoader::Parse(std::string_view text, const std::string& tablePath) {
     const TableReader reader(tablePath);
-    json document;
-    try {
-        document = json::parse(text.begin(), text.end());
-    } catch (const json::exception& error) {
-        reader.Fail("", std::string("not valid JSON (") + error.what() + ")");
+    std::string error;
+    const json document = ParseDepthLimited(text, error);
+    if (document.is_discarded()) {
+        reader.Fail("", error);
     }
     if (!document.is_object()) {
         reader.Fail("", "expected a JSON object at the top");
     }
     SpriteTable table;
-    table.pixelsPerUnit_ = reader.Number(document, "pixelsPerUnit", "");
-    if (table.pixelsPerUnit_ <= 0.0f) {
-        reader.Fail("", "\"pixelsPerUnit\" must be positive");
+    table.pixelsPerUnit_ = reader.Float(document, "pixelsPerUnit", "");
+    if (!(table.pixelsPerUnit_ >= kFewestPixelsPerUnit)) {
+        reader.Fail("", "\"pixelsPerUnit\" must be positive, at least 0.01 (the limit)");
     }
     const fs::path folder = fs::path(tablePath).parent_path();
     for (const json& entry : reader.Array(document, "sprites", "")) {

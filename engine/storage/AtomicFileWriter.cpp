@@ -55,7 +55,7 @@ bool AtomicFileWriter::Write(std::span<const uint8_t> bytes, std::error_code& er
     }
     // mkstemp wants a writable template; the random part keeps two writers
     // (two copies of the game) from sharing a temporary file.
-    std::string pattern = target_.string() + ".tmp-XXXXXX";
+    std::string pattern = target_.string() + kTemporaryInfix + "XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int descriptor = ::mkstemp(name.data());
@@ -92,6 +92,30 @@ bool AtomicFileWriter::Commit(std::error_code& error) {
     temporary_.clear();
     Files::FlushFolder(target_.parent_path());
     return true;
+}
+
+int AtomicFileWriter::RemoveLeftovers(const std::filesystem::path& target,
+                                      std::chrono::seconds minimumAge) {
+    namespace fs = std::filesystem;
+    const std::string prefix = target.filename().string() + kTemporaryInfix;
+    constexpr size_t kRandomPart = 6;  // the XXXXXX of mkstemp
+    std::error_code error;
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const auto now = fs::file_time_type::clock::now();
+    int removed = 0;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code ignored;
+        // Young ones may belong to another copy of the game saving right now.
+        if (name.size() != prefix.size() + kRandomPart || !name.starts_with(prefix) ||
+            !entry->is_regular_file(ignored) ||
+            now - entry->last_write_time(ignored) < minimumAge) {
+            continue;
+        }
+        removed += fs::remove(entry->path(), ignored) ? 1 : 0;
+    }
+    return removed;
 }
 
 void AtomicFileWriter::RemoveTemporary() {

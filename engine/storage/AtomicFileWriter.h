@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <span>
 #include <system_error>
@@ -22,7 +23,14 @@ public:
     bool Write(std::span<const uint8_t> bytes, std::error_code& error);
     bool Commit(std::error_code& error);
 
+    // Removes the temporary files that interrupted writes of target left
+    // beside it (a killed process never reaches its destructor), when they are
+    // older than minimumAge. Gives how many were removed.
+    static int RemoveLeftovers(const std::filesystem::path& target,
+                               std::chrono::seconds minimumAge = std::chrono::seconds(60));
+
     const std::filesystem::path& Target() const { return target_; }
+    static constexpr const char* kTemporaryInfix = ".tmp-";
     // Empty before Write and after Commit.
     const std::filesystem::path& TemporaryFile() const { return temporary_; }
 

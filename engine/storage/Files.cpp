@@ -58,7 +58,10 @@ std::filesystem::path AsideName(const std::filesystem::path& file, const std::st
 std::optional<Bytes> Files::ReadAll(const std::filesystem::path& file, std::error_code& error,
                                     size_t maxBytes) {
     error.clear();
-    const Descriptor descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer
+    // forever; it is refused below as not a regular file. Reads of a regular
+    // file do not care about the flag.
+    const Descriptor descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (descriptor.Get() < 0) {
         error = LastError();
         return std::nullopt;
@@ -98,6 +101,28 @@ std::optional<Bytes> Files::ReadAll(const std::filesystem::path& file, std::erro
         bytes.insert(bytes.end(), chunk, chunk + count);
     }
     return bytes;
+}
+
+std::optional<std::string> Files::ReadText(const std::filesystem::path& file, size_t maxBytes,
+                                           std::string& message) {
+    std::error_code error;
+    const std::optional<Bytes> bytes = ReadAll(file, error, maxBytes);
+    if (!bytes) {
+        message = file.string() + ": " + Describe(error, maxBytes);
+        return std::nullopt;
+    }
+    message.clear();
+    return std::string(bytes->begin(), bytes->end());
+}
+
+std::string Files::Describe(const std::error_code& error, size_t maxBytes) {
+    if (error == std::errc::file_too_large) {
+        return "larger than the limit of " + std::to_string(maxBytes) + " bytes";
+    }
+    if (error == std::errc::invalid_argument) {
+        return "not a regular file (a folder, device or FIFO is never read)";
+    }
+    return "cannot open the file (" + error.message() + ")";
 }
 
 bool Files::WriteAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes,

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <system_error>
 
 #include "engine/storage/Bytes.h"
+#include "engine/storage/FileLimits.h"
 
 namespace engine {
 
@@ -19,6 +21,13 @@ public:
     // std::errc::file_too_large, so a damaged or foreign file cannot exhaust memory.
     static std::optional<Bytes> ReadAll(const std::filesystem::path& file, std::error_code& error,
                                         size_t maxBytes = kDefaultMaximumBytes);
+
+    // The whole file as text, or std::nullopt and a message that names the
+    // file and why it was refused (missing, not a regular file, over maxBytes).
+    static std::optional<std::string> ReadText(const std::filesystem::path& file, size_t maxBytes,
+                                               std::string& message);
+    // The reason of a ReadAll failure in words, with the limit when it was the size.
+    static std::string Describe(const std::error_code& error, size_t maxBytes);
 
     // Replaces the file so that a crash at any moment leaves either the old or
     // the new contents, never a mix: see AtomicFileWriter. Creates the folder.

@@ -1,11 +1,12 @@
 #include "engine/tiled/TiledLoader.h"
 
 #include "engine/json/CheckedJsonReader.h"
+#include "engine/json/DepthLimitedJson.h"
+#include "engine/storage/Files.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <limits>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -86,7 +87,7 @@ private:
             if (!value.is_number()) {
                 Fail(where, "expected a whole number");
             }
-            return static_cast<int64_t>(value.get<double>());
+            return WholeNumber(value.get<double>(), where);
         }
         if (type == "float") {
             if (!value.is_number()) {
@@ -105,7 +106,7 @@ private:
             return value.get<std::string>();
         }
         if (value.is_number_integer()) {
-            return value.get<int64_t>();
+            return WholeNumber(value.get<double>(), where);
         }
         if (value.is_number()) {
             return value.get<double>();
@@ -115,31 +116,53 @@ private:
         }
         Fail(where, "unsupported value");
     }
+
+public:
+    // A number that later becomes a position, size, id or count.
+    double Coordinate(const json& object, const char* key, const std::string& where,
+                      double fallback) const {
+        const double value = Number(object, key, where, fallback);
+        if (!(std::abs(value) <= TiledLoader::kMostCoordinate)) {
+            Fail(where, std::string("\"") + key + "\" lies beyond " +
+                            std::to_string(static_cast<int64_t>(TiledLoader::kMostCoordinate)) +
+                            " (the limit)");
+        }
+        return value;
+    }
+    double Coordinate(const json& object, const char* key, const std::string& where) const {
+        Member(object, key, where);
+        return Coordinate(object, key, where, 0.0);
+    }
+
+    int64_t WholeNumber(double value, const std::string& where) const {
+        // Whole numbers of a property are ids, counts and times: 2^53 keeps them exact.
+        constexpr double kMost = 9007199254740992.0;
+        if (!(std::abs(value) <= kMost)) {
+            Fail(where, "a whole number beyond 2^53 (the limit)");
+        }
+        return static_cast<int64_t>(value);
+    }
 };
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw TiledError(path.string() + ": cannot open the file");
+std::string ReadFile(const fs::path& path, size_t maxBytes) {
+    std::string message;
+    std::optional<std::string> text = Files::ReadText(path, maxBytes, message);
+    if (!text) {
+        throw TiledError(message);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        throw TiledError(path.string() + ": cannot read the file");
-    }
-    return text.str();
+    return std::move(*text);
 }
 
 json ParseJson(std::string_view text, const std::string& file) {
-    try {
-        json document = json::parse(text.begin(), text.end());
-        if (!document.is_object()) {
-            throw TiledError(file + ": expected a JSON object at the top");
-        }
-        return document;
-    } catch (const json::exception& error) {
-        throw TiledError(file + ": not valid JSON (" + error.what() + ")");
+    std::string error;
+    json document = ParseDepthLimited(text, error);
+    if (document.is_discarded()) {
+        throw TiledError(file + ": " + error);
     }
+    if (!document.is_object()) {
+        throw TiledError(file + ": expected a JSON object at the top");
+    }
+    return document;
 }
 
 std::string Resolve(const fs::path& folder, const std::string& relative) {
@@ -181,14 +204,25 @@ std::vector<uint8_t> DecodeBase64(const std::string& text, const Reader& reader,
     return bytes;
 }
 
+// How a layer's tile data is written; a chunk inherits its layer's.
+struct TileEncoding {
+    std::string encoding = "csv";
+    std::string compression;
+};
+
+TileEncoding EncodingOf(const json& holder, const Reader& reader, const std::string& where,
+                        const TileEncoding& inherited) {
+    return {reader.String(holder, "encoding", where, inherited.encoding),
+            reader.String(holder, "compression", where, inherited.compression)};
+}
+
 std::vector<uint32_t> ReadGids(const json& holder, const Reader& reader, const std::string& where,
-                               size_t expected) {
-    const std::string compression = reader.String(holder, "compression", where, "");
+                               size_t expected, const TileEncoding& inherited = {}) {
+    const auto [encoding, compression] = EncodingOf(holder, reader, where, inherited);
     if (!compression.empty()) {
         reader.Fail(where, "compressed tile data (" + compression +
                                ") is not supported; save the map with CSV tile data");
     }
-    const std::string encoding = reader.String(holder, "encoding", where, "csv");
     const json& data = reader.Member(holder, "data", where);
     std::vector<uint32_t> gids;
     if (encoding == "base64") {
@@ -227,15 +261,29 @@ std::vector<uint32_t> ReadGids(const json& holder, const Reader& reader, const s
     return gids;
 }
 
-size_t CellCount(int32_t width, int32_t height, const Reader& reader, const std::string& where) {
+size_t CellCount(int64_t width, int64_t height, const Reader& reader, const std::string& where) {
     if (width < 0 || height < 0) {
         reader.Fail(where, "negative size");
     }
-    constexpr int64_t kMostTiles = 1 << 24;
-    if (static_cast<int64_t>(width) * height > kMostTiles) {
-        reader.Fail(where, "too many tiles");
+    if (width > TiledLoader::kMostCellsAcross || height > TiledLoader::kMostCellsAcross ||
+        width * height > TiledLoader::kMostTiles) {
+        reader.Fail(where, "more than " + std::to_string(TiledLoader::kMostCellsAcross) +
+                               " cells across or " + std::to_string(TiledLoader::kMostTiles) +
+                               " tiles (the limits)");
     }
     return static_cast<size_t>(width) * static_cast<size_t>(height);
+}
+
+// Positions far beyond any size a layer may have would overflow the sums below.
+int32_t Coordinate(const json& chunk, const char* key, const Reader& reader,
+                   const std::string& where) {
+    const int32_t value = reader.Int(chunk, key, where);
+    if (value < -TiledLoader::kMostCellsAcross || value > TiledLoader::kMostCellsAcross) {
+        reader.Fail(where, std::string("\"") + key + "\" lies beyond " +
+                               std::to_string(TiledLoader::kMostCellsAcross) +
+                               " cells from the origin (the limit)");
+    }
+    return value;
 }
 
 void ReadTileChunks(const json& layerJson, TiledLayer& layer, const Reader& reader,
@@ -245,45 +293,41 @@ void ReadTileChunks(const json& layerJson, TiledLayer& layer, const Reader& read
         int32_t x, y, width, height;
         std::vector<uint32_t> gids;
     };
+    const TileEncoding layerEncoding = EncodingOf(layerJson, reader, where, {});
     std::vector<Chunk> read;
     for (const json& chunk : chunks) {
-        Chunk c{reader.Int(chunk, "x", where),
-                reader.Int(chunk, "y", where),
-                reader.Int(chunk, "width", where),
-                reader.Int(chunk, "height", where),
+        const std::string here = where + " chunk " + std::to_string(read.size());
+        Chunk c{Coordinate(chunk, "x", reader, here),
+                Coordinate(chunk, "y", reader, here),
+                reader.Int(chunk, "width", here),
+                reader.Int(chunk, "height", here),
                 {}};
-        // Chunks inherit the layer's encoding.
-        json holder = chunk;
-        for (const char* key : {"encoding", "compression"}) {
-            if (layerJson.contains(key) && !holder.contains(key)) {
-                holder[key] = layerJson[key];
-            }
-        }
-        c.gids =
-            ReadGids(holder, reader, where + " chunk", CellCount(c.width, c.height, reader, where));
+        c.gids = ReadGids(chunk, reader, here, CellCount(c.width, c.height, reader, here),
+                          layerEncoding);
         read.push_back(std::move(c));
     }
     if (read.empty()) {
         return;
     }
-    int32_t minX = read[0].x, minY = read[0].y, maxX = read[0].x, maxY = read[0].y;
+    // 64-bit sums: each term is bounded by the limits above, so none overflows.
+    int64_t minX = read[0].x, minY = read[0].y, maxX = read[0].x, maxY = read[0].y;
     for (const Chunk& c : read) {
-        minX = std::min(minX, c.x);
-        minY = std::min(minY, c.y);
-        maxX = std::max(maxX, c.x + c.width);
-        maxY = std::max(maxY, c.y + c.height);
+        minX = std::min<int64_t>(minX, c.x);
+        minY = std::min<int64_t>(minY, c.y);
+        maxX = std::max<int64_t>(maxX, int64_t{c.x} + c.width);
+        maxY = std::max<int64_t>(maxY, int64_t{c.y} + c.height);
     }
-    layer.x = minX;
-    layer.y = minY;
-    layer.width = maxX - minX;
-    layer.height = maxY - minY;
-    layer.data.assign(CellCount(layer.width, layer.height, reader, where), 0u);
+    layer.data.assign(CellCount(maxX - minX, maxY - minY, reader, where), 0u);
+    layer.x = static_cast<int32_t>(minX);
+    layer.y = static_cast<int32_t>(minY);
+    layer.width = static_cast<int32_t>(maxX - minX);
+    layer.height = static_cast<int32_t>(maxY - minY);
     for (const Chunk& c : read) {
         for (int32_t row = 0; row < c.height; ++row) {
             for (int32_t column = 0; column < c.width; ++column) {
                 const size_t to =
                     static_cast<size_t>(c.y - minY + row) * static_cast<size_t>(layer.width) +
-                    static_cast<size_t>(c.x - minX + column);
+                    static_cast<size_t>(c.x - minX + column);  // both within the layer
                 layer.data[to] = c.gids[static_cast<size_t>(row) * static_cast<size_t>(c.width) +
                                         static_cast<size_t>(column)];
             }
@@ -294,15 +338,15 @@ void ReadTileChunks(const json& layerJson, TiledLayer& layer, const Reader& read
 TiledObject ReadObject(const json& objectJson, const Reader& reader,
                        const std::string& layerWhere) {
     TiledObject object;
-    object.id = static_cast<int64_t>(reader.Number(objectJson, "id", layerWhere, 0.0));
+    object.id = static_cast<int64_t>(reader.Coordinate(objectJson, "id", layerWhere, 0.0));
     const std::string where = layerWhere + " object " + std::to_string(object.id);
     object.name = reader.String(objectJson, "name", where, "");
     object.type = reader.ClassOf(objectJson, where);
-    object.x = reader.Number(objectJson, "x", where);
-    object.y = reader.Number(objectJson, "y", where);
-    object.width = reader.Number(objectJson, "width", where, 0.0);
-    object.height = reader.Number(objectJson, "height", where, 0.0);
-    object.rotation = reader.Number(objectJson, "rotation", where, 0.0);
+    object.x = reader.Coordinate(objectJson, "x", where);
+    object.y = reader.Coordinate(objectJson, "y", where);
+    object.width = reader.Coordinate(objectJson, "width", where, 0.0);
+    object.height = reader.Coordinate(objectJson, "height", where, 0.0);
+    object.rotation = reader.Coordinate(objectJson, "rotation", where, 0.0);
     object.visible = reader.Bool(objectJson, "visible", where, true);
     object.properties = reader.Properties(objectJson, where);
     const double gid = reader.Number(objectJson, "gid", where, 0.0);
@@ -315,8 +359,8 @@ TiledObject ReadObject(const json& objectJson, const Reader& reader,
             continue;
         }
         for (const json& point : reader.Array(objectJson, key, where)) {
-            object.points.push_back({static_cast<float>(reader.Number(point, "x", where)),
-                                     static_cast<float>(reader.Number(point, "y", where))});
+            object.points.push_back({static_cast<float>(reader.Coordinate(point, "x", where)),
+                                     static_cast<float>(reader.Coordinate(point, "y", where))});
         }
         object.shape = key[4] == 'g' ? TiledObject::Shape::Polygon : TiledObject::Shape::Polyline;
     }
@@ -336,12 +380,12 @@ TiledLayer ReadLayer(const json& layerJson, const Reader& reader, bool infinite,
     TiledLayer layer;
     layer.name = reader.String(layerJson, "name", "layer", "");
     const std::string where = "layer '" + layer.name + "'";
-    layer.id = static_cast<int64_t>(reader.Number(layerJson, "id", where, 0.0));
+    layer.id = static_cast<int64_t>(reader.Coordinate(layerJson, "id", where, 0.0));
     layer.type = reader.String(layerJson, "class", where, "");
     layer.visible = reader.Bool(layerJson, "visible", where, true);
     layer.opacity = reader.Number(layerJson, "opacity", where, 1.0);
-    layer.offsetX = reader.Number(layerJson, "offsetx", where, 0.0);
-    layer.offsetY = reader.Number(layerJson, "offsety", where, 0.0);
+    layer.offsetX = reader.Coordinate(layerJson, "offsetx", where, 0.0);
+    layer.offsetY = reader.Coordinate(layerJson, "offsety", where, 0.0);
     layer.properties = reader.Properties(layerJson, where);
     const std::string kind = reader.String(layerJson, "type", where);
     if (kind == "tilelayer") {
@@ -349,8 +393,8 @@ TiledLayer ReadLayer(const json& layerJson, const Reader& reader, bool infinite,
         if (infinite || reader.Optional(layerJson, "chunks") != nullptr) {
             ReadTileChunks(layerJson, layer, reader, where);
         } else {
-            layer.x = reader.Int(layerJson, "x", where, 0);
-            layer.y = reader.Int(layerJson, "y", where, 0);
+            layer.x = static_cast<int32_t>(reader.Coordinate(layerJson, "x", where, 0.0));
+            layer.y = static_cast<int32_t>(reader.Coordinate(layerJson, "y", where, 0.0));
             layer.width = reader.Int(layerJson, "width", where);
             layer.height = reader.Int(layerJson, "height", where);
             layer.data = ReadGids(layerJson, reader, where,
@@ -439,11 +483,11 @@ TiledMapTileset ReadMapTileset(const json& entry, const Reader& reader, const fs
 }  // namespace
 
 TiledMap TiledLoader::LoadMap(const fs::path& path) {
-    return ParseMap(ReadFile(path), path);
+    return ParseMap(ReadFile(path, FileLimits::kMapBytes), path);
 }
 
 TiledTileset TiledLoader::LoadTileset(const fs::path& path) {
-    return ParseTileset(ReadFile(path), path);
+    return ParseTileset(ReadFile(path, FileLimits::kTilesetBytes), path);
 }
 
 TiledMap TiledLoader::ParseMap(std::string_view text, const fs::path& path) {
@@ -456,9 +500,12 @@ TiledMap TiledLoader::ParseMap(std::string_view text, const fs::path& path) {
     map.height = reader.Int(document, "height", "");
     map.tileWidth = reader.Int(document, "tilewidth", "");
     map.tileHeight = reader.Int(document, "tileheight", "");
-    if (map.tileWidth <= 0 || map.tileHeight <= 0) {
-        reader.Fail("", "tile size must be positive");
+    if (map.tileWidth <= 0 || map.tileHeight <= 0 || map.tileWidth > kMostTileSize ||
+        map.tileHeight > kMostTileSize) {
+        reader.Fail("", "tile size must be positive and at most " + std::to_string(kMostTileSize) +
+                            " pixels (the limit)");
     }
+    CellCount(map.width, map.height, reader, "map size");
     map.infinite = reader.Bool(document, "infinite", "", false);
     map.properties = reader.Properties(document, "map");
     const fs::path folder = path.parent_path();

@@ -27,6 +27,15 @@ public:
     // Non-throwing: the map, or empty with the message in error.
     static std::optional<TiledMap> TryLoadMap(const std::filesystem::path& path,
                                               std::string& error);
+
+    // A layer spans at most this many cells each way and holds at most
+    // kMostTiles cells; a chunk lies at most this far from the origin.
+    static constexpr int32_t kMostCellsAcross = 1 << 14;
+    static constexpr int64_t kMostTiles = int64_t{1} << 22;
+    // Object positions, sizes and ids stay within this many pixels (or units)
+    // of zero, so that every later conversion to float or int is exact.
+    static constexpr double kMostCoordinate = 1 << 24;
+    static constexpr int32_t kMostTileSize = 4096;
 };
 
 }  // namespace engine

@@ -1,8 +1,7 @@
 #include "engine/ui/ColorTableFile.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include "engine/json/DepthLimitedJson.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -22,7 +21,8 @@ std::optional<Color> ReadColor(const nlohmann::json& value) {
     if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
         float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
         for (size_t i = 0; i < value.size(); ++i) {
-            if (!value[i].is_number()) {
+            if (!value[i].is_number() || value[i].get<double>() < 0.0 ||
+                value[i].get<double>() > 1.0) {
                 return std::nullopt;
             }
             channels[i] = value[i].get<float>();
@@ -36,9 +36,8 @@ std::optional<Color> ReadColor(const nlohmann::json& value) {
 
 std::optional<std::vector<ColorTableFile::Entry>> ColorTableFile::Parse(const std::string& text,
                                                                         std::string& error) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = ParseDepthLimited(text, error);
     if (json.is_discarded()) {
-        error = "not valid JSON";
         return std::nullopt;
     }
     if (!json.is_object() || !json.contains("entries") || !json["entries"].is_array()) {
@@ -71,15 +70,12 @@ std::optional<std::vector<ColorTableFile::Entry>> ColorTableFile::Parse(const st
 
 std::optional<std::vector<ColorTableFile::Entry>> ColorTableFile::Read(const std::string& path,
                                                                        std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
-        error = path + ": cannot be read";
+    const std::optional<std::string> text = Files::ReadText(path, FileLimits::kTableBytes, error);
+    if (!text) {
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
     std::string why;
-    auto entries = Parse(text.str(), why);
+    auto entries = Parse(*text, why);
     if (!entries) {
         error = path + ": " + why;
     }

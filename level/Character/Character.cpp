@@ -8,6 +8,7 @@
 #include "engine/grid/Tilemap.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "level/Character/SlideRule.h"
 #include "level/Items/ItemManager.h"
 #include "level/Tilemaps/TilemapManager.h"
 #include "level/Trolley/Trolley.h"
@@ -33,6 +34,26 @@ const char* AnimationState(Actions action, InputDirection direction) {
     }
     return "";
 }
+
+// The grid as the shopper finds it at this very step: the walkable tilemap,
+// and a swinging aisle wherever the probe at a cell's standing point meets one
+// (aisles swing, so this is asked afresh before every step).
+class ShopperGrid final : public SlideGrid {
+public:
+    ShopperGrid(const engine::Tilemap& tilemap, const engine::Physics2D& physics)
+        : tilemap_(tilemap), physics_(physics) {}
+
+    bool IsWalkable(Cell cell) const override { return tilemap_.HasTile(cell); }
+    bool IsBlocking(Cell cell) const override {
+        const engine::Vector2 point = Character::StandingPoint(tilemap_, cell).XY();
+        const engine::RaycastHit2D hit = physics_.Linecast(point, point);
+        return hit && hit.collider->CompareTag(Character::SWINGING_AISLE_TAG);
+    }
+
+private:
+    const engine::Tilemap& tilemap_;
+    const engine::Physics2D& physics_;
+};
 
 }  // namespace
 
@@ -66,8 +87,11 @@ InputDirection Character::ReverseDirection(InputDirection direction) {
 
 engine::Vector3 Character::StandingPointOfCell(const engine::Tilemap& tilemap,
                                                engine::Vector3 position) {
-    const engine::Vector3 centre =
-        tilemap.GetCellCenterWorld(tilemap.WorldToCell({position.x, position.y, 0.0f}));
+    return StandingPoint(tilemap, tilemap.WorldToCell({position.x, position.y, 0.0f}));
+}
+
+engine::Vector3 Character::StandingPoint(const engine::Tilemap& tilemap, engine::Vector3Int cell) {
+    const engine::Vector3 centre = tilemap.GetCellCenterWorld(cell);
     return {centre.x, centre.y + gridYCenterOffset, 0.0f};
 }
 
@@ -152,17 +176,21 @@ void Character::OnTriggerEnter2D(engine::Collider2D& other) {
 
 engine::Routine Character::MoveRoutine(InputDirection direction) {
     moveLock_ = true;
-    const engine::Vector2 step = StepVector(direction);
     isMoving_ = true;
     bool movedEventRaised = false;
     while (isMoving_) {
+        const engine::Tilemap& tilemap = *yellowBrickRoadTilemap;
+        const ShopperGrid grid(tilemap, GetScene().System<engine::Physics2D>());
+        // Moving by a step vector moves by exactly one diagonal cell, so the
+        // cell of the shopper's position (also part way through a step, after
+        // a knock-back) gives the same next cell as its position plus the step.
         const engine::Vector3 position = GetTransform().Position();
-        const engine::Vector3 target =
-            StandingPointOfCell(*yellowBrickRoadTilemap, position + engine::Vector3(step));
-        if (IsStepBlocked(target)) {
+        const auto next = SlideRule::Step(grid, tilemap.WorldToCell(position), direction);
+        if (!next) {
             isMoving_ = false;
             break;
         }
+        const engine::Vector3 target = StandingPoint(tilemap, *next);
         const float speed = StepSpeed(position, target);
         if (action_ == Actions::Stationary) {
             SetAction(Actions::Moving, direction);
@@ -205,11 +233,6 @@ float Character::StepSpeed(engine::Vector3 from, engine::Vector3 to) {
         return WALK_SPEED_PAST_NPC;
     }
     return WALK_SPEED;
-}
-
-bool Character::IsStepBlocked(engine::Vector3 target) const {
-    return IsTileAn(target, SWINGING_AISLE_TAG) ||
-           !yellowBrickRoadTilemap->HasTile(yellowBrickRoadTilemap->WorldToCell(target));
 }
 
 // The first collider the physics reports at the point, in its documented

@@ -10,6 +10,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/grid/Vector3Int.h"
 #include "level/Character/Actions.h"
 #include "level/InputDetection/InputDetectedEvent.h"
 #include "level/InputDetection/InputDirection.h"
@@ -72,6 +73,7 @@ public:
     // The standing point of the cell of `tilemap` that holds `position`.
     static engine::Vector3 StandingPointOfCell(const engine::Tilemap& tilemap,
                                                engine::Vector3 position);
+    static engine::Vector3 StandingPoint(const engine::Tilemap& tilemap, engine::Vector3Int cell);
 
     // Raised once per move that takes at least one step, before that step.
     engine::Event<> MovedEvent;
@@ -114,7 +116,6 @@ private:
     engine::Routine MoveRoutine(InputDirection direction);
     engine::Routine MoveTowards(engine::Vector3 target, float speed);
     float StepSpeed(engine::Vector3 from, engine::Vector3 to);
-    bool IsStepBlocked(engine::Vector3 target) const;
     bool IsTileAn(engine::Vector3 point, const char* tag) const;
     void PlayCrash();
     void StopMoving();

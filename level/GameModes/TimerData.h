@@ -11,9 +11,13 @@ namespace Assets::Scripts::GameModes {
 // the one-star time is also the time limit.
 class TimerData : public engine::Component {
 public:
+    // A new component's times; a level map that leaves a time out gets these too.
+    static constexpr CountdownTimerData kDefaultThreeStarTime{0, 30};
+    static constexpr int32_t kDefaultDifferenceBetweenRatingsInSeconds = 10;
+
     // Set per level.
-    CountdownTimerData threeStarTime{0, 30};
-    int32_t DifferenceBetweenRatingsInSeconds = 10;
+    CountdownTimerData threeStarTime = kDefaultThreeStarTime;
+    int32_t DifferenceBetweenRatingsInSeconds = kDefaultDifferenceBetweenRatingsInSeconds;
 
     int32_t ThreeStarSeconds() const { return threeStarTime.Minutes * 60 + threeStarTime.Seconds; }
     int32_t TwoStarSeconds() const {

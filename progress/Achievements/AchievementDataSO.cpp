@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/json/DepthLimitedJson.h"
 #include "engine/storage/Files.h"
 
 namespace Assets::Scripts::Achievements {
@@ -49,7 +50,8 @@ std::optional<AchievementDataSO> AchievementDataSO::LoadFromFile(
                            " could not be read: " + error.message());
         return std::nullopt;
     }
-    const Json document = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    std::string parseError;
+    const Json document = engine::ParseDepthLimited<Json>(*bytes, parseError);
     if (!document.is_object() || !document.contains("achievements") ||
         !document["achievements"].is_array()) {
         engine::Log::Error("Achievement table " + file.string() +

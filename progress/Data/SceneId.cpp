@@ -1,10 +1,13 @@
 #include "progress/Data/SceneId.h"
 
+#include "progress/SavedData/LevelId.h"
+
 namespace Assets::Scripts::SceneLoading {
 
+static_assert(kSceneIdCount == kFirstLevelSceneId + SavedData::kLevelIdCount,
+              "one scene per level after the scenes around the levels");
+
 std::string ToString(SceneId id) {
-    constexpr int32_t kTimerLevels = 40;
-    const int32_t value = static_cast<int32_t>(id);
     switch (id) {
         case SceneId::InitialScene:
             return "InitialScene";
@@ -19,11 +22,10 @@ std::string ToString(SceneId id) {
         default:
             break;
     }
-    if (value >= kFirstLevelSceneId && value < kFirstLevelSceneId + kTimerLevels) {
-        return "TimerLevel" + std::to_string(value - kFirstLevelSceneId + 1);
-    }
-    if (value >= kFirstLevelSceneId + kTimerLevels && value < kSceneIdCount) {
-        return "MoveCountLevel" + std::to_string(value - kFirstLevelSceneId - kTimerLevels + 1);
+    // A level's scene is named after its level.
+    if (IsValid(id)) {
+        return SavedData::ToString(
+            static_cast<SavedData::LevelId>(static_cast<int32_t>(id) - kFirstLevelSceneId));
     }
     return "Unknown";
 }

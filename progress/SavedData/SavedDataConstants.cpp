@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/json/DepthLimitedJson.h"
 #include "engine/storage/Files.h"
 
 namespace Assets::Scripts::SavedData {
@@ -64,7 +65,8 @@ void ReadSettingsFile(const std::filesystem::path& file, SavedDataConstants& con
         }
         return;
     }
-    const Json settings = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    std::string parseError;
+    const Json settings = engine::ParseDepthLimited<Json>(*bytes, parseError);
     if (!settings.is_object()) {
         engine::Log::Error("Save settings " + file.string() + " are not a JSON object; ignored");
         return;

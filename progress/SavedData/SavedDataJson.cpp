@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/DepthLimitedJson.h"
 #include "progress/Prizes/PrizeDataModelScriptableObject.h"
 
 namespace Assets::Scripts::SavedData {
@@ -250,7 +251,8 @@ std::string SavedDataJson::Write(const SavedDataModel& model) {
 }
 
 std::optional<SavedDataModel> SavedDataJson::Read(std::string_view text, int* ignoredValues) {
-    const Json document = Json::parse(text.begin(), text.end(), nullptr, false);
+    std::string parseError;
+    const Json document = engine::ParseDepthLimited<Json>(text, parseError);
     if (document.is_discarded() || !document.is_object()) {
         return std::nullopt;
     }

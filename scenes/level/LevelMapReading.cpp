@@ -1,6 +1,7 @@
 #include "scenes/level/LevelMapReading.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "scenes/LevelMap.h"
 
@@ -17,6 +18,15 @@ T Optional(const engine::TiledProperties& properties, const std::string& name, T
     if (!value) {
         reading.Fault(where + "property \"" + name + "\" must be " + typeName);
         return fallback;
+    }
+    // Every number of a level is a time, a count, a speed or a zoom: far
+    // smaller than this, and bounded so that sums of them never overflow.
+    constexpr double kMostMagnitude = 1'000'000.0;
+    if constexpr (!std::is_same_v<T, bool>) {
+        if (!(std::abs(static_cast<double>(*value)) <= kMostMagnitude)) {
+            reading.Fault(where + "property \"" + name + "\" lies beyond 1000000 (the limit)");
+            return fallback;
+        }
     }
     return static_cast<T>(*value);
 }

@@ -105,7 +105,8 @@ engine::Tilemap& LevelWorldBuilder::AddTilemap(engine::GameObject& grid, size_t 
     auto& tilemap = object.AddComponent<engine::Tilemap>();
     std::vector<std::unordered_map<int32_t, std::shared_ptr<const engine::TileBase>>> tiles;
     for (const engine::TiledMapTileset& tileset : map_.map.tilesets) {
-        tiles.push_back(runtime_.Content().TilesOfTileset(tileset.tileset.sourcePath).byLocalId);
+        tiles.push_back(
+            runtime_.Content().TilesOfMapTileset(tileset.tileset, map_.map.path).byLocalId);
     }
     const int unknown = engine::TiledTileFactory::FillTilemap(map_.map, layer, tiles, tilemap);
     if (unknown > 0) {

@@ -89,6 +89,16 @@ engine::TiledLayer* Layer(engine::TiledMap& map, const std::string& name) {
     return nullptr;
 }
 
+void SetMapString(engine::TiledMap& map, const std::string& name, const std::string& value) {
+    std::vector<engine::TiledProperty> list = map.properties.List();
+    for (auto& property : list) {
+        if (property.name == name) {
+            property.value = value;
+        }
+    }
+    map.properties = engine::TiledProperties(std::move(list));
+}
+
 void DropLayer(engine::TiledMap& map, const std::string& name) {
     std::erase_if(map.layers, [&](const engine::TiledLayer& l) { return l.name == name; });
 }
@@ -126,7 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
               },
               "the shopper stands off the walkable path"},
         Fault{"NotIsometric", [](auto& m) { m.orientation = "orthogonal"; }, "isometric"},
-        Fault{"NoLevelId", [](auto& m) { m.properties = {}; }, "no map property \"levelId\""}),
+        Fault{"NoLevelId", [](auto& m) { m.properties = {}; }, "no map property \"levelId\""},
+        // The level table, not the map, says which level a scene holds and its mode.
+        Fault{"LevelIdOfAnotherScene", [](auto& m) { SetMapString(m, "levelId", "TimerLevel3"); },
+              "map property \"levelId\" is TimerLevel3 but the map is the scene TimerLevel2"},
+        Fault{"GameModeOfTheOtherTable", [](auto& m) { SetMapString(m, "gameMode", "MoveCount"); },
+              "map property \"gameMode\" is MoveCount but TimerLevel2 is a Timer level"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelMap, ListsEveryFaultAtOnce) {

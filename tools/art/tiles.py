@@ -6,21 +6,26 @@ bottom-left corner at the bottom-left of the cell's bounding box, so these image
 """
 
 import math
+import os
+import re
 
 from svgkit import INK, Iso, Svg, box_faces, dark, draw_box, edge, light, ngon
 
-SLOTS = [
-    "AisleLeft1", "AisleLeft2", "AisleLeft3", "AisleLeft4", "AisleLeft5", "AisleLeft6",
-    "AisleLeftBack",
-    "AisleRight1", "AisleRight2", "AisleRight3", "AisleRight4", "AisleRight5", "AisleRight6",
-    "AisleRightBack",
-    "Floor",
-    "Till1Left", "Till2Left", "Till3Left", "Till4Left", "TillEndLeft",
-    "Till1Right", "Till2Right", "Till3Right", "Till4Right", "TillEndRight",
-    "WallS", "WallSE", "WallShortE", "WallShortN", "WallShortNE", "WallShortNW", "WallShortSE",
-    "WallShortSW", "WallShortW", "WallShortWindowNE", "WallShortWindowNW", "WallSW",
-    "WallWindowSE", "WallWindowSW",
-]
+# The game's slot list, read from the game's own table so there is only one: every look draws
+# each slot the game re-themes, in the game's order (the tileset ids follow it).
+GAME_SLOT_TABLE = os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "level", "Tilemaps", "ThemeTileData.h"
+)
+
+
+def read_slots(path=GAME_SLOT_TABLE):
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    start = text.index("SlotNames = {")
+    return re.findall(r'"(\w+)"', text[start : text.index("};", start)])
+
+
+SLOTS = read_slots()
 
 W = 64
 SHELF_H = 40.0

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the game's level maps (content/levels/<SceneName>.tmj) from the plans below, after
-checking that each plan can be won, and prints the shortest winning swipes of each level.
+"""Writes the game's level maps (content/levels/<SceneName>.tmj) from the plans below, then
+runs the game's level checker (tools/level-check) over them: it prints the fewest winning swipes
+of each level and fails when a level cannot be won or its three-star count is too low.
 
     python3 tools/levels/make_levels.py            # write every level, print the solutions
-    python3 tools/levels/make_levels.py --check    # only check and print
+    python3 tools/levels/make_levels.py --check    # check the plans without touching content
+    ... --checker build/dev/tools/level-check/level-check   # which checker (default: newest built)
 
 A plan is a grid of characters; a row is a Tiled row (y), a column a Tiled column (x). On screen
 the grid is turned by 45 degrees: up in a plan is NE, down SW, left NW, right SE.
@@ -21,32 +23,18 @@ few cells) on the two back sides, short walls on the two front sides. The levels
 that they stay easy to re-make; designers can open and change the maps in Tiled directly.
 """
 
+import glob
 import json
 import os
+import subprocess
 import sys
-from collections import deque
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 LEVELS = os.path.join(ROOT, "content", "levels")
 TILESET = "../tilesets/VuzizSupermarket.tsj"
 
-# The slot order of the art tools; the map reads tiles by slot through the tileset's "slot"
-# property when the tileset exists, and falls back to this order when it does not.
-SLOTS = [
-    "AisleLeft1", "AisleLeft2", "AisleLeft3", "AisleLeft4", "AisleLeft5", "AisleLeft6",
-    "AisleLeftBack",
-    "AisleRight1", "AisleRight2", "AisleRight3", "AisleRight4", "AisleRight5", "AisleRight6",
-    "AisleRightBack",
-    "Floor",
-    "Till1Left", "Till2Left", "Till3Left", "Till4Left", "TillEndLeft",
-    "Till1Right", "Till2Right", "Till3Right", "Till4Right", "TillEndRight",
-    "WallS", "WallSE", "WallShortE", "WallShortN", "WallShortNE", "WallShortNW", "WallShortSE",
-    "WallShortSW", "WallShortW", "WallShortWindowNE", "WallShortWindowNW", "WallSW",
-    "WallWindowSE", "WallWindowSW",
-]
-
-DIRS = {"NE": (0, -1), "SE": (1, 0), "SW": (0, 1), "NW": (-1, 0)}
 WALKABLE = set(".SABCTt")
 
 
@@ -144,48 +132,9 @@ LEVEL_LIST = [
 # -- checking ----------------------------------------------------------------------------------
 
 
-def solve(level):
-    """Shortest list of swipes that wins: the shopper slides until the next cell is not walkable,
-    collects the items it passes and wins on passing the first till with every item."""
-    start = level.cells("S")[0]
-    items = level.cells("ABC")
-    till = set(level.cells("T"))
-    full = (1 << len(items)) - 1
-
-    def slide(pos, d, mask):
-        x, y = pos
-        dx, dy = DIRS[d]
-        steps = 0
-        while level.at(x + dx, y + dy) in WALKABLE:
-            x, y = x + dx, y + dy
-            steps += 1
-            if (x, y) in items:
-                mask |= 1 << items.index((x, y))
-            if (x, y) in till and mask == full:
-                return (x, y), mask, True, steps
-        return (x, y), mask, False, steps
-
-    queue = deque([(start, 0)])
-    came = {(start, 0): None}
-    while queue:
-        state = queue.popleft()
-        for d in DIRS:
-            pos, mask, won, steps = slide(state[0], d, state[1])
-            if steps == 0:
-                continue
-            if won:
-                moves = [d]
-                while came[state]:
-                    state, move = came[state]
-                    moves.append(move)
-                return moves[::-1]
-            if (pos, mask) not in came:
-                came[(pos, mask)] = (state, d)
-                queue.append((pos, mask))
-    return None
-
-
 def check(level):
+    """The faults that keep a plan from becoming a map; whether the map can be won is the
+    level checker's question."""
     faults = []
     if len(level.cells("S")) != 1:
         faults.append("needs exactly one S")
@@ -193,15 +142,24 @@ def check(level):
         faults.append("needs exactly one T")
     if not 1 <= len(level.cells("ABC")) <= 5:
         faults.append("needs one to five items")
-    if faults:
-        return faults, None
-    moves = solve(level)
-    if not moves:
-        faults.append("cannot be won")
-    elif level.mode == "MoveCount" and len(moves) > level.stars["threeStarCount"]:
-        faults.append("three stars need %d moves, the best is %d" %
-                      (level.stars["threeStarCount"], len(moves)))
-    return faults, moves
+    return faults
+
+
+def find_checker(argv):
+    """The game's level checker: --checker PATH, or the newest one built in build/*/."""
+    if "--checker" in argv:
+        return argv[argv.index("--checker") + 1]
+    built = glob.glob(os.path.join(ROOT, "build", "*", "tools", "level-check", "level-check"))
+    return max(built, key=os.path.getmtime) if built else None
+
+
+def run_checker(checker, paths):
+    """Runs the level checker over the maps; it prints the fewest swipes of each and names
+    every level that cannot be won or whose three-star count is below them."""
+    result = subprocess.run([checker] + paths, capture_output=True, text=True)
+    sys.stdout.write(result.stdout)
+    sys.stdout.write(result.stderr)
+    return result.returncode == 0
 
 
 def hidden_items(level):
@@ -279,7 +237,7 @@ def wall_slots(level):
 def tile_ids():
     path = os.path.normpath(os.path.join(LEVELS, TILESET))
     if not os.path.exists(path):
-        return {slot: n for n, slot in enumerate(SLOTS)}
+        sys.exit("make_levels: %s is missing; run tools/art/generate.py first" % path)
     with open(path, encoding="utf-8") as f:
         tileset = json.load(f)
     ids = {}
@@ -300,9 +258,10 @@ def cell_point(x, y):
 
 
 class MapWriter:
-    def __init__(self, level, ids):
+    def __init__(self, level, ids, tileset=TILESET):
         self.level = level
         self.ids = ids
+        self.tileset = tileset
         self.next_id = 1
         self.layers = []
 
@@ -388,7 +347,7 @@ class MapWriter:
             "nextobjectid": self.next_id, "orientation": "isometric",
             "properties": sorted(properties, key=lambda p: p["name"]),
             "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": 32,
-            "tilesets": [{"firstgid": 1, "source": TILESET}], "tilewidth": 64,
+            "tilesets": [{"firstgid": 1, "source": self.tileset}], "tilewidth": 64,
             "type": "map", "version": "1.8", "width": level.width}
 
 
@@ -419,21 +378,34 @@ def dump(document, width):
 
 def main(argv):
     only_check = "--check" in argv
+    checker = find_checker(argv)
+    if not checker or not os.access(checker, os.X_OK):
+        print("make_levels: no level checker; build the game (bash scripts/build.sh dev) "
+              "or name it with --checker PATH")
+        return 2
     ids = tile_ids()
     ok = True
-    for level in LEVEL_LIST:
-        faults, moves = check(level)
-        if faults:
-            ok = False
-            print("%s: %s" % (level.name, "; ".join(faults)))
-            continue
-        print("%s: %d moves: %s" % (level.name, len(moves), ",".join(moves)))
-        for cell in hidden_items(level):
-            print("  warning: the item at %s stands behind a shelf or counter" % (cell,))
-        if not only_check:
-            path = os.path.join(LEVELS, level.name + ".tmj")
+    with tempfile.TemporaryDirectory() as scratch:
+        # --check writes the maps aside, pointing at the shipped tileset, and leaves
+        # content/levels alone.
+        folder = scratch if only_check else LEVELS
+        tileset = os.path.normpath(os.path.join(LEVELS, TILESET)) if only_check else TILESET
+        paths = []
+        for level in LEVEL_LIST:
+            faults = check(level)
+            if faults:
+                ok = False
+                print("%s: %s" % (level.name, "; ".join(faults)))
+                continue
+            for cell in hidden_items(level):
+                print("%s: warning: the item at %s stands behind a shelf or counter" %
+                      (level.name, cell))
+            path = os.path.join(folder, level.name + ".tmj")
             with open(path, "w", encoding="utf-8", newline="\n") as f:
-                f.write(dump(MapWriter(level, ids).write(), level.width))
+                f.write(dump(MapWriter(level, ids, tileset).write(), level.width))
+            paths.append(path)
+        if paths and not run_checker(checker, paths):
+            ok = False
     return 0 if ok else 1
 
 

@@ -5,12 +5,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/backends/sdl/MixerDevice.h"
+#include "engine/core/Log.h"
+#include "engine/storage/FileLimits.h"
 
 namespace engine::sdl {
 
 namespace {
+
+// Refused before decoding: a device or FIFO (which would block or never end),
+// a file over the size limit, or a WAV whose length would decode to hundreds
+// of megabytes at the mixer's rate (a 1 Hz file of a few kilobytes).
+bool WithinLimits(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) ||
+        std::filesystem::file_size(path, error) > FileLimits::kSoundFileBytes || error) {
+        Log::Error(path + ": not a regular file of at most " +
+                   std::to_string(FileLimits::kSoundFileBytes) + " bytes (the limit)");
+        return false;
+    }
+    if (SilentAudioBackend::WavDuration(path) > FileLimits::kLongestClipSeconds) {
+        Log::Error(path + ": longer than " +
+                   std::to_string(static_cast<int>(FileLimits::kLongestClipSeconds)) +
+                   " seconds (the limit)");
+        return false;
+    }
+    return true;
+}
 
 int ToMixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -50,8 +74,17 @@ std::optional<AudioBackend::LoadedClip> MixerAudioBackend::LoadClip(const std::s
     if (!open_) {
         return std::nullopt;
     }
+    if (!WithinLimits(path)) {
+        return std::nullopt;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (chunk == nullptr) {
+        return std::nullopt;
+    }
+    if (chunk->alen > FileLimits::kMostClipBytes) {
+        Log::Error(path + ": decodes to more than " + std::to_string(FileLimits::kMostClipBytes) +
+                   " bytes (the limit)");
+        Mix_FreeChunk(chunk);
         return std::nullopt;
     }
     const ClipHandle handle = nextClip_++;

@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "engine/core/Log.h"
+#include "engine/storage/FileLimits.h"
 
 namespace engine::sdl {
 
@@ -235,11 +236,24 @@ TextureCache::Source& TextureCache::SourceFor(const std::string& path) {
     return source;
 }
 
+namespace {
+
+// A bitmap is kept whole in memory: 4096 x 4096 is already 64 MB.
+constexpr int kMostBitmapSide = 4096;
+
+}  // namespace
+
 void TextureCache::Open(Source& source, const std::string& path) {
     const std::filesystem::path full = root_.empty() ? std::filesystem::path(path) : root_ / path;
     source.vector = IsVectorFile(path);
     if (!std::filesystem::is_regular_file(full)) {
         Fail(source, path, "file not found");
+        return;
+    }
+    std::error_code sizeError;
+    if (std::filesystem::file_size(full, sizeError) > FileLimits::kImageFileBytes) {
+        Fail(source, path,
+             "larger than the limit of " + std::to_string(FileLimits::kImageFileBytes) + " bytes");
         return;
     }
     if (source.vector) {
@@ -260,6 +274,11 @@ void TextureCache::Open(Source& source, const std::string& path) {
     SDL_FreeSurface(loaded);
     if (bitmap == nullptr) {
         Fail(source, path, IMG_GetError());
+        return;
+    }
+    if (bitmap->w > kMostBitmapSide || bitmap->h > kMostBitmapSide) {
+        SDL_FreeSurface(bitmap);
+        Fail(source, path, "wider or taller than 4096 pixels (the limit)");
         return;
     }
     // Stretched copies replace pixels, never blend them.
