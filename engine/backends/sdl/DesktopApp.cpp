@@ -25,6 +25,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
+#ifdef PLENKOR_WEB
+#include "engine/backends/web/BrowserMainLoop.h"
+#endif
+
 namespace engine::sdl {
 
 namespace {
@@ -148,6 +152,11 @@ void DesktopApp::Attach(FrameLoop& loop) {
 
 int DesktopApp::Run(FrameLoop& loop) {
     Attach(loop);
+#ifdef PLENKOR_WEB
+    // The page gives the frames; this call does not come back.
+    web::BrowserMainLoop browser([this, &loop](float seconds) { return Step(loop, seconds); });
+    browser.Run();
+#endif
     float elapsed = 0.0f;
     while (Step(loop, elapsed)) {
         if (WaitWhileOutOfSight()) {

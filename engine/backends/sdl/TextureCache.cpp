@@ -28,7 +28,13 @@ constexpr int64_t kIdleFramesBeforeFree = 30;
 constexpr int kLargestRaster = 4096;
 // Threads that rasterise a frame's new pictures together (the machine is
 // shared with the rest of the game, so not every core).
+#ifdef PLENKOR_WEB
+// A page without cross-origin isolation has no threads: the main thread
+// rasterises alone.
+constexpr size_t kRasterThreads = 0;
+#else
 constexpr size_t kRasterThreads = 4;
+#endif
 
 bool IsVectorFile(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
@@ -198,6 +204,10 @@ void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaran
             done[i] = 1;
         }
     };
+    if (kRasterThreads == 0) {
+        work();
+        return;
+    }
     // Helpers only: SDL keeps error text per thread and frees it only for
     // threads that say they are done (the main thread would keep it forever).
     std::vector<std::thread> threads;
