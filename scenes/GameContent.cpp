@@ -262,28 +262,55 @@ RectLayout RectLayoutFrom(const json& entry, const std::filesystem::path& file) 
 }  // namespace
 
 void GameContent::ReadHud() {
-    const auto file = dir_ / kConfigFolder / "hud.json";
+    ReadLayoutFile("hud.json", hud_);
+}
+
+const HudConfig& GameContent::Menus() {
+    if (!menus_) {
+        menus_ = std::make_unique<HudConfig>();
+        ReadLayoutFile("menus.json", *menus_);
+    }
+    return *menus_;
+}
+
+const Assets::Scripts::Menus::OutsideLinks& GameContent::Links() {
+    if (!links_) {
+        const auto file = dir_ / kConfigFolder / "links.json";
+        const json document = ReadJson(file);
+        links_ = std::make_unique<Assets::Scripts::Menus::OutsideLinks>();
+        links_->privacyPolicy = Required<std::string>(document, "privacyPolicy", file);
+        links_->appStore = Required<std::string>(document, "appStore", file);
+        links_->googlePlay = Required<std::string>(document, "googlePlay", file);
+        links_->facebook = Required<std::string>(document, "facebook", file);
+        links_->instagram = Required<std::string>(document, "instagram", file);
+        links_->twitter = Required<std::string>(document, "twitter", file);
+    }
+    return *links_;
+}
+
+void GameContent::ReadLayoutFile(const std::string& name, HudConfig& config) const {
+    const auto file = dir_ / kConfigFolder / name;
     const json document = ReadJson(file);
-    hud_.referenceResolution =
-        PairFrom(document, "referenceResolution", hud_.referenceResolution, file);
-    hud_.sprites = Required<std::string>(document, "sprites", file);
-    hud_.fontSize = Field<float>(document, "fontSize", hud_.fontSize, file);
-    hud_.smallFontSize = Field<float>(document, "smallFontSize", hud_.smallFontSize, file);
-    hud_.titleFontSize = Field<float>(document, "titleFontSize", hud_.titleFontSize, file);
+    config.referenceResolution =
+        PairFrom(document, "referenceResolution", config.referenceResolution, file);
+    config.sprites = Required<std::string>(document, "sprites", file);
+    config.fontSize = Field<float>(document, "fontSize", config.fontSize, file);
+    config.smallFontSize = Field<float>(document, "smallFontSize", config.smallFontSize, file);
+    config.titleFontSize = Field<float>(document, "titleFontSize", config.titleFontSize, file);
     if (document.contains("textColor")) {
-        hud_.textColor = ColorFrom(document["textColor"], file);
+        config.textColor = ColorFrom(document["textColor"], file);
     }
     if (document.contains("lightTextColor")) {
-        hud_.lightTextColor = ColorFrom(document["lightTextColor"], file);
+        config.lightTextColor = ColorFrom(document["lightTextColor"], file);
     }
     if (document.contains("focusColor")) {
-        hud_.focusColor = ColorFrom(document["focusColor"], file);
+        config.focusColor = ColorFrom(document["focusColor"], file);
     }
-    hud_.shakeAmplitude = Field<float>(document, "shakeAmplitude", hud_.shakeAmplitude, file);
-    hud_.shakeSeconds = Field<float>(document, "shakeSeconds", hud_.shakeSeconds, file);
+    config.shakeAmplitude = Field<float>(document, "shakeAmplitude", config.shakeAmplitude, file);
+    config.shakeSeconds = Field<float>(document, "shakeSeconds", config.shakeSeconds, file);
     const json layout = Required<json>(document, "layout", file);
-    for (const auto& [name, entry] : layout.items()) {
-        hud_.layout.emplace(name, RectLayoutFrom(entry, file));
+    for (const auto& [entryName, entry] : layout.items()) {
+        config.layout.emplace(entryName, RectLayoutFrom(entry, file));
     }
 }
 

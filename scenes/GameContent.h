@@ -17,6 +17,7 @@
 #include "engine/render/SpriteTable.h"
 #include "level/Items/ItemId.h"
 #include "progress/SavedData/PrizeId.h"
+#include "ui/Menus/OutsideLinks.h"
 
 namespace engine {
 class AudioSystem;
@@ -153,6 +154,10 @@ public:
     PrizeId AuthoredLook() const { return authoredLook_; }
     const LookConfig* FindLook(PrizeId prize) const;
     const HudConfig& Hud() const { return hud_; }
+    // The menu scenes' layout (config/menus.json), read on first use.
+    const HudConfig& Menus();
+    // The game's outside addresses (config/links.json), read on first use.
+    const Assets::Scripts::Menus::OutsideLinks& Links();
 
     // A sprite table by its path relative to the content folder (read once).
     const engine::SpriteTable& SpriteTableAt(const std::string& path);
@@ -178,6 +183,7 @@ private:
     void ReadLooks(const std::string& looksFile);
     void ReadHazards(const nlohmann::json& document, const std::filesystem::path& file);
     void ReadHud();
+    void ReadLayoutFile(const std::string& name, HudConfig& config) const;
 
     std::filesystem::path dir_;
     float shopperRadius_ = 0.12f;
@@ -201,6 +207,8 @@ private:
     std::vector<LookConfig> looks_;
     PrizeId authoredLook_ = PrizeId::VuzizSupermarket;
     HudConfig hud_;
+    std::unique_ptr<HudConfig> menus_;
+    std::unique_ptr<Assets::Scripts::Menus::OutsideLinks> links_;
     std::string soundsFile_;
     std::map<std::string, std::unique_ptr<engine::SpriteTable>> spriteTables_;
     std::map<std::string, std::unique_ptr<LookTiles>> tilesets_;
