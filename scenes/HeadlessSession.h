@@ -13,7 +13,7 @@
 namespace engine {
 class FrameStats;
 class Scene;
-}
+}  // namespace engine
 
 namespace scenes {
 

@@ -157,12 +157,12 @@ TEST(MenuFlow, ALevelThatCannotBeLoadedGivesTheMenuBack) {
     MenuRun run(data.Path());
     run.Start();
     ASSERT_TRUE(run.RunUntilScene("MainMenu"));
-    // This build has no map for the fourth timer level.
+    // This build has no map for the sixth timer level.
     Assets::Scripts::SavedData::GameModesModelController modes(run.Runtime().SavedData());
-    modes.UnlockLevel(GameMode::Timer, LevelId::TimerLevel4);
+    modes.UnlockLevel(GameMode::Timer, LevelId::TimerLevel6);
     OpenLevelList(run, "Timer");
     ASSERT_TRUE(run.Click("Select Level/Next Page"));
-    ASSERT_TRUE(ClickLevel(run, LevelId::TimerLevel4));
+    ASSERT_TRUE(ClickLevel(run, LevelId::TimerLevel6));
     run.Frames(200);
     EXPECT_EQ(run.CurrentSceneName(), "MainMenu");
     auto* list = LevelList(run);
@@ -179,13 +179,13 @@ TEST(MenuFlow, ALevelThatCannotBeLoadedGivesTheMenuBack) {
 TEST(MenuFlow, ANextLevelThatCannotBeLoadedGivesTheWinMenuAndTheMusicBack) {
     DataFolder data;
     MenuRun run(data.Path());
-    run.Start("TimerLevel3");
-    ASSERT_TRUE(run.WinWithReplayMoves("TimerLevel3"));
+    run.Start("MoveCountLevel3");
+    ASSERT_TRUE(run.WinWithReplayMoves("MoveCountLevel3"));
     run.Frames(120);
-    // The win has moved the selected level on to TimerLevel4, which has no map here.
+    // The win has moved the selected level on to MoveCountLevel4, which has no map here.
     ASSERT_TRUE(run.Click("Win Menu/Next Level"));
     run.Frames(200);
-    EXPECT_EQ(run.CurrentSceneName(), "TimerLevel3");
+    EXPECT_EQ(run.CurrentSceneName(), "MoveCountLevel3");
     const auto groups =
         run.Find("Win Menu")
             ->GetComponentsInChildren<Assets::Scripts::Canvas::OnClickDisableCanvasGroup>();
@@ -197,7 +197,7 @@ TEST(MenuFlow, ANextLevelThatCannotBeLoadedGivesTheWinMenuAndTheMusicBack) {
     EXPECT_NE(audio->GetLoadedSound(Assets::Scripts::Audio::SoundId::InStoreMusic), nullptr);
     EXPECT_GT(run.Runtime().Context().audio.MasterVolume(), 0.0f);
     ASSERT_TRUE(run.Click("Win Menu/Options/Replay"));
-    ASSERT_TRUE(run.RunUntilScene("TimerLevel3"));
+    ASSERT_TRUE(run.RunUntilScene("MoveCountLevel3"));
 }
 
 }  // namespace
