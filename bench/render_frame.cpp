@@ -164,10 +164,10 @@ void BuildLevel(engine::Scene& scene, engine::Camera*& camera) {
 
 class LevelFrame {
 public:
-    LevelFrame()
+    explicit LevelFrame(engine::sdl::HeadlessRenderer::Pixels pixels)
         : folder_(fs::temp_directory_path() / "plenkor-bench-render"),
           loop_(context_),
-          renderer_((WriteArt(folder_), context_), 1280, 720, folder_),
+          renderer_((WriteArt(folder_), context_), 1280, 720, folder_, pixels),
           scene_(std::make_unique<engine::Scene>(context_, "Bench Level")) {
         engine::Scene& scene = *scene_;
         BuildLevel(scene, camera_);
@@ -192,8 +192,15 @@ private:
     engine::Camera* camera_ = nullptr;
 };
 
+// Argument 1: into the pixel format of a desktop window (XRGB8888), as a
+// player's machine draws; 0: into a screenshot's (ARGB8888).
+engine::sdl::HeadlessRenderer::Pixels PixelsOf(const benchmark::State& state) {
+    return state.range(0) != 0 ? engine::sdl::HeadlessRenderer::Pixels::LikeAWindow
+                               : engine::sdl::HeadlessRenderer::Pixels::Picture;
+}
+
 void BM_SoftwareFrameOfALevel(benchmark::State& state) {
-    LevelFrame level;
+    LevelFrame level(PixelsOf(state));
     for (auto _ : state) {
         level.Draw();
     }
@@ -202,11 +209,11 @@ void BM_SoftwareFrameOfALevel(benchmark::State& state) {
         level.Save(shot);
     }
 }
-BENCHMARK(BM_SoftwareFrameOfALevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrameOfALevel)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The camera glides a little every frame, as it does while following the shopper.
 void BM_SoftwareFrameWithAMovingCamera(benchmark::State& state) {
-    LevelFrame level;
+    LevelFrame level(PixelsOf(state));
     float step = 0.0f;
     for (auto _ : state) {
         step += 0.01f;
@@ -214,6 +221,6 @@ void BM_SoftwareFrameWithAMovingCamera(benchmark::State& state) {
         level.Draw();
     }
 }
-BENCHMARK(BM_SoftwareFrameWithAMovingCamera)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrameWithAMovingCamera)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

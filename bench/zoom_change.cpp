@@ -33,12 +33,12 @@ scenes::RuntimeSettings Settings() {
 // (no frames run: only the drawing is measured).
 class LevelView {
 public:
-    LevelView() : runtime_(Settings()) {
+    explicit LevelView(engine::sdl::HeadlessRenderer::Pixels pixels) : runtime_(Settings()) {
         runtime_.StartUp();
         runtime_.LoadSceneNow("TimerLevel1");
         runtime_.Loop().Frame(kStep);
-        renderer_ = std::make_unique<engine::sdl::HeadlessRenderer>(runtime_.Context(), 1280, 720,
-                                                                    runtime_.Settings().contentDir);
+        renderer_ = std::make_unique<engine::sdl::HeadlessRenderer>(
+            runtime_.Context(), 1280, 720, runtime_.Settings().contentDir, pixels);
         camera_ = engine::Camera::SceneCameras(Scene()).front();
         for (int i = 0; i < 3; ++i) {
             Draw();
@@ -48,13 +48,7 @@ public:
     engine::Scene& Scene() { return *runtime_.Loop().CurrentScene(); }
     engine::Camera& Camera() { return *camera_; }
     // One frame as a window draws it; true when every picture was drawn at its own size.
-    bool Draw() {
-        engine::sdl::SceneRenderer& renderer = renderer_->Renderer();
-        const uint64_t before = renderer.Textures().IncompleteCount();
-        renderer.Render(Scene(), renderer_->Size());
-        renderer.EndFrame();
-        return renderer.Textures().IncompleteCount() == before;
-    }
+    bool Draw() { return renderer_->RenderFrame(Scene()).Complete(); }
 
 private:
     engine::LogCapture quiet_;
@@ -65,9 +59,16 @@ private:
 
 // One iteration: the field of view jumps, then frames are drawn until every
 // picture is sharp again. The time reported is the slowest of those frames.
+// Argument 1: into the pixel format of a desktop window (XRGB8888), as a
+// player's machine draws; 0: into a screenshot's (ARGB8888).
+engine::sdl::HeadlessRenderer::Pixels PixelsOf(const benchmark::State& state) {
+    return state.range(0) != 0 ? engine::sdl::HeadlessRenderer::Pixels::LikeAWindow
+                               : engine::sdl::HeadlessRenderer::Pixels::Picture;
+}
+
 void BM_WorstFrameOfAZoomChange(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    LevelView level;
+    LevelView level(PixelsOf(state));
     const float base = level.Camera().FieldOfView();
     int zoom = 0;
     int64_t frames = 0;
@@ -94,15 +95,19 @@ void BM_WorstFrameOfAZoomChange(benchmark::State& state) {
     state.counters["frames_to_sharp"] =
         static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(changes, 1));
 }
-BENCHMARK(BM_WorstFrameOfAZoomChange)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstFrameOfAZoomChange)
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The same level at a steady zoom, for comparison.
 void BM_FrameOfTheFirstLevel(benchmark::State& state) {
-    LevelView level;
+    LevelView level(PixelsOf(state));
     for (auto _ : state) {
         level.Draw();
     }
 }
-BENCHMARK(BM_FrameOfTheFirstLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfTheFirstLevel)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

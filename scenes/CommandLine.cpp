@@ -104,6 +104,7 @@ const std::map<std::string, FlagSetter>& FlagOptions() {
     static const std::map<std::string, FlagSetter> options = {
         {"--headless", [](CommandLineOptions& o) { o.headless = true; }},
         {"--print-progress", [](CommandLineOptions& o) { o.printProgress = true; }},
+        {"--frame-stats", [](CommandLineOptions& o) { o.frameStats = true; }},
         {"--help", [](CommandLineOptions& o) { o.help = true; }},
         {"-h", [](CommandLineOptions& o) { o.help = true; }},
         {"--version", [](CommandLineOptions& o) { o.version = true; }},
@@ -190,7 +191,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
 
 std::string CommandLineUsage() {
     return "Usage: plenkor [options]\n"
-           "  --scene NAME          start this scene (default TimerLevel1)\n"
+           "  --scene NAME          start this scene (default InitialScene)\n"
            "  --content DIR         read the game's content from DIR\n"
            "  --data-dir DIR        keep the save file and settings in DIR\n"
            "  --record FILE         write every click, key and swipe of this play to FILE\n"
@@ -203,6 +204,8 @@ std::string CommandLineUsage() {
            "                        shopper stands ready; with --record this makes a replay\n"
            "  --seed N              seed the game's random numbers\n"
            "  --print-progress      print the saved progress as JSON and exit\n"
+           "  --frame-stats         at the end, print the CPU time of each frame's work:\n"
+           "                        frames: n=<count> median=<ms> p95=<ms> max=<ms>\n"
            "  --version             print the game's version and exit\n"
            "  --help                show this text\n";
 }

@@ -8,9 +8,9 @@
 namespace scenes {
 
 // What one run of the game was asked to do. Every option is optional; the
-// defaults start the first timer level in a window.
+// defaults start the game at its initial scene in a window.
 struct CommandLineOptions {
-    std::string scene = "TimerLevel1";
+    std::string scene = "InitialScene";
     bool sceneGiven = false;
     std::string contentDir;  // empty: the installed content folder, else the build's
     std::string dataDir;     // empty: the platform's data folder
@@ -20,6 +20,8 @@ struct CommandLineOptions {
     std::string replay;
     std::string record;
     bool printProgress = false;
+    // At the end, print the CPU time of the frames' work (one summary line).
+    bool frameStats = false;
     bool help = false;
     bool version = false;
     std::optional<uint32_t> seed;

@@ -103,6 +103,20 @@ const json& Templates(const json& document, const std::filesystem::path& file) {
     return document["templates"];
 }
 
+HazardConfig HazardFrom(const json& document, const char* key, const std::filesystem::path& file) {
+    const json hazard = Required<json>(document, key, file);
+    HazardConfig config;
+    config.sound = Required<std::string>(hazard, "sound", file);
+    config.volume = Field<float>(hazard, "volume", config.volume, file);
+    for (const json& entry : Templates(hazard, file)) {
+        config.templates.push_back(
+            {PrizeFromName(Required<std::string>(entry, "theme", file), file),
+             Required<std::string>(entry, "sprites", file),
+             Field<std::string>(entry, "sprite", "", file)});
+    }
+    return config;
+}
+
 }  // namespace
 
 GameContent::GameContent(std::filesystem::path contentDir) : dir_(std::move(contentDir)) {
@@ -132,6 +146,20 @@ void GameContent::ReadLevelSettings() {
     soundsFile_ = Required<std::string>(document, "sounds", file);
     authoredLook_ = PrizeFromName(Required<std::string>(document, "authoredLook", file), file);
     ReadLooks(Required<std::string>(document, "looks", file));
+    ReadHazards(document, file);
+}
+
+// The templates of the level hazards: spillages, swinging aisles and the NPC packs.
+void GameContent::ReadHazards(const nlohmann::json& document, const std::filesystem::path& file) {
+    spillages_ = HazardFrom(document, "spillages", file);
+    swingingAisles_ = HazardFrom(document, "swingingAisles", file);
+    const json npcs = Required<json>(document, "npcs", file);
+    for (const json& entry : Templates(npcs, file)) {
+        npcPacks_.push_back({PrizeFromName(Required<std::string>(entry, "pack", file), file),
+                             Required<std::string>(entry, "shopper", file),
+                             Required<std::string>(entry, "shopAssistant", file),
+                             Required<std::string>(entry, "securityGuard", file)});
+    }
 }
 
 void GameContent::ReadLooks(const std::string& looksFile) {
@@ -234,28 +262,55 @@ RectLayout RectLayoutFrom(const json& entry, const std::filesystem::path& file) 
 }  // namespace
 
 void GameContent::ReadHud() {
-    const auto file = dir_ / kConfigFolder / "hud.json";
+    ReadLayoutFile("hud.json", hud_);
+}
+
+const HudConfig& GameContent::Menus() {
+    if (!menus_) {
+        menus_ = std::make_unique<HudConfig>();
+        ReadLayoutFile("menus.json", *menus_);
+    }
+    return *menus_;
+}
+
+const Assets::Scripts::Menus::OutsideLinks& GameContent::Links() {
+    if (!links_) {
+        const auto file = dir_ / kConfigFolder / "links.json";
+        const json document = ReadJson(file);
+        links_ = std::make_unique<Assets::Scripts::Menus::OutsideLinks>();
+        links_->privacyPolicy = Required<std::string>(document, "privacyPolicy", file);
+        links_->appStore = Required<std::string>(document, "appStore", file);
+        links_->googlePlay = Required<std::string>(document, "googlePlay", file);
+        links_->facebook = Required<std::string>(document, "facebook", file);
+        links_->instagram = Required<std::string>(document, "instagram", file);
+        links_->twitter = Required<std::string>(document, "twitter", file);
+    }
+    return *links_;
+}
+
+void GameContent::ReadLayoutFile(const std::string& name, HudConfig& config) const {
+    const auto file = dir_ / kConfigFolder / name;
     const json document = ReadJson(file);
-    hud_.referenceResolution =
-        PairFrom(document, "referenceResolution", hud_.referenceResolution, file);
-    hud_.sprites = Required<std::string>(document, "sprites", file);
-    hud_.fontSize = Field<float>(document, "fontSize", hud_.fontSize, file);
-    hud_.smallFontSize = Field<float>(document, "smallFontSize", hud_.smallFontSize, file);
-    hud_.titleFontSize = Field<float>(document, "titleFontSize", hud_.titleFontSize, file);
+    config.referenceResolution =
+        PairFrom(document, "referenceResolution", config.referenceResolution, file);
+    config.sprites = Required<std::string>(document, "sprites", file);
+    config.fontSize = Field<float>(document, "fontSize", config.fontSize, file);
+    config.smallFontSize = Field<float>(document, "smallFontSize", config.smallFontSize, file);
+    config.titleFontSize = Field<float>(document, "titleFontSize", config.titleFontSize, file);
     if (document.contains("textColor")) {
-        hud_.textColor = ColorFrom(document["textColor"], file);
+        config.textColor = ColorFrom(document["textColor"], file);
     }
     if (document.contains("lightTextColor")) {
-        hud_.lightTextColor = ColorFrom(document["lightTextColor"], file);
+        config.lightTextColor = ColorFrom(document["lightTextColor"], file);
     }
     if (document.contains("focusColor")) {
-        hud_.focusColor = ColorFrom(document["focusColor"], file);
+        config.focusColor = ColorFrom(document["focusColor"], file);
     }
-    hud_.shakeAmplitude = Field<float>(document, "shakeAmplitude", hud_.shakeAmplitude, file);
-    hud_.shakeSeconds = Field<float>(document, "shakeSeconds", hud_.shakeSeconds, file);
+    config.shakeAmplitude = Field<float>(document, "shakeAmplitude", config.shakeAmplitude, file);
+    config.shakeSeconds = Field<float>(document, "shakeSeconds", config.shakeSeconds, file);
     const json layout = Required<json>(document, "layout", file);
-    for (const auto& [name, entry] : layout.items()) {
-        hud_.layout.emplace(name, RectLayoutFrom(entry, file));
+    for (const auto& [entryName, entry] : layout.items()) {
+        config.layout.emplace(entryName, RectLayoutFrom(entry, file));
     }
 }
 

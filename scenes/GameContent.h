@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -16,6 +17,7 @@
 #include "engine/render/SpriteTable.h"
 #include "level/Items/ItemId.h"
 #include "progress/SavedData/PrizeId.h"
+#include "ui/Menus/OutsideLinks.h"
 
 namespace engine {
 class AudioSystem;
@@ -49,6 +51,29 @@ struct ItemTemplateConfig {
     std::string sprites;
     std::string sprite;
     std::string shadow;
+};
+
+// The look of a level hazard in one supermarket theme: its sprite table and,
+// where the table holds every theme, the sprite of this one.
+struct ThemedTemplateConfig {
+    PrizeId theme{};
+    std::string sprites;
+    std::string sprite;
+};
+
+// A hazard's templates and the clip its own sound source plays.
+struct HazardConfig {
+    std::vector<ThemedTemplateConfig> templates;
+    std::string sound;
+    float volume = 1.0f;
+};
+
+// The sprite tables of one NPC pack's three people.
+struct NPCPackConfig {
+    PrizeId pack{};
+    std::string shopper;
+    std::string shopAssistant;
+    std::string securityGuard;
 };
 
 // Where one element of the heads-up display or the menus goes (see hud.json).
@@ -122,10 +147,17 @@ public:
     float FieldOfView() const { return fieldOfView_; }
     engine::Vector3 Damping() const { return damping_; }
     float CameraDistance() const { return cameraDistance_; }
+    const HazardConfig& Spillages() const { return spillages_; }
+    const HazardConfig& SwingingAisles() const { return swingingAisles_; }
+    const std::vector<NPCPackConfig>& NPCPacks() const { return npcPacks_; }
     const std::vector<LookConfig>& Looks() const { return looks_; }
     PrizeId AuthoredLook() const { return authoredLook_; }
     const LookConfig* FindLook(PrizeId prize) const;
     const HudConfig& Hud() const { return hud_; }
+    // The menu scenes' layout (config/menus.json), read on first use.
+    const HudConfig& Menus();
+    // The game's outside addresses (config/links.json), read on first use.
+    const Assets::Scripts::Menus::OutsideLinks& Links();
 
     // A sprite table by its path relative to the content folder (read once).
     const engine::SpriteTable& SpriteTableAt(const std::string& path);
@@ -149,7 +181,9 @@ private:
     void ReadTrolleys();
     void ReadItems();
     void ReadLooks(const std::string& looksFile);
+    void ReadHazards(const nlohmann::json& document, const std::filesystem::path& file);
     void ReadHud();
+    void ReadLayoutFile(const std::string& name, HudConfig& config) const;
 
     std::filesystem::path dir_;
     float shopperRadius_ = 0.12f;
@@ -167,9 +201,14 @@ private:
     float fieldOfView_ = 25.0f;
     engine::Vector3 damping_{1.0f, 1.0f, 1.0f};
     float cameraDistance_ = 10.0f;
+    HazardConfig spillages_;
+    HazardConfig swingingAisles_;
+    std::vector<NPCPackConfig> npcPacks_;
     std::vector<LookConfig> looks_;
     PrizeId authoredLook_ = PrizeId::VuzizSupermarket;
     HudConfig hud_;
+    std::unique_ptr<HudConfig> menus_;
+    std::unique_ptr<Assets::Scripts::Menus::OutsideLinks> links_;
     std::string soundsFile_;
     std::map<std::string, std::unique_ptr<engine::SpriteTable>> spriteTables_;
     std::map<std::string, std::unique_ptr<LookTiles>> tilesets_;

@@ -8,6 +8,7 @@
 #include "scenes/HeadlessSession.h"
 #include "scenes/LevelMap.h"
 #include "scenes/ReplayRecorder.h"
+#include "scenes/SceneList.h"
 #include "scenes/SceneNames.h"
 
 namespace scenes {
@@ -53,6 +54,16 @@ int GameLauncher::Run() {
     return RunWindow();
 }
 
+// A level started on its own needs what the start-up tasks would have done;
+// every other scene carries those tasks itself.
+void GameLauncher::StartUp(GameRuntime& runtime, const std::string& scene) {
+    if (IsLevelScene(SceneIndexOf(scene))) {
+        runtime.StartUp();
+    } else {
+        runtime.StartServices();
+    }
+}
+
 RuntimeSettings GameLauncher::SettingsFor(const std::string& /*scene*/) const {
     RuntimeSettings settings;
     settings.contentDir = contentDir_;
@@ -72,8 +83,11 @@ bool GameLauncher::CheckScene(const std::string& scene) const {
         return false;
     }
     if (!IsLevelScene(index)) {
-        std::cerr << "plenkor: the scene " << scene << " is not built yet\n";
-        return false;
+        if (!HasMenuSceneBuilder(index)) {
+            std::cerr << "plenkor: the scene " << scene << " is not built yet\n";
+            return false;
+        }
+        return true;
     }
     const LevelMapResult map =
         LevelMapReader::Read(LevelMapReader::PathOf(contentDir_.string(), scene), scene);
@@ -97,12 +111,13 @@ int GameLauncher::RunReplay() {
     RuntimeSettings settings = SettingsFor(replay.scene);
     settings.seed = replay.seed;
     GameRuntime runtime(settings);
-    runtime.StartUp();
+    StartUp(runtime, replay.scene);
     HeadlessSession session(runtime, replay.scene, replay.fixedStep);
     if (!session.Loaded()) {
         std::cerr << "plenkor: the scene " << replay.scene << " could not be built\n";
         return kCannotStart;
     }
+    session.MeasureFrames(Stats());
     session.PlayReplay(replay);
     session.RunToEnd(static_cast<int64_t>(kSecondsAfterReplay / replay.fixedStep));
     return Finish(session.Result(), runtime);
@@ -113,7 +128,7 @@ int GameLauncher::RunHeadless() {
         return kCannotStart;
     }
     GameRuntime runtime(SettingsFor(options_.scene));
-    runtime.StartUp();
+    StartUp(runtime, options_.scene);
     HeadlessSession session(runtime, options_.scene, kFixedStep);
     if (!session.Loaded()) {
         std::cerr << "plenkor: the scene " << options_.scene << " could not be built\n";
@@ -122,6 +137,7 @@ int GameLauncher::RunHeadless() {
     if (!options_.record.empty()) {
         session.Record(runtime.Settings().seed);
     }
+    session.MeasureFrames(Stats());
     if (options_.frames) {
         session.RunFrames(*options_.frames);
     } else {
@@ -145,6 +161,7 @@ bool GameLauncher::WriteRecording(const Replay& replay) const {
 
 // The result line is the last thing printed, for scripts that read it.
 int GameLauncher::Finish(const LevelResult& result, const GameRuntime& runtime) const {
+    PrintFrameStats();
     std::cout << result.Line() << std::endl;
     return SavedOrFailed(runtime, result.Ended() ? 0 : kNotEnded);
 }
@@ -157,19 +174,26 @@ int GameLauncher::SavedOrFailed(const GameRuntime& runtime, int code) {
     return code == 0 ? kSaveFailed : code;
 }
 
+void GameLauncher::PrintFrameStats() const {
+    if (options_.frameStats) {
+        std::cout << frameStats_.Line() << std::endl;
+    }
+}
+
 int GameLauncher::RunScreenshot() {
     if (!CheckScene(options_.scene)) {
         return kCannotStart;
     }
-    if (!desktop_.openScreenshot) {
+    if (!desktop_.openPicture) {
         std::cerr << "plenkor: this build cannot draw pictures\n";
         return kCannotStart;
     }
     GameRuntime runtime(SettingsFor(options_.scene));
-    if (!desktop_.openScreenshot(runtime)) {
+    const std::unique_ptr<DesktopPicture> picture = desktop_.openPicture(runtime);
+    if (!picture) {
         return kCannotStart;
     }
-    runtime.StartUp();
+    StartUp(runtime, options_.scene);
     HeadlessSession session(runtime, options_.scene, kFixedStep);
     if (!session.Loaded()) {
         std::cerr << "plenkor: the scene " << options_.scene << " could not be built\n";
@@ -179,24 +203,32 @@ int GameLauncher::RunScreenshot() {
         session.PlayMoves(MovesOf(options_.playMoves));
         session.RunScriptedMoves(static_cast<int64_t>(kSecondsAfterReplay / kFixedStep));
     }
+    session.MeasureFrames(Stats());
     session.RunFrames(options_.frames.value_or(1));
-    return SavedOrFailed(runtime,
-                         desktop_.saveScreenshot(runtime, options_.screenshot) ? 0 : kCannotStart);
+    PrintFrameStats();
+    const std::string error = picture->Save(runtime, options_.screenshot);
+    if (!error.empty()) {
+        std::cerr << "plenkor: could not write " << options_.screenshot << ": " << error << "\n";
+        return kCannotStart;
+    }
+    return SavedOrFailed(runtime, 0);
 }
 
 int GameLauncher::RunWindow() {
     if (!CheckScene(options_.scene)) {
         return kCannotStart;
     }
-    if (!desktop_.window) {
+    if (!desktop_.openWindow) {
         std::cerr << "plenkor: this build has no window\n";
         return kCannotStart;
     }
     GameRuntime runtime(SettingsFor(options_.scene));
-    if (!desktop_.openWindow(runtime, options_)) {
+    // Declared after the runtime: the window goes first, whichever way this returns.
+    const std::unique_ptr<DesktopWindow> window = desktop_.openWindow(runtime, options_, Stats());
+    if (!window) {
         return kCannotStart;
     }
-    runtime.StartUp();
+    StartUp(runtime, options_.scene);
     std::unique_ptr<ReplayRecorder> recorder;
     if (!options_.record.empty()) {
         recorder = std::make_unique<ReplayRecorder>(runtime.Context().input, options_.scene,
@@ -206,7 +238,8 @@ int GameLauncher::RunWindow() {
         std::cerr << "plenkor: the scene " << options_.scene << " could not be built\n";
         return kCannotStart;
     }
-    const int code = desktop_.window(runtime, options_, recorder.get());
+    const int code = window->Run(runtime, recorder.get());
+    PrintFrameStats();
     if (recorder) {
         recorder->Stop();
         if (!WriteRecording(recorder->Recording())) {

@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
+#include "engine/core/FrameStats.h"
 #include "scenes/CommandLine.h"
+#include "scenes/DesktopPicture.h"
+#include "scenes/DesktopWindow.h"
 #include "scenes/GameRuntime.h"
 #include "scenes/LevelWatcher.h"
 #include "scenes/Replay.h"
@@ -15,16 +19,17 @@ class ReplayRecorder;
 
 // The runs that need the SDL back end (a window, a drawn picture). They are
 // handed to the launcher by the executable, so that the rest of the game
-// (and its tests and tools) never links the back end.
+// (and its tests and tools) never links the back end. Each makes an object
+// that the launcher owns inside the runtime's scope.
 struct DesktopRuns {
-    // Runs the loaded scene in a window until it closes; records when recorder is set.
-    std::function<int(GameRuntime&, const CommandLineOptions&, ReplayRecorder*)> window;
+    // Opens the window before any scene exists (it installs the sound back
+    // end); nullptr, with the reason printed, when there is none.
+    // The window adds the CPU time of each frame to `stats` when it is set.
+    std::function<std::unique_ptr<DesktopWindow>(GameRuntime&, const CommandLineOptions&,
+                                                 engine::FrameStats* stats)>
+        openWindow;
     // Prepares drawing without a window; called before the scene is loaded.
-    std::function<bool(GameRuntime&)> openScreenshot;
-    // Draws the current scene and writes it as PNG.
-    std::function<bool(GameRuntime&, const std::string& file)> saveScreenshot;
-    // Makes the window's platform pieces before any scene exists (sound back end).
-    std::function<bool(GameRuntime&, const CommandLineOptions&)> openWindow;
+    std::function<std::unique_ptr<DesktopPicture>(GameRuntime&)> openPicture;
 };
 
 // Turns a command line into one run of the game: a window, a headless run of
@@ -47,6 +52,7 @@ public:
 private:
     RuntimeSettings SettingsFor(const std::string& scene) const;
     bool CheckScene(const std::string& scene) const;
+    static void StartUp(GameRuntime& runtime, const std::string& scene);
     int RunReplay();
     int RunHeadless();
     int RunScreenshot();
@@ -54,11 +60,15 @@ private:
     bool WriteRecording(const Replay& replay) const;
     int Finish(const LevelResult& result, const GameRuntime& runtime) const;
     static int SavedOrFailed(const GameRuntime& runtime, int code);
+    // The frames' summary, when asked for; nullptr otherwise.
+    engine::FrameStats* Stats() { return options_.frameStats ? &frameStats_ : nullptr; }
+    void PrintFrameStats() const;
 
     CommandLineOptions options_;
     DesktopRuns desktop_;
     std::filesystem::path contentDir_;
     std::filesystem::path dataDir_;
+    engine::FrameStats frameStats_;
 };
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include "scenes/GameRuntime.h"
 
+#include "app/InitialSceneLoadingTasks/LoadAnalyticsSettingsTask.h"
 #include "app/Localization/LocaleSelector2000.h"
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
@@ -67,7 +68,7 @@ std::unique_ptr<Assets::Scripts::SavedData::ISaveDataWriter> GameRuntime::MakeSa
     return std::make_unique<WatchedSaveWriter>(std::move(writer), lastSaveFailed_);
 }
 
-void GameRuntime::StartUp() {
+void GameRuntime::StartServices() {
     if (!settings_.dataDir.empty()) {
         engine::AtomicFileWriter::RemoveLeftovers(settings_.dataDir /
                                                   engine::Preferences::kFileName);
@@ -75,18 +76,31 @@ void GameRuntime::StartUp() {
             Assets::Scripts::SavedData::SavedDataConstants::ForDataFolder(settings_.dataDir)
                 .SavedDataPath);
         context_.preferences.Open(settings_.dataDir / engine::Preferences::kFileName);
+        context_.analytics.Open(settings_.dataDir);
     }
-    WatchedSaveWriter writer(
-        std::make_unique<Assets::Scripts::SavedData::SavedDataWriter>(*savedData_),
-        lastSaveFailed_);
-    Assets::Scripts::SavedData::SavedDataLoader(*savedData_, writer).Load();
-    savedData_->SetIsLoaded(true);
+    // The analytics wait for the start-up task, which knows the player's opt-out.
+    Assets::Scripts::InitialSceneLoadingTasks::LoadAnalyticsSettingsTask::InitStepOne(
+        context_.analytics);
+    context_.analytics.Startup();
     context_.localization.SetContentFolder(settings_.contentDir.string());
     // The player's stored language, else the system's: without it every run starts in English.
     Assets::Scripts::Localization::LocaleSelector2000::Register(context_);
     if (!context_.localization.InitializeNow()) {
         engine::Log::Warning("The string table could not be read; texts stay empty");
     }
+}
+
+void GameRuntime::StartUp() {
+    StartServices();
+    if (!savedData_->IsLoaded()) {
+        WatchedSaveWriter writer(
+            std::make_unique<Assets::Scripts::SavedData::SavedDataWriter>(*savedData_),
+            lastSaveFailed_);
+        Assets::Scripts::SavedData::SavedDataLoader(*savedData_, writer).Load();
+        savedData_->SetIsLoaded(true);
+    }
+    Assets::Scripts::InitialSceneLoadingTasks::LoadAnalyticsSettingsTask::Apply(context_.analytics,
+                                                                                session_);
     if (!uiTheme_->IsLoaded()) {
         const Assets::Scripts::SavedData::PrizesModelController prizes(*savedData_);
         uiTheme_->SetTheme(

@@ -71,6 +71,11 @@ public:
     // save file and the preferences, reads the strings, applies the theme of
     // the selected supermarket, sets the time scale and frame rate.
     void StartUp();
+    // Only the platform's services: the preferences, the analytics service
+    // (waiting for its start-up task) and the strings. Runs that start in a
+    // scene with start-up tasks (every scene outside the levels) leave the
+    // rest to those tasks.
+    void StartServices();
     // Loads a scene by name now (no loading screen); false if there is none.
     bool LoadSceneNow(const std::string& sceneName);
 

@@ -1,4 +1,6 @@
 #include "scenes/HeadlessSession.h"
+
+#include "engine/core/FrameStats.h"
 #include "level/InputDetection/KeyboardInputDetector.h"
 
 #include "engine/core/FrameLoop.h"
@@ -17,8 +19,23 @@ using Assets::Scripts::InputDetection::InputDirection;
 
 HeadlessSession::HeadlessSession(GameRuntime& runtime, const std::string& scene, float fixedStep)
     : runtime_(runtime), scene_(scene), step_(fixedStep) {
-    if (runtime_.LoadSceneNow(scene) && runtime_.Loop().CurrentScene() != nullptr) {
-        watcher_ = std::make_unique<LevelWatcher>(*runtime_.Loop().CurrentScene());
+    if (runtime_.LoadSceneNow(scene)) {
+        WatchCurrentScene();
+    }
+}
+
+// A run that starts in a menu goes on into levels: the watcher follows the
+// scene that is current, and never outlives the one it watches.
+void HeadlessSession::WatchCurrentScene() {
+    engine::Scene* current = runtime_.Loop().CurrentScene();
+    if (current == nullptr) {
+        watcher_.reset();
+        watched_ = nullptr;
+        return;
+    }
+    if (current != watched_) {
+        watcher_ = std::make_unique<LevelWatcher>(*current);
+        watched_ = current;
     }
 }
 
@@ -57,6 +74,7 @@ void HeadlessSession::PressMoveIfReady() {
 }
 
 void HeadlessSession::Frame() {
+    const engine::FrameStats::Measure measure(stats_);
     if (feeder_) {
         feeder_->BeforeFrame(frame_);
     }
@@ -67,7 +85,10 @@ void HeadlessSession::Frame() {
         recorder_->BeginFrame();
     }
     runtime_.Loop().Frame(step_);
-    watcher_->AfterFrame();
+    WatchCurrentScene();
+    if (watcher_) {
+        watcher_->AfterFrame();
+    }
     ++frame_;
 }
 

@@ -10,6 +10,11 @@
 #include "scenes/LevelWatcher.h"
 #include "scenes/Replay.h"
 
+namespace engine {
+class FrameStats;
+class Scene;
+}  // namespace engine
+
 namespace scenes {
 
 class GameRuntime;
@@ -29,6 +34,9 @@ public:
     void PlayReplay(const Replay& replay);
     void PlayMoves(std::vector<Assets::Scripts::InputDetection::InputDirection> moves);
     void Record(uint32_t seed);
+    // Adds the CPU time of each frame from now on to `stats` (which must
+    // outlive the session; nullptr stops).
+    void MeasureFrames(engine::FrameStats* stats) { stats_ = stats; }
 
     // Runs one frame (inputs first).
     void Frame();
@@ -50,18 +58,21 @@ public:
 
 private:
     void PressMoveIfReady();
+    void WatchCurrentScene();
 
     GameRuntime& runtime_;
     std::string scene_;
     float step_;
     int64_t frame_ = 0;
     std::unique_ptr<LevelWatcher> watcher_;
+    const engine::Scene* watched_ = nullptr;
     std::unique_ptr<ReplayInputFeeder> feeder_;
     int64_t replayFrames_ = 0;
     std::unique_ptr<ReplayRecorder> recorder_;
     std::vector<Assets::Scripts::InputDetection::InputDirection> moves_;
     size_t nextMove_ = 0;
     bool keyHeld_ = false;
+    engine::FrameStats* stats_ = nullptr;
 };
 
 }  // namespace scenes

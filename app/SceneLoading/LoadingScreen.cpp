@@ -4,6 +4,7 @@
 
 #include "app/Audio/AudioManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Context.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/Theme/PrizeSpriteFactory.h"
@@ -27,6 +28,9 @@ engine::Routine LoadingScreen::SlideIn() {
     ResetProgress();
     if (Audio::AudioManager* audio = audioManager.Get()) {
         fadeOut_.Stop();
+        if (volumeBeforeFade_ < 0.0f) {
+            volumeBeforeFade_ = GetContext().audio.MasterVolume();
+        }
         fadeOut_ = StartRoutine(audio->FadeOutAllAudio());
     }
     if (engine::Animator* slide = animator.Get()) {
@@ -39,6 +43,14 @@ engine::Routine LoadingScreen::SlideIn() {
 void LoadingScreen::SlideOut() {
     if (engine::Animator* slide = animator.Get()) {
         slide->Play(slideOutAnimationName);
+    }
+}
+
+void LoadingScreen::RestoreAudio() {
+    fadeOut_.Stop();
+    if (volumeBeforeFade_ >= 0.0f) {
+        GetContext().audio.SetMasterVolume(volumeBeforeFade_);
+        volumeBeforeFade_ = -1.0f;
     }
 }
 

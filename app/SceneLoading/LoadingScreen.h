@@ -53,6 +53,8 @@ public:
     // and ends after 1.5 seconds of real time.
     engine::Routine SlideIn();
     void SlideOut();
+    // Undoes the slide-in's fade of all sound (a load that failed).
+    void RestoreAudio();
     // value 0..1 as a whole percentage, halves to even: 0.125 -> "12%".
     void SetProgressText(float value);
     void ResetProgress() { SetProgressText(zeroProgress); }
@@ -68,6 +70,7 @@ protected:
 private:
     engine::Subscription themeUpdated_;
     engine::RoutineHandle fadeOut_;
+    float volumeBeforeFade_ = -1.0f;
 };
 
 }  // namespace Assets::Scripts::SceneLoading

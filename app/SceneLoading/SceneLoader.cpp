@@ -76,10 +76,15 @@ engine::Routine SceneLoader::LoadRoutine(SceneId sceneId) {
         co_await engine::NextFrame{};
     }
     if (load->Failed()) {
-        // The scene manager has said why; give the player the current scene back.
+        // The scene manager has logged the cause; give the player the current
+        // scene back, with its sound, and let its menus unlock.
+        engine::Log::Error("SceneLoader: " + ToString(sceneId) +
+                           " could not be loaded; staying in the current scene");
         if (LoadingScreen* screen = loadingScreen.Get()) {
             screen->SlideOut();
+            screen->RestoreAudio();
         }
+        OnLoadFailed.Invoke(sceneId);
         co_return;
     }
     ShowProgress(1.0f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineRunner.h"
@@ -22,6 +23,10 @@ public:
     int GetActiveScene() const;
     void DestroyLoadSceneAsyncCoroutine();
     bool IsLoading() const { return loadSceneAsyncCoroutine.IsRunning(); }
+
+    // Raised when a requested scene could not be loaded and the current one
+    // stays: whatever locked itself for the load must unlock again.
+    engine::Event<SceneId> OnLoadFailed;
 
 protected:
     void Awake() override;

@@ -25,9 +25,16 @@ public:
     void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
     // 0..31. Probes skip layers outside their mask; the default mask leaves
     // out Physics2D::kIgnoreProbesLayer (for a collider that must not be
-    // found by probes made from its own position). Trigger entries ignore layers.
+    // found by probes made from its own position).
     int32_t Layer() const { return layer_; }
     void SetLayer(int32_t layer);
+    // The layers whose colliders this one meets (bit n = layer n; all by
+    // default). A pair enters only when each one's mask holds the other's
+    // layer, like a row and a column of an engine's collision matrix: a
+    // checkout that only the shopper may reach leaves out everyone else.
+    uint32_t TriggerMask() const { return triggerMask_; }
+    void SetTriggerMask(uint32_t mask) { triggerMask_ = mask; }
+    bool MeetsLayer(int32_t layer) const { return (triggerMask_ >> layer & 1u) != 0u; }
 
     const std::string& Tag() const;
     bool CompareTag(const std::string& tag) const;
@@ -58,6 +65,7 @@ private:
     Vector2 offset_;
     bool isTrigger_ = true;
     int32_t layer_ = 0;
+    uint32_t triggerMask_ = 0xFFFFFFFFu;
     bool registered_ = false;
     uint64_t activationSerial_ = 0;
     mutable WorldShape2D shape_;

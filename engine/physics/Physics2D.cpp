@@ -34,6 +34,9 @@ bool Physics2D::MayMeet(const Collider2D& a, const Collider2D& b) {
     if (!a.IsTrigger() && !b.IsTrigger()) {
         return false;
     }
+    if (!a.MeetsLayer(b.Layer()) || !b.MeetsLayer(a.Layer())) {
+        return false;
+    }
     const GameObject& objectA = a.GetGameObject();
     const GameObject& objectB = b.GetGameObject();
     return &objectA != &objectB && !objectA.IsDescendantOf(objectB) &&

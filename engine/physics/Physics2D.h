@@ -23,9 +23,10 @@ class Collider2D;
 // order. A collider that is disabled or whose object is deactivated leaves all
 // its overlaps at once; enabled again while still overlapping, that is a new
 // entry. Colliders of one object, or of an object and its descendants, never
-// meet (one figure's parts do not trigger each other). While the time scale is
-// 0 no step runs (the game is frozen): overlaps are neither entered nor left,
-// and whatever overlaps when time runs again enters then.
+// meet (one figure's parts do not trigger each other), nor do two whose
+// trigger masks leave out each other's layer (Collider2D::SetTriggerMask).
+// While the time scale is 0 no step runs (the game is frozen): overlaps are
+// neither entered nor left, and whatever overlaps when time runs again enters then.
 //
 // Probes (OverlapPoint, a zero-length Linecast) return the first collider at
 // a point in ACTIVATION ORDER: the one whose OnEnable ran earliest among those

@@ -5,38 +5,53 @@
 namespace engine {
 
 void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
-    sprite_ = std::move(sprite);
-    MarkChanged();
+    if (sprite != sprite_) {
+        sprite_ = std::move(sprite);
+        MarkChanged();
+    }
 }
 
 void Image::SetType(Type type) {
-    type_ = type;
-    MarkChanged();
+    if (type != type_) {
+        type_ = type;
+        MarkChanged();
+    }
 }
 
 void Image::SetFillMethod(FillMethod method) {
-    fillMethod_ = method;
-    MarkChanged();
+    if (method != fillMethod_) {
+        fillMethod_ = method;
+        MarkChanged();
+    }
 }
 
 void Image::SetFillOrigin(FillOrigin origin) {
-    fillOrigin_ = origin;
-    MarkChanged();
+    if (origin != fillOrigin_) {
+        fillOrigin_ = origin;
+        MarkChanged();
+    }
 }
 
 void Image::SetFillAmount(float amount) {
-    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
-    MarkChanged();
+    const float clamped = std::clamp(amount, 0.0f, 1.0f);
+    if (clamped != fillAmount_) {
+        fillAmount_ = clamped;
+        MarkChanged();
+    }
 }
 
 void Image::SetFillClockwise(bool clockwise) {
-    fillClockwise_ = clockwise;
-    MarkChanged();
+    if (clockwise != fillClockwise_) {
+        fillClockwise_ = clockwise;
+        MarkChanged();
+    }
 }
 
 void Image::SetPreserveAspect(bool preserve) {
-    preserveAspect_ = preserve;
-    MarkChanged();
+    if (preserve != preserveAspect_) {
+        preserveAspect_ = preserve;
+        MarkChanged();
+    }
 }
 
 }  // namespace engine

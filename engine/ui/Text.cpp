@@ -17,18 +17,24 @@ void Text::SetFont(FontAsset font) {
 }
 
 void Text::SetFontSize(float size) {
-    fontSize_ = size;
-    MarkChanged();
+    if (size != fontSize_) {
+        fontSize_ = size;
+        MarkChanged();
+    }
 }
 
 void Text::SetAlignment(Alignment alignment) {
-    alignment_ = alignment;
-    MarkChanged();
+    if (alignment != alignment_) {
+        alignment_ = alignment;
+        MarkChanged();
+    }
 }
 
 void Text::SetWrap(bool wrap) {
-    wrap_ = wrap;
-    MarkChanged();
+    if (wrap != wrap_) {
+        wrap_ = wrap;
+        MarkChanged();
+    }
 }
 
 }  // namespace engine

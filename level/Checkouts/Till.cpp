@@ -17,7 +17,7 @@ void Till::SetIsOpen(bool value) {
     }
 }
 
-// The till does not check what entered: only the shopper reaches tills.
+// The till does not check what entered: its trigger meets only the shopper's layer.
 void Till::OnTriggerEnter2D(engine::Collider2D& /*other*/) {
     if (!open_) {
         audioManager->Play(Audio::SoundId::TillUnavailable);

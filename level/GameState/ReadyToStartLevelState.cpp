@@ -24,7 +24,9 @@ void ReadyToStartLevelState::OnStateEntered() {
     Character::Character& shopper = *characterManager->Character();
     shopper.SetIsUserInputEnabled(true);
     firstMove_ = shopper.MovedEvent.Subscribe([this] { OnCharacterMovedForTheFirstTime(); });
-    // The swinging aisles' sound would be switched back on here once the level has aisles.
+    if (swingingAislesManager) {
+        swingingAislesManager->SetIsAudioEnabled(true);
+    }
     audioManager->FadeIn(Audio::SoundId::InStoreMusic, 2.0f);
 }
 

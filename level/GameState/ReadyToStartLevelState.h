@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/core/Required.h"
 #include "engine/core/Subscription.h"
 #include "level/GameState/BaseState.h"
+#include "level/GameState/SwingingAislesAudio.h"
 
 namespace Assets::Scripts::Character {
 class CharacterManager;
@@ -31,6 +33,8 @@ public:
     engine::Required<Level::GameControlsUI> gameControlsUI{*this, "gameControlsUI"};
     engine::Required<GameStateMachine> gameStateMachine{*this, "gameStateMachine"};
     engine::Required<Level::QuitLevelButton> quitButton{*this, "quitButton"};
+    // Empty in a level without swinging aisles.
+    engine::Ref<SwingingAislesAudio> swingingAislesManager;
 
     void OnStateEntered() override;
     void OnStateExited() override;

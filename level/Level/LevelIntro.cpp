@@ -50,6 +50,12 @@ void LevelIntro::Stop() {
     StartExit();
 }
 
+void LevelIntro::SetAislesAudio(bool value) {
+    if (swingingAislesManager) {
+        swingingAislesManager->SetIsAudioEnabled(value);
+    }
+}
+
 void LevelIntro::StartExit() {
     if (exitStarted_) {
         return;
@@ -60,6 +66,7 @@ void LevelIntro::StartExit() {
 }
 
 engine::Routine LevelIntro::PlayRoutine() {
+    SetAislesAudio(false);
     cinematicBlackBars->Close();
     if (!cameraTracks_.empty() && cameraTracks_.front()) {
         levelCameraManager->ImmediatelyZoom(static_cast<float>(cameraTracks_.front()->Zoom()));
@@ -68,6 +75,7 @@ engine::Routine LevelIntro::PlayRoutine() {
 
     levelCameraManager->SetDampingOn(false);
     cinematicBlackBars->CinematicMode();
+    SetAislesAudio(true);
     if (levelTitleGUI) {
         levelTitleGUI->SetActive(true);
     }

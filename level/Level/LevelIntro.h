@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Required.h"
 #include "engine/core/RoutineRunner.h"
+#include "level/GameState/SwingingAislesAudio.h"
 
 namespace engine {
 class GameObject;
@@ -42,6 +43,8 @@ public:
     engine::Required<CinematicBlackBars> cinematicBlackBars{*this, "cinematicBlackBars"};
     engine::Required<engine::GameObject> levelTitleGUI{*this, "levelTitleGUI"};
     engine::Required<GameState::GameStateMachine> gameStateMachine{*this, "gameStateMachine"};
+    // Silent while the screen closes, heard once the flight begins; empty without aisles.
+    engine::Ref<GameState::SwingingAislesAudio> swingingAislesManager;
 
     // Starts the intro unless it has already been started.
     void Play();
@@ -59,6 +62,7 @@ private:
     engine::Routine PlayRoutine();
     engine::Routine ExitRoutine();
     void StartExit();
+    void SetAislesAudio(bool value);
 
     std::vector<engine::Ref<Camera_::LevelIntroCameraTrack>> cameraTracks_;
     engine::RoutineHandle playCoroutine_;

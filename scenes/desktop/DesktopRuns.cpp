@@ -18,82 +18,96 @@ namespace {
 
 constexpr int kScreenshotWidth = 1280;
 constexpr int kScreenshotHeight = 720;
+// The shop's own trolley stands for the game in the desktop's window list.
+constexpr const char* kWindowIcon = "sprites/VuzizShoppingCart/VuzizShoppingCart_SE.svg";
 
-// The run's one window or offscreen picture, kept while the run lasts.
-std::unique_ptr<engine::sdl::DesktopApp> window;
-std::unique_ptr<engine::sdl::HeadlessRenderer> picture;
+class SdlDesktopWindow final : public DesktopWindow {
+public:
+    SdlDesktopWindow(GameRuntime& runtime, std::unique_ptr<engine::sdl::DesktopApp> app)
+        : runtime_(runtime), app_(std::move(app)) {}
+    // The scene goes while the sound device it plays on is still open.
+    ~SdlDesktopWindow() override { runtime_.Loop().SetScene(nullptr); }
 
-bool OpenWindow(GameRuntime& runtime, const CommandLineOptions& options) {
+    int Run(GameRuntime& runtime, ReplayRecorder* recorder) override {
+        return recorder != nullptr ? RunFixedStep(runtime, *recorder) : app_->Run(runtime.Loop());
+    }
+
+private:
+    // While recording, every frame is one fixed step long (so that the replay
+    // plays the same frames); the loop then keeps real time by sleeping.
+    int RunFixedStep(GameRuntime& runtime, ReplayRecorder& recorder) {
+        using Clock = std::chrono::steady_clock;
+        const auto step = std::chrono::duration<double>(GameLauncher::kFixedStep);
+        app_->Attach(runtime.Loop());
+        // A replay holds one play of one scene: replaying the level or going on
+        // to the next one ends the recording.
+        const engine::Scene* recorded = runtime.Loop().CurrentScene();
+        auto next = Clock::now();
+        for (;;) {
+            if (runtime.Loop().CurrentScene() != recorded) {
+                recorder.Stop();
+            }
+            recorder.BeginFrame();
+            if (!app_->Step(runtime.Loop(), GameLauncher::kFixedStep)) {
+                break;
+            }
+            next += std::chrono::duration_cast<Clock::duration>(step);
+            std::this_thread::sleep_until(next);
+        }
+        return 0;
+    }
+
+    GameRuntime& runtime_;
+    std::unique_ptr<engine::sdl::DesktopApp> app_;
+};
+
+class SdlDesktopPicture final : public DesktopPicture {
+public:
+    SdlDesktopPicture(GameRuntime& runtime, std::unique_ptr<engine::sdl::HeadlessRenderer> picture)
+        : runtime_(runtime), picture_(std::move(picture)) {}
+    ~SdlDesktopPicture() override { runtime_.Loop().SetScene(nullptr); }
+
+    std::string Save(GameRuntime& runtime, const std::string& file) override {
+        engine::Scene* scene = runtime.Loop().CurrentScene();
+        if (scene == nullptr) {
+            return "there is no scene to draw";
+        }
+        picture_->Render(*scene);
+        return picture_->WritePng(file);
+    }
+
+private:
+    GameRuntime& runtime_;
+    std::unique_ptr<engine::sdl::HeadlessRenderer> picture_;
+};
+
+std::unique_ptr<DesktopWindow> OpenWindow(GameRuntime& runtime, const CommandLineOptions& options,
+                                          engine::FrameStats* stats) {
     engine::sdl::DesktopApp::Options settings;
     settings.contentFolder = runtime.Settings().contentDir;
     settings.dataFolder = runtime.Settings().dataDir;
     settings.quitAfterFrames = options.frames.value_or(0);
+    settings.frameStats = stats;
+    settings.icon = kWindowIcon;
     try {
-        window = std::make_unique<engine::sdl::DesktopApp>(runtime.Context(), settings);
+        return std::make_unique<SdlDesktopWindow>(
+            runtime, std::make_unique<engine::sdl::DesktopApp>(runtime.Context(), settings));
     } catch (const engine::sdl::SdlError& error) {
         std::cerr << "plenkor: " << error.what() << "\n";
-        return false;
+        return nullptr;
     }
-    return true;
 }
 
-// While recording, every frame is one fixed step long (so that the replay
-// plays the same frames); the loop then keeps real time by sleeping.
-int RunFixedStep(GameRuntime& runtime, ReplayRecorder& recorder) {
-    using Clock = std::chrono::steady_clock;
-    const auto step = std::chrono::duration<double>(GameLauncher::kFixedStep);
-    window->Attach(runtime.Loop());
-    // A replay holds one play of one scene: replaying the level or going on
-    // to the next one ends the recording.
-    const engine::Scene* recorded = runtime.Loop().CurrentScene();
-    auto next = Clock::now();
-    for (;;) {
-        if (runtime.Loop().CurrentScene() != recorded) {
-            recorder.Stop();
-        }
-        recorder.BeginFrame();
-        if (!window->Step(runtime.Loop(), GameLauncher::kFixedStep)) {
-            break;
-        }
-        next += std::chrono::duration_cast<Clock::duration>(step);
-        std::this_thread::sleep_until(next);
-    }
-    return 0;
-}
-
-int RunWindow(GameRuntime& runtime, const CommandLineOptions& /*options*/,
-              ReplayRecorder* recorder) {
-    const int code =
-        recorder != nullptr ? RunFixedStep(runtime, *recorder) : window->Run(runtime.Loop());
-    runtime.Loop().SetScene(nullptr);
-    window.reset();
-    return code;
-}
-
-bool OpenScreenshot(GameRuntime& runtime) {
+std::unique_ptr<DesktopPicture> OpenPicture(GameRuntime& runtime) {
     try {
-        picture = std::make_unique<engine::sdl::HeadlessRenderer>(
-            runtime.Context(), kScreenshotWidth, kScreenshotHeight, runtime.Settings().contentDir);
+        return std::make_unique<SdlDesktopPicture>(
+            runtime, std::make_unique<engine::sdl::HeadlessRenderer>(
+                         runtime.Context(), kScreenshotWidth, kScreenshotHeight,
+                         runtime.Settings().contentDir));
     } catch (const engine::sdl::SdlError& error) {
         std::cerr << "plenkor: " << error.what() << "\n";
-        return false;
+        return nullptr;
     }
-    return true;
-}
-
-bool SaveScreenshot(GameRuntime& runtime, const std::string& file) {
-    engine::Scene* scene = runtime.Loop().CurrentScene();
-    if (scene == nullptr) {
-        return false;
-    }
-    picture->Render(*scene);
-    const bool saved = picture->SavePng(file);
-    if (!saved) {
-        std::cerr << "plenkor: could not write " << file << "\n";
-    }
-    runtime.Loop().SetScene(nullptr);
-    picture.reset();
-    return saved;
 }
 
 }  // namespace
@@ -101,9 +115,7 @@ bool SaveScreenshot(GameRuntime& runtime, const std::string& file) {
 DesktopRuns MakeDesktopRuns() {
     DesktopRuns runs;
     runs.openWindow = OpenWindow;
-    runs.window = RunWindow;
-    runs.openScreenshot = OpenScreenshot;
-    runs.saveScreenshot = SaveScreenshot;
+    runs.openPicture = OpenPicture;
     return runs;
 }
 

@@ -3,6 +3,9 @@
 #include "actors/Camera_/CameraWaypoint.h"
 #include "actors/Camera_/LevelCameraManager.h"
 #include "actors/Camera_/LevelIntroCameraTrack.h"
+#include "actors/NPC/NPCManager.h"
+#include "actors/Spillages/SpillagesManager.h"
+#include "actors/SwingingAisles/SwingingAislesManager.h"
 #include "engine/core/Scene.h"
 #include "level/Checkouts/TillsManager.h"
 #include "level/GameModes/GameModeManager.h"
@@ -84,6 +87,12 @@ void LevelFlowBuilder::BuildModes() {
     moves.moveCount = parts_.moveCounter;
     moves.starRatingProgressBar = parts_.starBar;
     parts_.gameModeManager->gameModes = {&timer, &moves};
+    if (parts_.npcManager != nullptr) {
+        parts_.gameModeManager->gameplayNPCManager = *parts_.npcManager;
+    }
+    if (parts_.spillagesManager != nullptr) {
+        parts_.gameModeManager->spillagesManager = *parts_.spillagesManager;
+    }
 }
 
 void LevelFlowBuilder::BuildObservers() {
@@ -105,6 +114,7 @@ void LevelFlowBuilder::BuildIntro() {
     intro.cinematicBlackBars = parts_.blackBars;
     intro.levelTitleGUI = parts_.levelTitle;
     intro.gameStateMachine = parts_.gameStateMachine;
+    intro.swingingAislesManager = parts_.swingingAislesManager;
     LevelBuild build{runtime_, map_, scene_, parts_};
     BuildMapObjects(MapObjectKind::Step::Intro, build);
 }
@@ -144,6 +154,9 @@ void GiveParts(State& state, const LevelParts& parts) {
     }
     if constexpr (requires { state.phoneMessagesController; }) {
         state.phoneMessagesController = parts.phoneMessages;
+    }
+    if constexpr (requires { state.swingingAislesManager; }) {
+        state.swingingAislesManager = parts.swingingAislesManager;
     }
     if constexpr (requires { state.quitButton; }) {
         state.quitButton = parts.quitButton;

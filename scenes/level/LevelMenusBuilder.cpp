@@ -155,7 +155,8 @@ void LevelMenusBuilder::BuildQuitMenu() {
     MenuButton(
         panel, "Replay", "Hud_IconReplay", 0, [manager] { manager->ReplayLevel(); }, false);
     MenuButton(
-        panel, "Main Menu", "Hud_IconHome", 1, [manager] { manager->OpenMainMenuScene(); }, false);
+        panel, "Main Menu", "Hud_IconLevels", 1,
+        [manager] { manager->OpenSelectedGameModeProgressMenu(); }, false);
     parts_.menusManager->cachedMenus.emplace_back(&menu);
     BuildKeyboardControls(menu);
 }
@@ -192,7 +193,8 @@ void LevelMenusBuilder::BuildWinMenu() {
     MenuButton(
         options, "Replay", "Hud_IconReplay", -1, [manager] { manager->ReplayLevel(); }, true);
     MenuButton(
-        options, "Main Menu", "Hud_IconHome", 1, [manager] { manager->OpenMainMenuScene(); }, true);
+        options, "Main Menu", "Hud_IconLevels", 1,
+        [manager] { manager->OpenSelectedGameModeProgressMenu(); }, true);
     menu.optionButtons = &group;
     menu.levelCompleteTasksManager = parts_.levelCompleteTasksManager;
     menu.inGameMenusManager = parts_.menusManager;
@@ -240,7 +242,8 @@ void LevelMenusBuilder::BuildLoseMenu() {
     MenuButton(
         panel, "Replay", "Hud_IconReplay", -1, [manager] { manager->ReplayLevel(); }, true);
     MenuButton(
-        panel, "Main Menu", "Hud_IconHome", 1, [manager] { manager->OpenMainMenuScene(); }, true);
+        panel, "Main Menu", "Hud_IconLevels", 1,
+        [manager] { manager->OpenSelectedGameModeProgressMenu(); }, true);
     parts_.menusManager->cachedMenus.emplace_back(&menu);
 }
 

@@ -55,6 +55,15 @@ namespace Phone {
 class Phone;
 class PhoneMessagesController;
 }  // namespace Phone
+namespace NPC {
+class NPCManager;
+}
+namespace Spillages {
+class SpillagesManager;
+}
+namespace SwingingAisles {
+class SwingingAislesManager;
+}
 namespace ScoreObserver {
 class MoveCountScoreObserver;
 class ScoreObserverManager;
@@ -89,6 +98,10 @@ struct LevelParts {
     S::Items::ItemManager* itemManager = nullptr;
     S::Checkouts::TillsManager* tillsManager = nullptr;
     S::Character::CharacterManager* characterManager = nullptr;
+    // hazards (none when the map has no such layer)
+    S::NPC::NPCManager* npcManager = nullptr;
+    S::Spillages::SpillagesManager* spillagesManager = nullptr;
+    S::SwingingAisles::SwingingAislesManager* swingingAislesManager = nullptr;
     // flow (made before the HUD so that the HUD can point at it)
     S::GameState::GameStateMachine* gameStateMachine = nullptr;
     S::GameState::LevelSceneData* levelSceneData = nullptr;

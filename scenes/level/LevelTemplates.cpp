@@ -4,7 +4,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/Character/Character.h"
 #include "level/Items/Hover.h"
@@ -13,6 +12,7 @@
 #include "level/Trolley/TrolleyManager.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameRuntime.h"
+#include "scenes/level/LevelLayers.h"
 
 namespace scenes {
 namespace {
@@ -74,8 +74,7 @@ engine::Prefab LevelTemplates::Shopper(const std::string& sprites,
             shopper.SetTag(S::Character::Character::CHARACTER_TAG);
             auto& collider = shopper.AddComponent<engine::CircleCollider2D>();
             collider.SetRadius(radius);
-            // The shopper probes cells for what stands there; its own collider must not answer.
-            collider.SetLayer(engine::Physics2D::kIgnoreProbesLayer);
+            collider.SetLayer(LevelLayers::kShopper);
             engine::Animator& animator = AddAnimatedSprite(shopper, *table);
             auto& person = shopper.AddComponent<engine::AudioSource>();
             person.SetClip(personSound);

@@ -2,19 +2,21 @@
 
 #include "scenes/level/kinds/CameraTracksKind.h"
 #include "scenes/level/kinds/ItemsKind.h"
+#include "scenes/level/kinds/NPCsKind.h"
 #include "scenes/level/kinds/ShopperKind.h"
+#include "scenes/level/kinds/SpillagesKind.h"
+#include "scenes/level/kinds/SwingingAislesKind.h"
 #include "scenes/level/kinds/TillsKind.h"
 
 namespace scenes {
 
 // The order is the order of the objects in the scene: the items before the
-// tills that check them, the shopper last among the actors.
+// tills that check them, the hazards before the shopper, which comes last
+// among the actors (the shopper's probes take the first collider at a point).
 const std::vector<MapObjectKind>& MapObjectKinds() {
     static const std::vector<MapObjectKind> kinds = {
-        ItemsKind(),
-        TillsKind(),
-        ShopperKind(),
-        CameraTracksKind(),
+        ItemsKind(),          TillsKind(),   SpillagesKind(),    NPCsKind(),
+        SwingingAislesKind(), ShopperKind(), CameraTracksKind(),
     };
     return kinds;
 }

@@ -11,6 +11,12 @@ namespace scenes {
 UiKit::UiKit(GameContent& content, engine::Scene& scene)
     : hud_(content.Hud()), sprites_(content.SpriteTableAt(content.Hud().sprites)), scene_(scene) {}
 
+UiKit::UiKit(GameContent& content, const HudConfig& layout, engine::Scene& scene)
+    : hud_(layout),
+      sprites_(content.SpriteTableAt(content.Hud().sprites)),
+      ownSprites_(&content.SpriteTableAt(layout.sprites)),
+      scene_(scene) {}
+
 engine::GameObject& UiKit::Canvas(const std::string& name, int sortOrder) {
     engine::GameObject& object = scene_.CreateGameObject(name);
     auto& canvas = object.AddComponent<engine::Canvas>();
@@ -83,6 +89,11 @@ engine::Button& UiKit::ButtonOn(engine::GameObject& object) {
 }
 
 std::shared_ptr<const engine::Sprite> UiKit::Sprite(const std::string& name) const {
+    if (ownSprites_ != nullptr) {
+        if (auto sprite = ownSprites_->FindSprite(name)) {
+            return sprite;
+        }
+    }
     return sprites_.FindSprite(name);
 }
 

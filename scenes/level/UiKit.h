@@ -20,6 +20,9 @@ namespace scenes {
 class UiKit {
 public:
     UiKit(GameContent& content, engine::Scene& scene);
+    // Placed by another layout file; its sprites are looked up in its own
+    // table first, then in the heads-up display's.
+    UiKit(GameContent& content, const HudConfig& layout, engine::Scene& scene);
 
     const HudConfig& Config() const { return hud_; }
     // The canvas every interface object of the level hangs under.
@@ -39,6 +42,7 @@ public:
 private:
     const HudConfig& hud_;
     const engine::SpriteTable& sprites_;
+    const engine::SpriteTable* ownSprites_ = nullptr;
     engine::Scene& scene_;
 };
 

@@ -278,5 +278,34 @@ TEST(WorldShape2D, PointsOnTheOutlineAreInside) {
     EXPECT_FALSE(circle.ContainsPoint({1.51f, 1.0f}));
 }
 
+// A trigger mask works like a collision matrix: a pair meets only when each
+// side's mask holds the other's layer, whichever of the two was enabled first.
+TEST_F(PhysicsTest, TriggerMasksKeepLayersApart) {
+    Body till = Circle("till", {0.0f, 0.0f});
+    Body shopper = Circle("shopper", {-3.0f, 0.0f});
+    Body passerBy = Circle("passer-by", {3.0f, 0.0f});
+    Body nosy = Circle("nosy", {0.0f, 3.0f});
+    shopper.collider->SetLayer(2);
+    passerBy.collider->SetLayer(3);
+    till.collider->SetTriggerMask(1u << 2);
+    nosy.collider->SetLayer(2);
+    nosy.collider->SetTriggerMask(~(1u << 0));  // it does not meet the till's layer
+    world.scene->Activate();
+    world.Frame();
+    for (Body* body : {&shopper, &passerBy, &nosy}) {
+        body->object->GetTransform().SetPosition({0.05f, 0.05f});
+    }
+    world.Frames(2);
+    EXPECT_EQ(till.log->entries, Names{"shopper"});
+    EXPECT_EQ(passerBy.log->entries, (Names{"shopper", "nosy"})) << "its own mask is open";
+    EXPECT_EQ(nosy.log->entries, (Names{"shopper", "passer-by"})) << "but not the till";
+    EXPECT_FALSE(Physics().AreOverlapping(*till.collider, *passerBy.collider));
+
+    // Opening the mask lets the overlap begin at the next step.
+    till.collider->SetTriggerMask(Physics2D::kAllLayers);
+    world.Frame();
+    EXPECT_EQ(till.log->entries, (Names{"shopper", "passer-by"}));
+}
+
 }  // namespace
 }  // namespace engine

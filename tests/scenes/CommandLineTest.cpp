@@ -6,10 +6,10 @@ namespace {
 
 using scenes::ParseCommandLine;
 
-TEST(CommandLine, NoArgumentsStartsTheFirstTimerLevelInAWindow) {
+TEST(CommandLine, NoArgumentsStartsTheInitialSceneInAWindow) {
     const auto result = ParseCommandLine(std::vector<std::string>{});
     ASSERT_TRUE(result.Ok()) << result.error;
-    EXPECT_EQ(result.options.scene, "TimerLevel1");
+    EXPECT_EQ(result.options.scene, "InitialScene");
     EXPECT_FALSE(result.options.headless);
     EXPECT_TRUE(result.options.contentDir.empty());
 }

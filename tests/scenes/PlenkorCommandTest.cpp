@@ -94,14 +94,20 @@ TEST(PlenkorCommand, RecordsScriptedSwipesIntoAReplayThatWinsAgain) {
     EXPECT_EQ(played.LastLine(), recorded.LastLine());
 }
 
-TEST(PlenkorCommand, RefusesALevelMapThatLacksWhatTheSceneNeeds) {
-    TempFolder content;
+// A content folder of links to the shipped one, except `replaced`, which
+// starts empty.
+void LinkContentExcept(const fs::path& folder, const std::string& replaced) {
     for (const auto& entry : fs::directory_iterator(kContent)) {
-        if (entry.path().filename() != "levels") {
-            fs::create_directory_symlink(entry.path(), content.Path() / entry.path().filename());
+        if (entry.path().filename() != replaced) {
+            fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
         }
     }
-    fs::create_directories(content.Path() / "levels");
+    fs::create_directories(folder / replaced);
+}
+
+TEST(PlenkorCommand, RefusesALevelMapThatLacksWhatTheSceneNeeds) {
+    TempFolder content;
+    LinkContentExcept(content.Path(), "levels");
     std::ifstream in(kContent + "/levels/TimerLevel1.tmj");
     std::string map((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string walkable = "\"name\": \"Walkable\"";
@@ -114,6 +120,80 @@ TEST(PlenkorCommand, RefusesALevelMapThatLacksWhatTheSceneNeeds) {
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.output.find("TimerLevel1.tmj"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("no \"Walkable\" tile layer"), std::string::npos) << run.output;
+}
+
+// The map passes its check, but the scene cannot be built (its sprite
+// tables are missing): in a window too, the run says why and ends cleanly
+// (under the sanitizers, an exit through freed memory would abort instead).
+TEST(PlenkorCommand, ASceneThatFailsToBuildInAWindowEndsWithTheReason) {
+    TempFolder content;
+    LinkContentExcept(content.Path(), "sprites");
+    const CommandRun run =
+        Plenkor("--scene TimerLevel1 --frames 5 --content " + content.Path().string() +
+                " --data-dir " + (content.Path() / "data").string());
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_NE(run.output.find("sprites.json: cannot open the file"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("TimerLevel1 could not be built"), std::string::npos) << run.output;
+}
+
+TEST(PlenkorCommand, AScreenshotIsWrittenWholeOrFailsWithTheReason) {
+    TempFolder data;
+    std::ofstream(data.Path() / "a-file") << "not a folder";
+    fs::create_directories(data.Path() / "a-folder.png");
+    struct Case {
+        std::string target;
+        bool written;
+    };
+    const Case cases[] = {
+        {(data.Path() / "new" / "shot.png").string(), true},
+        {"/dev/full", false},                                     // a device, not a file
+        {(data.Path() / "a-file" / "shot.png").string(), false},  // under a file
+        {(data.Path() / "a-folder.png").string(), false},
+    };
+    for (const Case& c : cases) {
+        const CommandRun run = Plenkor("--scene TimerLevel1 --frames 2 --screenshot " + c.target +
+                                       " --data-dir " + (data.Path() / "data").string());
+        if (c.written) {
+            EXPECT_EQ(run.exitCode, 0) << c.target << "\n" << run.output;
+            std::ifstream png(c.target, std::ios::binary);
+            std::string signature(8, '\0');
+            png.read(signature.data(), 8);
+            EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n") << c.target;
+        } else {
+            EXPECT_EQ(run.exitCode, 3) << c.target << "\n" << run.output;
+            EXPECT_NE(run.output.find("could not write " + c.target + ": "), std::string::npos)
+                << run.output;
+        }
+    }
+    // Nothing half-written is left beside the pictures.
+    for (const auto& entry : fs::recursive_directory_iterator(data.Path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
+            << entry.path();
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST(PlenkorCommand, FrameStatsSummariseEveryFrameBeforeTheResultLine) {
+    TempFolder data;
+    const CommandRun run = Plenkor("--headless --scene TimerLevel1 --frames 30 --frame-stats" +
+                                   std::string(" --data-dir ") + data.Path().string());
+    // The summary is the line before the result line.
+    const size_t result = run.output.rfind("\nresult: ");
+    ASSERT_NE(result, std::string::npos) << run.output;
+    const size_t start = run.output.rfind('\n', result - 1);
+    const std::string line = run.output.substr(start + 1, result - start - 1);
+    double median = -1.0;
+    double p95 = -1.0;
+    double max = -1.0;
+    char end = '\0';
+    ASSERT_EQ(std::sscanf(line.c_str(), "frames: n=30 median=%lf p95=%lf max=%lf%c", &median, &p95,
+                          &max, &end),
+              3)
+        << line;
+    EXPECT_GE(median, 0.0);
+    EXPECT_LE(median, p95);
+    EXPECT_LE(p95, max);
 }
 
 TEST(PlenkorCommand, PrintProgressWritesNothing) {

@@ -94,13 +94,13 @@ public:
     // Activates the scene (first time), runs a frame and draws it fully sharp.
     engine::sdl::Image Draw() {
         Step();
-        renderer.Render(scene);
+        lastTally = renderer.Render(scene);
         return renderer.ReadPixels();
     }
     // The same, drawn as a window draws its frames (within the raster budget).
     engine::sdl::Image DrawFrame() {
         Step();
-        renderer.RenderFrame(scene);
+        lastTally = renderer.RenderFrame(scene);
         return renderer.ReadPixels();
     }
 
@@ -120,6 +120,8 @@ public:
     engine::FrameLoop loop;
     engine::HeadlessDriver driver;
     engine::sdl::HeadlessRenderer renderer;
+    // What the last Draw or DrawFrame drew from stand-ins or left out.
+    engine::sdl::PaintTally lastTally;
 
 private:
     void Step() {

@@ -62,23 +62,26 @@ TEST_F(TextureCacheTest, WhileTheSizeChangesEveryFrameTheClosestRasterStandsIn) 
 }
 
 TEST_F(TextureCacheTest, DeferredPicturesAreRasterisedTogether) {
-    cache_.SetDeferring(true);
-    EXPECT_EQ(cache_.Get("red.svg", 40), nullptr);
-    EXPECT_EQ(cache_.Get("green.svg", 50), nullptr);
-    EXPECT_EQ(cache_.Get("blue.svg", 60), nullptr);
+    const engine::sdl::RasterMode deferred{.deferred = true};
+    EXPECT_EQ(cache_.Find("red.svg", 40, 0, deferred).raster, nullptr);
+    EXPECT_EQ(cache_.Find("green.svg", 50, 0, deferred).raster, nullptr);
+    EXPECT_EQ(cache_.Find("blue.svg", 60, 0, deferred).fit, engine::sdl::RasterFit::Missing);
     EXPECT_TRUE(cache_.HasPending());
-    EXPECT_TRUE(cache_.ResolvePending());
+    // A look-up that is not deferred, between two deferred ones, is made at once.
+    EXPECT_EQ(cache_.Find("white.svg", 30, 0, {}).fit, engine::sdl::RasterFit::Exact);
+    EXPECT_TRUE(cache_.ResolvePending(false).repaint);
     EXPECT_FALSE(cache_.HasPending());
     EXPECT_EQ(cache_.Get("green.svg", 50)->width, 50);
-    EXPECT_EQ(cache_.RasterCount(), 3u);
+    EXPECT_EQ(cache_.RasterCount(), 4u);
 }
 
 TEST_F(TextureCacheTest, UnreadablePicturesAreReportedOnceByName) {
     engine::LogCapture log;
-    cache_.SetDeferring(true);
-    EXPECT_EQ(cache_.Get("missing/gone.svg", 40), nullptr);
-    EXPECT_EQ(cache_.Get("broken.svg", 40), nullptr);  // there, but not a picture
-    cache_.ResolvePending();
+    const engine::sdl::RasterMode deferred{.deferred = true};
+    EXPECT_EQ(cache_.Find("missing/gone.svg", 40, 0, deferred).raster, nullptr);
+    // There, but not a picture: no later frame will draw it, so it is not counted as pending.
+    EXPECT_EQ(cache_.Find("broken.svg", 40, 0, deferred).fit, engine::sdl::RasterFit::Unreadable);
+    cache_.ResolvePending(false);
     cache_.EndFrame();
     EXPECT_EQ(cache_.Get("missing/gone.svg", 40), nullptr);
     EXPECT_EQ(cache_.Get("broken.svg", 40), nullptr);

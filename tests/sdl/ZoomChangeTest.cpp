@@ -16,6 +16,7 @@ namespace sdltest {
 namespace {
 
 using engine::Vector2;
+using engine::sdl::RasterFit;
 using engine::sdl::TextureCache;
 
 // Once the new size holds, pictures that draw as nothing are made at once;
@@ -26,22 +27,22 @@ TEST(RasterBudget, PicturesWithAStandInWaitForTheBudgetOthersDoNot) {
     TextureCache cache(target.Renderer());
     cache.SetRoot(PLENKOR_TEST_DATA_DIR);
     cache.SetBudget({0.0, 1});
-    cache.SetDeferring(true);
+    const engine::sdl::RasterMode deferred{.deferred = true};
     const std::vector<std::string> zoomed = {"red.svg", "green.svg", "blue.svg"};
     for (const std::string& file : zoomed) {
-        cache.Get(file, 40);
+        EXPECT_EQ(cache.Find(file, 40, 0, deferred).fit, RasterFit::Missing);
     }
-    EXPECT_TRUE(cache.ResolvePending());  // they were missing: all made, painted again
+    EXPECT_TRUE(cache.ResolvePending(false).repaint);  // they were missing: all made, painted again
     cache.EndFrame();
     const auto frame = [&](bool withNewPicture) {
         for (const std::string& file : zoomed) {
-            ASSERT_NE(cache.Get(file, 60), nullptr);
+            ASSERT_NE(cache.Find(file, 60, 0, deferred).raster, nullptr);
         }
         if (withNewPicture) {
-            EXPECT_EQ(cache.Get("white.svg", 60), nullptr);
+            EXPECT_EQ(cache.Find("white.svg", 60, 0, deferred).raster, nullptr);
         }
-        const bool repaint = cache.ResolvePending();
-        EXPECT_EQ(repaint, withNewPicture);
+        const engine::sdl::Resolved resolved = cache.ResolvePending(false);
+        EXPECT_EQ(resolved.repaint, withNewPicture);
         cache.EndFrame();
     };
     frame(false);  // the zoom: stand-ins, nothing rasterised
@@ -51,11 +52,11 @@ TEST(RasterBudget, PicturesWithAStandInWaitForTheBudgetOthersDoNot) {
     frame(false);
     frame(false);
     EXPECT_EQ(cache.RasterCount(), 7u);
-    const uint64_t incomplete = cache.IncompleteCount();
     for (const std::string& file : zoomed) {
-        EXPECT_EQ(cache.Get(file, 60)->width, 60);
+        const engine::sdl::RasterLookup lookup = cache.Find(file, 60, 0, deferred);
+        EXPECT_EQ(lookup.fit, RasterFit::Exact);
+        EXPECT_EQ(lookup.raster->width, 60);
     }
-    EXPECT_EQ(cache.IncompleteCount(), incomplete);
 }
 
 // Three solid pictures side by side, over a white floor or over nothing,
@@ -98,7 +99,7 @@ protected:
         const auto [x, y] = world_.PixelOf(camera_, {0.0f, 0.2f});
         EXPECT_TRUE(PixelIs(image, x, y, GetParam() ? kWhite : kBlack)) << "frame " << frame;
     }
-    uint64_t Incomplete() { return world_.renderer.Renderer().Textures().IncompleteCount(); }
+    bool LastFrameComplete() const { return world_.lastTally.Complete(); }
 
     const std::vector<std::string> kFiles = {"red.svg", "green.svg", "blue.svg"};
     const std::vector<Rgba8> kColours = {kRed, kGreen, kBlue};
@@ -115,9 +116,8 @@ TEST_P(ZoomChange, PicturesStayOnScreenAndGetSharpOverTheNextFrames) {
     camera_.SetFieldOfView(camera_.FieldOfView() * 0.7f);
     int sharpFrame = -1;
     for (int frame = 0; frame < 20 && sharpFrame < 0; ++frame) {
-        const uint64_t before = Incomplete();
         ExpectAllDrawn(world_.DrawFrame(), frame);
-        if (frame > 0 && Incomplete() == before) {
+        if (frame > 0 && LastFrameComplete()) {
             sharpFrame = frame;
         }
     }
@@ -128,9 +128,8 @@ TEST_P(ZoomChange, PicturesStayOnScreenAndGetSharpOverTheNextFrames) {
     }
     EXPECT_EQ(world_.renderer.Renderer().Textures().RasterCount(), Pictures());
     EXPECT_EQ(world_.renderer.Renderer().LastCameraUsedLayerCache(), GetParam());
-    const uint64_t before = Incomplete();
     ExpectAllDrawn(world_.DrawFrame(), 60);
-    EXPECT_EQ(Incomplete(), before);
+    EXPECT_TRUE(LastFrameComplete());
 }
 
 // A screenshot taken right after a zoom is as sharp as one taken later.
@@ -140,9 +139,9 @@ TEST_P(ZoomChange, ASharpRenderRightAfterAZoomNeedsNoStandIns) {
     camera_.SetFieldOfView(camera_.FieldOfView() * 1.3f);
     const engine::sdl::Image shot = world_.Draw();
     ExpectAllDrawn(shot, 0);
-    const uint64_t before = Incomplete();
+    EXPECT_TRUE(LastFrameComplete());
     const engine::sdl::Image next = world_.DrawFrame();
-    EXPECT_EQ(Incomplete(), before);  // nothing drawn scaled: the rasters were made
+    EXPECT_TRUE(LastFrameComplete());  // nothing drawn scaled: the rasters were made
     ExpectAllDrawn(next, 1);
 }
 

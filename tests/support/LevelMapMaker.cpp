@@ -118,6 +118,29 @@ LevelMapMaker& LevelMapMaker::Till(Cell cell, bool first) {
     return *this;
 }
 
+LevelMapMaker& LevelMapMaker::StandingNPC(Cell cell, const std::string& type,
+                                          const std::string& direction, bool animate,
+                                          bool pauseable) {
+    standing_.push_back({cell, type, direction, animate, pauseable});
+    return *this;
+}
+
+LevelMapMaker& LevelMapMaker::WalkingNPC(const Route& route) {
+    walking_.push_back(route);
+    return *this;
+}
+
+LevelMapMaker& LevelMapMaker::Spillage(Cell cell) {
+    spillages_.push_back(cell);
+    return *this;
+}
+
+LevelMapMaker& LevelMapMaker::SwingingAisle(Cell cell, const std::string& type, float initialDelay,
+                                            float swingDelay) {
+    aisles_.push_back({cell, type, initialDelay, swingDelay});
+    return *this;
+}
+
 LevelMapMaker& LevelMapMaker::CameraTrack(engine::Vector2 from, engine::Vector2 to, float delay,
                                           int zoom) {
     tracks_.push_back({from, to, delay, zoom});
@@ -175,6 +198,44 @@ std::string LevelMapMaker::Json() const {
         object["properties"] = {Property("first", "bool", till.kind == "first")};
         tills.push_back(object);
     }
+    json npcs = json::array();
+    for (const Person& person : standing_) {
+        json object = CentreOf(id++, "NPC", person.cell);
+        object["properties"] = {Property("type", "string", person.type),
+                                Property("direction", "string", person.direction),
+                                Property("animate", "bool", person.animate),
+                                Property("pauseable", "bool", person.pauseable)};
+        npcs.push_back(object);
+    }
+    for (const Route& route : walking_) {
+        json object = CentreOf(id++, "NPC", route.waypoints.front());
+        object.erase("point");
+        json points = json::array();
+        const json first = CentreOf(0, "", route.waypoints.front());
+        for (const Cell cell : route.waypoints) {
+            const json at = CentreOf(0, "", cell);
+            points.push_back({{"x", at["x"].get<float>() - first["x"].get<float>()},
+                              {"y", at["y"].get<float>() - first["y"].get<float>()}});
+        }
+        object["polyline"] = points;
+        object["properties"] = {
+            Property("type", "string", route.type), Property("loopBack", "bool", route.loopBack),
+            Property("speed", "float", route.speed), Property("wait", "float", route.wait),
+            Property("pauseable", "bool", route.pauseable)};
+        npcs.push_back(object);
+    }
+    json spillages = json::array();
+    for (const Cell cell : spillages_) {
+        spillages.push_back(CentreOf(id++, "Spillage", cell));
+    }
+    json aisles = json::array();
+    for (const Aisle& aisle : aisles_) {
+        json object = CentreOf(id++, "Aisle", aisle.cell);
+        object["properties"] = {Property("type", "string", aisle.type),
+                                Property("initialDelay", "float", aisle.initialDelay),
+                                Property("swingDelay", "float", aisle.swingDelay)};
+        aisles.push_back(object);
+    }
     json tracks = json::array();
     std::vector<Track> flights = tracks_;
     if (flights.empty()) {
@@ -190,6 +251,22 @@ std::string LevelMapMaker::Json() const {
                                 Property("zoom", "int", track.zoom)};
         tracks.push_back(object);
     }
+    json layers = {TileLayer(1, "Floor", path, true),
+                   TileLayer(2, "Walkable", path, false),
+                   ObjectLayer(3, "Shopper", json::array({shopper})),
+                   ObjectLayer(4, "Items", items),
+                   ObjectLayer(5, "Tills", tills),
+                   ObjectLayer(6, "CameraTracks", tracks)};
+    int layerId = 7;
+    if (!npcs.empty()) {
+        layers.push_back(ObjectLayer(layerId++, "NPCs", npcs));
+    }
+    if (!spillages.empty()) {
+        layers.push_back(ObjectLayer(layerId++, "Spillages", spillages));
+    }
+    if (!aisles.empty()) {
+        layers.push_back(ObjectLayer(layerId++, "SwingingAisles", aisles));
+    }
     const json map = {
         {"type", "map"},
         {"version", "1.8"},
@@ -200,7 +277,7 @@ std::string LevelMapMaker::Json() const {
         {"height", kTiles},
         {"tilewidth", 64},
         {"tileheight", 32},
-        {"nextlayerid", 7},
+        {"nextlayerid", layerId},
         {"nextobjectid", id},
         {"tilesets", {{{"firstgid", 1}, {"source", "../tilesets/VuzizSupermarket.tsj"}}}},
         {"properties",
@@ -212,10 +289,7 @@ std::string LevelMapMaker::Json() const {
           Property("twoStarCount", "int", twoStarCount_),
           Property("oneStarCount", "int", oneStarCount_), Property("phone", "bool", phone_),
           Property("introSpeed", "int", 1), Property("debugMode", "bool", debug_)}},
-        {"layers",
-         {TileLayer(1, "Floor", path, true), TileLayer(2, "Walkable", path, false),
-          ObjectLayer(3, "Shopper", json::array({shopper})), ObjectLayer(4, "Items", items),
-          ObjectLayer(5, "Tills", tills), ObjectLayer(6, "CameraTracks", tracks)}},
+        {"layers", layers},
     };
     return map.dump();
 }
@@ -233,6 +307,12 @@ std::optional<scenes::LevelMap> LevelMapMaker::Read() const {
         ADD_FAILURE() << "the test map could not be read: " << error.what();
         return std::nullopt;
     }
+}
+
+std::string LevelMapMaker::Refusal() const {
+    const std::string path = scenes::LevelMapReader::PathOf(ContentDir(), levelId_);
+    return scenes::LevelMapReader::FromMap(engine::TiledLoader::ParseMap(Json(), path), levelId_)
+        .error;
 }
 
 }  // namespace levelsupport

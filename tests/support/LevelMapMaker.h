@@ -37,6 +37,25 @@ public:
     LevelMapMaker& Item(Cell cell,
                         Assets::Scripts::Items::ItemId kind = Assets::Scripts::Items::ItemId::A);
     LevelMapMaker& Till(Cell cell, bool first = false);
+    // A puddle on a cell ("Spillages" layer).
+    LevelMapMaker& Spillage(Cell cell);
+    // A swinging aisle ("SwingingAisles" layer); type as the map writes it.
+    LevelMapMaker& SwingingAisle(Cell cell, const std::string& type = "SwingAbove",
+                                 float initialDelay = 0.0f, float swingDelay = 4.0f);
+    // A person standing on a cell ("NPCs" layer); type and facing as the map writes them.
+    LevelMapMaker& StandingNPC(Cell cell, const std::string& type = "Shopper",
+                               const std::string& direction = "SW", bool animate = true,
+                               bool pauseable = true);
+    // A person walking a route of waypoints (a polyline in "NPCs"), starting on the first.
+    struct Route {
+        std::vector<Cell> waypoints;
+        bool loopBack = false;
+        float speed = 1.0f;
+        float wait = 0.0f;
+        bool pauseable = true;
+        std::string type = "Shopper";
+    };
+    LevelMapMaker& WalkingNPC(const Route& route);
     // A flight of the intro camera between two world points, then its rest in seconds.
     LevelMapMaker& CameraTrack(engine::Vector2 from, engine::Vector2 to, float delay,
                                int zoom = 15);
@@ -51,11 +70,19 @@ public:
     std::string Json() const;
     // The map read by the real reader; a refused map fails the test and is empty.
     std::optional<scenes::LevelMap> Read() const;
+    // Why the real reader refuses the map (the file, then every fault); empty when it reads it.
+    std::string Refusal() const;
 
 private:
     struct Placed {
         Cell cell;
         std::string kind;  // the item's kind, "first" for the first till
+    };
+    struct Aisle {
+        Cell cell;
+        std::string type;
+        float initialDelay;
+        float swingDelay;
     };
     struct Track {
         engine::Vector2 from;
@@ -72,6 +99,17 @@ private:
         Assets::Scripts::InputDetection::InputDirection::SW;
     std::vector<Placed> items_;
     std::vector<Placed> tills_;
+    struct Person {
+        Cell cell;
+        std::string type;
+        std::string direction;
+        bool animate;
+        bool pauseable;
+    };
+    std::vector<Person> standing_;
+    std::vector<Route> walking_;
+    std::vector<Cell> spillages_;
+    std::vector<Aisle> aisles_;
     std::vector<Track> tracks_;
     int threeStarMinutes_ = 0;
     int threeStarSeconds_ = 30;

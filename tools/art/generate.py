@@ -24,6 +24,7 @@ sys.path.insert(0, HERE)
 import figures  # noqa: E402
 import hud  # noqa: E402
 import looks  # noqa: E402
+import menus  # noqa: E402
 import props  # noqa: E402
 import tiles  # noqa: E402
 
@@ -296,11 +297,18 @@ def hud_set():
     return s
 
 
+def menus_set():
+    s = SpriteSet("Menus")
+    for sp in menus.all_sprites():
+        s.add(sp.name, sp.svg, sp.pivot, sp.border)
+    return s
+
+
 def write_sprites():
     sets = [character_set(c) for c in figures.CHARACTERS]
     sets += [character_set(c, "%s_%s" % (pack, c.name)) for pack, people in figures.NPC_PACKS.items() for c in people]
     sets += [cart_set(c) for c in figures.CARTS]
-    sets += item_sets() + [till_set(), spillage_set()] + swinging_aisle_sets() + [thief_set(), hud_set()]
+    sets += item_sets() + [till_set(), spillage_set()] + swinging_aisle_sets() + [thief_set(), hud_set(), menus_set()]
     names = {s.name for s in sets}
     root = os.path.join(CONTENT, "sprites")
     os.makedirs(root, exist_ok=True)

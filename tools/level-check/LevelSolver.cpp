@@ -7,6 +7,7 @@
 #include "engine/grid/IsometricGrid.h"
 #include "scenes/level/kinds/ItemsKind.h"
 #include "scenes/level/kinds/ShopperKind.h"
+#include "scenes/level/kinds/SwingingAislesKind.h"
 #include "scenes/level/kinds/TillsKind.h"
 
 namespace levelcheck {
@@ -50,6 +51,12 @@ LevelSolver::LevelSolver(const scenes::LevelMap& level) {
                 grid_.AddWalkable(engine::TiledMap::TileToCell(tileX, tileY));
             }
         }
+    }
+    // An aisle's cell stops every slide in front of it; where its swings knock
+    // the shopper depends on timing, which the solver leaves out. Spillages and
+    // people only slow a slide down, so they change no solution.
+    for (const auto& aisle : level.Objects<scenes::LevelSwingingAislePlacement>()) {
+        grid_.AddBlocking(CellOf(aisle.position));
     }
     for (size_t i = 0; i < items.size(); ++i) {
         grid_.AddThing(CellOf(items[i].position),

@@ -17,6 +17,15 @@ the grid is turned by 45 degrees: up in a plan is NE, down SW, left NW, right SE
     T  the first till's arrival cell (walkable); t  another till's arrival cell
     =  a shelf (a run along a row shows its goods to the SW, a run along a column to the SE)
     k  a till counter (runs like shelves)
+    ~  a spillage on a walkable cell (timer levels only)
+    a b  a swinging aisle on a path cell, swinging above (a) or below (b); the shopper stops in
+       front of it. Its timing comes from the level's `aisles` list, in plan order.
+
+Other people (a level's `npcs` list) stand on a cell or walk a route of cells along rows and
+columns of the path; they never block the shopper and never change where a slide ends. Neither
+do spillages. An aisle's cell blocks a slide; its knock-backs depend on when the shopper passes,
+which the checker cannot know, so a level with aisles is proved by its committed replay
+(see content/levels/README.md).
 
 The walls stand on the outer edges of the outermost floor cells: full walls (with a window every
 few cells) on the two back sides, short walls on the two front sides. The levels are plans so
@@ -35,12 +44,13 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 LEVELS = os.path.join(ROOT, "content", "levels")
 TILESET = "../tilesets/VuzizSupermarket.tsj"
 
-WALKABLE = set(".SABCTt")
+WALKABLE = set(".SABCTt~")
+PATH = WALKABLE | set("ab")  # the walkable layer: aisles stand on path cells
 
 
 class Level:
     def __init__(self, name, mode, plan, stars, phone=True, intro_speed=2, tracks=None,
-                 start_direction="SW"):
+                 start_direction="SW", aisles=(), npcs=()):
         self.name = name
         self.mode = mode
         self.rows = plan.strip("\n").split("\n")
@@ -49,6 +59,10 @@ class Level:
         self.intro_speed = intro_speed
         self.tracks = tracks
         self.start_direction = start_direction
+        self.aisles = list(aisles)  # (initialDelay, swingDelay) per aisle, in plan order
+        # {"type", "at", "direction"} standing, or {"type", "route": [cells], "loopBack",
+        # "speed", "wait"} walking; cells are (x, y) of the plan
+        self.npcs = list(npcs)
         self.height = len(self.rows)
         self.width = max(len(r) for r in self.rows)
         self.rows = [r.ljust(self.width, "#") for r in self.rows]
@@ -93,6 +107,35 @@ LEVEL_LIST = [
 #......=...#
 #kkt.kkT.S=#
 ############""", {"threeStarMinutes": 0, "threeStarSeconds": 25, "secondsBetweenRatings": 10}),
+    Level("TimerLevel4", "Timer", """
+############
+#..~..B....#
+#.====..==.#
+#........A.#
+#.==.====bC#
+#..a.....~.#
+#.===..==..#
+#......=...#
+#kkt.kkT.S=#
+############""", {"threeStarMinutes": 0, "threeStarSeconds": 35, "secondsBetweenRatings": 15},
+          aisles=[(1.0, 3.0), (0.0, 2.0)]),
+    Level("TimerLevel5", "Timer", """
+############
+#....C.....#
+#.===..===.#
+#..........#
+#A==.====..#
+#.........B#
+#.===..===.#
+#..........#
+#kkt.kkT..S#
+############""", {"threeStarMinutes": 0, "threeStarSeconds": 25, "secondsBetweenRatings": 10},
+          npcs=[{"type": "Shop_Assistant", "at": (5, 2), "direction": "SE"},
+                {"type": "Security_Guard", "route": [(1, 3), (10, 3)], "loopBack": True,
+                 "speed": 1.0, "wait": 1.5},
+                {"type": "Shopper", "route": [(5, 5), (5, 7), (6, 7), (6, 5)], "speed": 0.8,
+                 "wait": 0.5},
+                {"type": "Shopper", "at": (10, 7), "direction": "NW", "animate": False}]),
     Level("MoveCountLevel1", "MoveCount", """
 ##########
 #........#
@@ -138,6 +181,8 @@ def check(level):
     faults = []
     if len(level.cells("S")) != 1:
         faults.append("needs exactly one S")
+    if level.mode == "MoveCount" and (level.cells("~") or level.npcs):
+        faults.append("spillages and people are for timer levels (a move-count level removes them)")
     if len(level.cells("T")) != 1:
         faults.append("needs exactly one T")
     if not 1 <= len(level.cells("ABC")) <= 5:
@@ -295,13 +340,13 @@ class MapWriter:
 
     def write(self):
         level = self.level
-        floor = {c: "Floor" for c in level.cells(".SABCTt=k")}
+        floor = {c: "Floor" for c in level.cells(".SABCTt=k~ab")}
         back, front = wall_slots(level)
         self.tile_layer("Floor", floor)
         self.tile_layer("Walls", back)
         self.tile_layer("Shelves", shelf_slots(level))
         self.tile_layer("FrontWalls", front)
-        self.tile_layer("Walkable", {c: "Floor" for c in level.cells(WALKABLE)}, visible=False)
+        self.tile_layer("Walkable", {c: "Floor" for c in level.cells(PATH)}, visible=False)
         sx, sy = level.cells("S")[0]
         self.object_layer("Shopper", [self.obj("Shopper", "Shopper", *cell_point(sx, sy),
                                                [prop("direction", "string",
@@ -315,11 +360,48 @@ class MapWriter:
                  for (x, y) in level.cells("Tt")]
         self.object_layer("Tills", tills)
         self.object_layer("CameraTracks", self.tracks())
+        self.hazards()
         return self.document()
+
+    def hazards(self):
+        level = self.level
+        spillages = [self.obj("Spillage", "Spillage", *cell_point(x, y), [])
+                     for (x, y) in level.cells("~")]
+        if spillages:
+            self.object_layer("Spillages", spillages)
+        aisles = []
+        for n, (x, y) in enumerate(level.cells("ab")):
+            initial, rest = level.aisles[n] if n < len(level.aisles) else (0.0, 4.0)
+            kind = "SwingAbove" if level.at(x, y) == "a" else "SwingBelow"
+            aisles.append(self.obj("SwingingAisle", "Swinging aisle", *cell_point(x, y),
+                                   [prop("type", "string", kind),
+                                    prop("initialDelay", "float", initial),
+                                    prop("swingDelay", "float", rest)]))
+        if aisles:
+            self.object_layer("SwingingAisles", aisles)
+        if level.npcs:
+            self.object_layer("NPCs", [self.npc(person) for person in level.npcs])
+
+    def npc(self, person):
+        kind = person.get("type", "Shopper")
+        if "route" not in person:
+            return self.obj("NPC", kind, *cell_point(*person["at"]),
+                            [prop("type", "string", kind),
+                             prop("direction", "string", person.get("direction", "SW")),
+                             prop("animate", "bool", person.get("animate", True))])
+        ox, oy = cell_point(*person["route"][0])
+        points = [{"x": cell_point(*c)[0] - ox, "y": cell_point(*c)[1] - oy}
+                  for c in person["route"]]
+        return self.obj("NPC", kind, ox, oy,
+                        [prop("type", "string", kind),
+                         prop("loopBack", "bool", person.get("loopBack", False)),
+                         prop("speed", "float", person.get("speed", 1.0)),
+                         prop("wait", "float", person.get("wait", 0.0))],
+                        polyline=points)
 
     def tracks(self):
         level = self.level
-        inside = level.cells(".SABCTt=k")
+        inside = level.cells(".SABCTt=k~ab")
         far = min(inside, key=lambda c: c[0] + c[1])
         wide = max(inside, key=lambda c: c[0] - c[1])
         till = level.cells("T")[0]

@@ -6,6 +6,7 @@
 #include "progress/Data/GameSessionSO.h"
 #include "progress/Data/MainMenuLaunchArgumentEnum.h"
 #include "progress/Data/SceneId.h"
+#include "ui/Canvas/OnClickDisableCanvasGroup.h"
 
 namespace Assets::Scripts::Menus {
 
@@ -13,6 +14,35 @@ void InGameMenusManager::Awake() {
     MenuManager<InGameMenuId>::Awake();
     if (background) {
         background->SetActive(false);
+    }
+}
+
+void InGameMenusManager::OnEnable() {
+    if (sceneLoader) {
+        loadFailed_ = sceneLoader->OnLoadFailed.Subscribe(
+            [this](SceneLoading::SceneId) { GiveBackAfterFailedLoad(); });
+    }
+}
+
+void InGameMenusManager::OnDisable() {
+    loadFailed_.Reset();
+}
+
+void InGameMenusManager::GiveBackAfterFailedLoad() {
+    for (const auto& menu : cachedMenus) {
+        if (!menu) {
+            continue;
+        }
+        for (auto* group :
+             menu->GetGameObject().GetComponentsInChildren<Canvas::OnClickDisableCanvasGroup>(
+                 true)) {
+            group->Interactable(true);
+        }
+    }
+    if (musicFadedForLoad_ && audioManager) {
+        musicFadedForLoad_ = false;
+        audioManager->LoadSound(Audio::SoundId::InStoreMusic);
+        audioManager->FadeIn(Audio::SoundId::InStoreMusic, 1.0f);
     }
 }
 
@@ -65,6 +95,7 @@ void InGameMenusManager::ReplayLevel() {
 
 void InGameMenusManager::FadeOutInStoreMusic() {
     if (audioManager && audioManager->GetLoadedSound(Audio::SoundId::InStoreMusic) != nullptr) {
+        musicFadedForLoad_ = true;
         audioManager->FadeOut(Audio::SoundId::InStoreMusic, true, 2.0f);
     }
 }

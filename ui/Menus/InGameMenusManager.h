@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Required.h"
+#include "engine/core/Subscription.h"
 #include "level/Menus/InGameMenuId.h"
 #include "level/Menus/InGameMenus.h"
 #include "ui/Menus/MenuManager.h"
@@ -52,9 +53,17 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void FadeOutInStoreMusic();
+    // A scene that could not be loaded: the menus' click locks open again and
+    // the music faded for the load comes back, so the level goes on.
+    void GiveBackAfterFailedLoad();
+
+    bool musicFadedForLoad_ = false;
+    engine::Subscription loadFailed_;
 };
 
 }  // namespace Assets::Scripts::Menus

@@ -21,8 +21,13 @@
 #include "engine/backends/sdl/SdlRuntime.h"
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+
+#ifdef PLENKOR_WEB
+#include "engine/backends/web/BrowserMainLoop.h"
+#endif
 
 namespace engine::sdl {
 
@@ -30,6 +35,8 @@ namespace {
 
 constexpr int kFallbackFrameRate = 60;
 constexpr int kOwnMappingBytes = 128 * 1024;
+// How long a hidden window sleeps on its event queue between looks at itself.
+constexpr int kOutOfSightWaitMilliseconds = 250;
 
 std::vector<Resolution> DisplayModes(SDL_Window* window) {
     std::vector<Resolution> modes;
@@ -74,6 +81,10 @@ DesktopApp::DesktopApp(Context& context, Options options)
 #endif
     runtime_ = std::make_unique<SdlRuntime>(SdlRuntime::Video::Display);
     window_ = std::make_unique<SdlWindow>(options_.window);
+    if (!options_.icon.empty() &&
+        !window_->SetIcon((options_.contentFolder / options_.icon).string())) {
+        Log::Warning("Window icon not loaded: " + options_.icon);
+    }
     if (options_.sound) {
         mixer_ = std::make_unique<MixerDevice>();
         if (mixer_->IsOpen()) {
@@ -82,7 +93,8 @@ DesktopApp::DesktopApp(Context& context, Options options)
             context_.audio.SetBackend(std::move(backend));
         }
     }
-    renderer_ = std::make_unique<SceneRenderer>(window_->Renderer(), options_.contentFolder);
+    renderer_ = std::make_unique<SceneRenderer>(window_->Renderer(), options_.contentFolder,
+                                                SDL_GetWindowPixelFormat(window_->Window()));
     SdlEventPump::Callbacks callbacks;
     callbacks.quit = [this] { quit_ = true; };
     callbacks.resized = [this](int, int) { SyncScreen(); };
@@ -94,6 +106,7 @@ DesktopApp::DesktopApp(Context& context, Options options)
             quit_ = true;
         }
     };
+    callbacks.uncovered = [this] { renderer_->ForgetLastFrame(); };
     callbacks.focusChanged = [this](bool focused) {
         Log::Info(focused ? "Window focused" : "Window lost focus");
         context_.app.SetFocused(focused);
@@ -139,14 +152,33 @@ void DesktopApp::Attach(FrameLoop& loop) {
 
 int DesktopApp::Run(FrameLoop& loop) {
     Attach(loop);
+#ifdef PLENKOR_WEB
+    // The page gives the frames; this call does not come back.
+    web::BrowserMainLoop browser([this, &loop](float seconds) { return Step(loop, seconds); });
+    browser.Run();
+#endif
     float elapsed = 0.0f;
     while (Step(loop, elapsed)) {
+        if (WaitWhileOutOfSight()) {
+            pacer_->Restart();
+        }
         elapsed = pacer_->Wait(FrameRate());
     }
     return 0;
 }
 
+bool DesktopApp::WaitWhileOutOfSight() {
+    bool waited = false;
+    while (!quit_ && window_->IsOutOfSight()) {
+        SDL_WaitEventTimeout(nullptr, kOutOfSightWaitMilliseconds);
+        pump_->Pump();
+        waited = true;
+    }
+    return waited;
+}
+
 bool DesktopApp::Step(FrameLoop& loop, float realSeconds) {
+    const FrameStats::Measure measure(options_.frameStats);
     if (loop_ != &loop) {
         Attach(loop);
     }
@@ -167,7 +199,12 @@ void DesktopApp::InputStep() {
 }
 
 void DesktopApp::RenderStep(Scene& scene) {
-    renderer_->Render(scene, window_->DrawableSize());
+    if (!context_.app.ScreenshotRequests().empty()) {
+        renderer_->ForgetLastFrame();  // read back from a fresh picture
+    }
+    // A still scene (a pause menu, a level before its first swipe) leaves
+    // the window showing the picture it has.
+    painted_ = renderer_->RenderChanged(scene, window_->DrawableSize());
     rendered_ = true;
 }
 
@@ -175,12 +212,15 @@ void DesktopApp::Present() {
     if (!rendered_) {
         // No scene yet: the window still shows a frame.
         renderer_->Clear();
+        painted_ = true;
     }
     for (const std::string& path : context_.app.TakeScreenshotRequests()) {
         SaveScreenshot(path);
     }
-    SDL_RenderPresent(window_->Renderer());
-    renderer_->EndFrame();
+    if (painted_) {
+        SDL_RenderPresent(window_->Renderer());
+        renderer_->EndFrame();
+    }
 }
 
 bool DesktopApp::SaveScreenshot(const std::string& path) {

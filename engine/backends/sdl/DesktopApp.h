@@ -9,6 +9,7 @@
 
 namespace engine {
 class Context;
+class FrameStats;
 class FrameLoop;
 class Scene;
 }  // namespace engine
@@ -36,6 +37,8 @@ public:
         SdlWindow::Options window;
         std::filesystem::path contentFolder;  // pictures and fonts
         std::filesystem::path dataFolder;     // where F12 saves screenshots
+        // The window's icon, a picture in the content folder (none when empty).
+        std::string icon;
         bool sound = true;
         // Escape closes the window while no scene is loaded (the game's scenes
         // handle Escape themselves).
@@ -43,6 +46,9 @@ public:
         // Stop after this many shown frames (0: run until closed); for
         // measurements and smoke tests of whole runs.
         int64_t quitAfterFrames = 0;
+        // When set, receives the CPU time of each frame's work (the wait for
+        // the next frame excluded); it must outlive the app.
+        FrameStats* frameStats = nullptr;
     };
 
     // Throws SdlError when there is no display or no renderer; the message
@@ -55,7 +61,8 @@ public:
     // Sets the loop's input and render steps to this window.
     void Attach(FrameLoop& loop);
     // Attaches, then runs frames at the target frame rate until the window
-    // closes or the game asks to quit. Returns the process exit code.
+    // closes or the game asks to quit. While the window is hidden or
+    // minimised no frames run: it waits for events. Returns the process exit code.
     int Run(FrameLoop& loop);
     // One frame of Run: events and the scene's frame, drawn and shown. False
     // once the app should stop.
@@ -74,6 +81,8 @@ private:
     void InputStep();
     void RenderStep(Scene& scene);
     void Present();
+    // Sleeps on the event queue while nobody can see the window; true if it did.
+    bool WaitWhileOutOfSight();
     void SyncScreen();
     void ApplyResolution(int width, int height, bool fullScreen);
     void ToggleFullScreen();
@@ -92,6 +101,7 @@ private:
     FrameLoop* loop_ = nullptr;
     int64_t framesShown_ = 0;
     bool rendered_ = false;
+    bool painted_ = false;  // the frame changed the picture: it is presented
     bool quit_ = false;
     bool applyingOwnChange_ = false;
 };

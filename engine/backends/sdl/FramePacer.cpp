@@ -1,42 +1,34 @@
 #include "engine/backends/sdl/FramePacer.h"
 
-#include <SDL.h>
-
-#include <algorithm>
+#include <thread>
 
 namespace engine::sdl {
 
-FramePacer::FramePacer()
-    : frequency_(SDL_GetPerformanceFrequency()), previous_(Now()), deadline_(previous_) {}
+FramePacer::FramePacer() : previous_(Clock::now()), deadline_(previous_) {}
 
-double FramePacer::Now() const {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(frequency_);
+void FramePacer::Restart() {
+    previous_ = Clock::now();
+    deadline_ = previous_;
 }
 
 float FramePacer::Wait(int framesPerSecond) {
     if (framesPerSecond > 0) {
-        const double period = 1.0 / framesPerSecond;
+        const auto period = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(1.0 / framesPerSecond));
         deadline_ += period;
-        double now = Now();
         // After a stall, start counting again instead of racing to catch up.
-        if (now > deadline_ + period) {
+        if (const auto now = Clock::now(); now > deadline_ + period) {
             deadline_ = now;
         }
-        while (now < deadline_) {
-            const double left = deadline_ - now;
-            if (left > 0.002) {
-                SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
-            }
-            now = Now();
-        }
+        std::this_thread::sleep_until(deadline_);
     }
-    const double now = Now();
-    const double elapsed = std::max(0.0, now - previous_);
+    const auto now = Clock::now();
+    const float elapsed = std::max(0.0f, std::chrono::duration<float>(now - previous_).count());
     previous_ = now;
     if (framesPerSecond <= 0) {
         deadline_ = now;
     }
-    return static_cast<float>(elapsed);
+    return elapsed;
 }
 
 }  // namespace engine::sdl

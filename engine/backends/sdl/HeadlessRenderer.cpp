@@ -1,6 +1,6 @@
 #include "engine/backends/sdl/HeadlessRenderer.h"
 
-#include <system_error>
+#include <SDL.h>
 
 #include "engine/backends/sdl/OffscreenTarget.h"
 #include "engine/backends/sdl/SceneRenderer.h"
@@ -14,11 +14,14 @@
 namespace engine::sdl {
 
 HeadlessRenderer::HeadlessRenderer(Context& context, int width, int height,
-                                   const std::filesystem::path& contentFolder)
+                                   const std::filesystem::path& contentFolder, Pixels pixels)
     : size_{width, height} {
     runtime_ = std::make_unique<SdlRuntime>(SdlRuntime::Video::None);
-    target_ = std::make_unique<OffscreenTarget>(width, height);
-    renderer_ = std::make_unique<SceneRenderer>(target_->Renderer(), contentFolder);
+    target_ = pixels == Pixels::LikeAWindow
+                  ? std::make_unique<OffscreenTarget>(width, height, SDL_PIXELFORMAT_RGB888)
+                  : std::make_unique<OffscreenTarget>(width, height);
+    renderer_ =
+        std::make_unique<SceneRenderer>(target_->Renderer(), contentFolder, target_->PixelFormat());
     context.app.SetScreenSize(width, height);
     context.input.SetScreenSize(width, height);
     renderer_->Clear();
@@ -34,14 +37,16 @@ void HeadlessRenderer::Attach(FrameLoop& loop) {
     loop.SetRenderStep([this](Scene& scene) { RenderFrame(scene); });
 }
 
-void HeadlessRenderer::Render(Scene& scene) {
-    renderer_->RenderSharp(scene, size_);
+PaintTally HeadlessRenderer::Render(Scene& scene) {
+    const PaintTally tally = renderer_->RenderSharp(scene, size_);
     renderer_->EndFrame();
+    return tally;
 }
 
-void HeadlessRenderer::RenderFrame(Scene& scene) {
-    renderer_->Render(scene, size_);
+PaintTally HeadlessRenderer::RenderFrame(Scene& scene) {
+    const PaintTally tally = renderer_->Render(scene, size_);
     renderer_->EndFrame();
+    return tally;
 }
 
 Image HeadlessRenderer::ReadPixels() const {
@@ -49,12 +54,11 @@ Image HeadlessRenderer::ReadPixels() const {
 }
 
 bool HeadlessRenderer::SavePng(const std::string& path) const {
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty()) {
-        std::filesystem::create_directories(folder, error);
-    }
     return ReadPixels().SavePng(path);
+}
+
+std::string HeadlessRenderer::WritePng(const std::filesystem::path& path) const {
+    return ReadPixels().WritePng(path);
 }
 
 bool RenderScreenshot(FrameLoop& loop, int frames, const std::string& file,

@@ -6,6 +6,7 @@
 
 #include "engine/backends/sdl/Image.h"
 #include "engine/backends/sdl/SdlWindow.h"
+#include "engine/backends/sdl/TextureCache.h"
 
 namespace engine {
 class Context;
@@ -30,9 +31,13 @@ class SdlRuntime;
 //     renderer.SavePng(file);
 class HeadlessRenderer {
 public:
+    // The picture's pixels: with transparency (screenshots), or opaque as in a
+    // desktop window (XRGB8888), so that a benchmark measures what a window costs.
+    enum class Pixels { Picture, LikeAWindow };
+
     // Throws SdlError when SDL cannot start.
     HeadlessRenderer(Context& context, int width, int height,
-                     const std::filesystem::path& contentFolder);
+                     const std::filesystem::path& contentFolder, Pixels pixels = Pixels::Picture);
     ~HeadlessRenderer();
     HeadlessRenderer(const HeadlessRenderer&) = delete;
     HeadlessRenderer& operator=(const HeadlessRenderer&) = delete;
@@ -42,13 +47,15 @@ public:
     void Attach(FrameLoop& loop);
     // A fully sharp picture: every picture rasterised at its drawn size, even
     // right after a zoom (screenshots and tests stay the same run to run).
-    void Render(Scene& scene);
+    PaintTally Render(Scene& scene);
     // A frame as a window draws it: after a zoom, pictures may be drawn
     // scaled for a few frames while they are rasterised again.
-    void RenderFrame(Scene& scene);
+    PaintTally RenderFrame(Scene& scene);
     // The last drawn picture.
     Image ReadPixels() const;
     bool SavePng(const std::string& path) const;
+    // Writes the last drawn picture; the reason when it fails, empty on success.
+    std::string WritePng(const std::filesystem::path& path) const;
 
     PixelSize Size() const { return size_; }
     SceneRenderer& Renderer() { return *renderer_; }

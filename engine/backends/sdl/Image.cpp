@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFileWriter.h"
 
 namespace engine::sdl {
 
@@ -38,25 +39,85 @@ Image Image::ReadFrom(SDL_Renderer* renderer) {
     return image;
 }
 
-bool Image::SavePng(const std::string& path) const {
+namespace {
+
+// An SDL stream that appends what is written to a byte vector.
+SDL_RWops* VectorStream(std::vector<uint8_t>& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) {
+        return nullptr;
+    }
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(
+            static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto& out = *static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1);
+        const auto* from = static_cast<const uint8_t*>(data);
+        out.insert(out.end(), from, from + size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+}  // namespace
+
+std::vector<uint8_t> Image::EncodePng(std::string& error) const {
+    std::vector<uint8_t> bytes;
     if (Empty()) {
-        Log::Error("Nothing to save as " + path);
-        return false;
+        error = "there is no picture";
+        return bytes;
     }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(pixels_.data()), width_, height_, 32,
                                            width_ * 4, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        Log::Error("Could not save " + path + ": " + SDL_GetError());
-        return false;
+    SDL_RWops* stream = surface != nullptr ? VectorStream(bytes) : nullptr;
+    if (stream == nullptr) {
+        error = SDL_GetError();
+        SDL_FreeSurface(surface);
+        return {};
     }
-    const int result = IMG_SavePNG(surface, path.c_str());
+    const int result = IMG_SavePNG_RW(surface, stream, 1);
     SDL_FreeSurface(surface);
-    if (result != 0) {
-        Log::Error("Could not save " + path + ": " + IMG_GetError());
-        return false;
+    if (result != 0 || bytes.empty()) {
+        error = IMG_GetError();
+        return {};
     }
-    return true;
+    return bytes;
+}
+
+std::string Image::WritePng(const std::filesystem::path& path) const {
+    std::error_code status;
+    // The rename would replace a device or a folder's entry, not write into it.
+    if (std::filesystem::exists(path, status) && !std::filesystem::is_regular_file(path, status)) {
+        return "it is not a file";
+    }
+    std::string error;
+    const std::vector<uint8_t> bytes = EncodePng(error);
+    if (bytes.empty()) {
+        return error;
+    }
+    AtomicFileWriter writer(path);
+    if (!writer.Write(bytes, status) || !writer.Commit(status)) {
+        return status.message();
+    }
+    return {};
+}
+
+bool Image::SavePng(const std::string& path) const {
+    const std::string error = WritePng(path);
+    if (!error.empty()) {
+        Log::Error("Could not save " + path + ": " + error);
+    }
+    return error.empty();
 }
 
 }  // namespace engine::sdl

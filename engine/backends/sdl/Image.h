@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,15 @@ public:
 
     // Everything the renderer shows now; empty on failure.
     static Image ReadFrom(SDL_Renderer* renderer);
-    // Writes a PNG file (folders must exist); false with a log line on failure.
+    // Writes a PNG file in full or not at all: the picture goes to a
+    // temporary file beside it that is renamed over the target once it is on
+    // disk, so a full disk never leaves a truncated picture. Missing folders
+    // are made. Returns the reason when it fails, empty on success.
+    std::string WritePng(const std::filesystem::path& path) const;
+    // WritePng, with the reason logged; false on failure.
     bool SavePng(const std::string& path) const;
+    // The picture as the bytes of a PNG file; empty (and why in `error`) on failure.
+    std::vector<uint8_t> EncodePng(std::string& error) const;
 
 private:
     static size_t Size(int width, int height) {

@@ -28,19 +28,19 @@ bool LayerCache::Covers(const Rect& view) const {
 }
 
 SDL_Texture* LayerCache::Begin(SDL_Renderer* renderer, const LayerSignature& signature,
-                               const Rect& view, int margin) {
+                               const Rect& view, int margin, uint32_t format) {
     valid_ = false;
     partial_ = false;
     const int width = signature.viewportWidth + 2 * margin;
     const int height = signature.viewportHeight + 2 * margin;
-    if (texture_ == nullptr || width != width_ || height != height_) {
+    if (texture_ == nullptr || width != width_ || height != height_ || format != format_) {
         if (texture_ != nullptr) {
             SDL_DestroyTexture(texture_);
         }
-        texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                     width, height);
+        texture_ = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
         width_ = width;
         height_ = height;
+        format_ = format;
         if (texture_ == nullptr) {
             return nullptr;
         }

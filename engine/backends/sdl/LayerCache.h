@@ -52,10 +52,11 @@ public:
     // The same, but painted at another zoom: it can stand in, scaled, while
     // the pictures of the new zoom are being made.
     bool ServesScaled(const LayerSignature& signature, const Rect& view) const;
-    // Makes (or reuses) the texture for a new picture around `view` and
-    // returns it as the render target to paint into; nullptr if impossible.
+    // Makes (or reuses) the texture, in `format`, for a new picture around
+    // `view` and returns it as the render target to paint into; nullptr if
+    // impossible.
     SDL_Texture* Begin(SDL_Renderer* renderer, const LayerSignature& signature, const Rect& view,
-                       int margin);
+                       int margin, uint32_t format);
     // Forgets the picture.
     void Invalidate() { valid_ = false; }
     // The picture was painted while some tiles were missing or stood in for
@@ -78,6 +79,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    uint32_t format_ = 0;
     Rect world_;
     LayerSignature signature_;
     bool valid_ = false;

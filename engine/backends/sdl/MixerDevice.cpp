@@ -56,6 +56,10 @@ bool SoundServerReachable() {
 }  // namespace
 
 bool MixerDevice::MachineHasSound() {
+#ifdef PLENKOR_WEB
+    // A browser always has its own sound.
+    return true;
+#endif
     return KernelListsSoundCards() || SoundServerReachable();
 }
 

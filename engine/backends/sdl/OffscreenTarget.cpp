@@ -6,8 +6,12 @@
 
 namespace engine::sdl {
 
-OffscreenTarget::OffscreenTarget(int width, int height) : size_{width, height} {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+OffscreenTarget::OffscreenTarget(int width, int height)
+    : OffscreenTarget(width, height, SDL_PIXELFORMAT_ARGB8888) {}
+
+OffscreenTarget::OffscreenTarget(int width, int height, uint32_t pixelFormat)
+    : size_{width, height} {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixelFormat);
     if (surface_ == nullptr) {
         throw SdlError(std::string("No offscreen picture: ") + SDL_GetError());
     }
@@ -18,6 +22,10 @@ OffscreenTarget::OffscreenTarget(int width, int height) : size_{width, height} {
         throw SdlError("No software renderer: " + error);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+uint32_t OffscreenTarget::PixelFormat() const {
+    return surface_->format->format;
 }
 
 OffscreenTarget::~OffscreenTarget() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/backends/sdl/Image.h"
 #include "engine/backends/sdl/SdlWindow.h"
 
@@ -13,14 +15,18 @@ namespace engine::sdl {
 // benchmarks draw here.
 class OffscreenTarget {
 public:
-    // Throws SdlError when the surface or renderer cannot be made.
+    // Throws SdlError when the surface or renderer cannot be made. ARGB8888
+    // (the screenshots' format) unless another pixel format is given, such as
+    // a window's own (XRGB8888 on most desktops) for a benchmark.
     OffscreenTarget(int width, int height);
+    OffscreenTarget(int width, int height, uint32_t pixelFormat);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
     SDL_Renderer* Renderer() const { return renderer_; }
     PixelSize Size() const { return size_; }
+    uint32_t PixelFormat() const;
     Image ReadPixels() const { return Image::ReadFrom(renderer_); }
 
 private:

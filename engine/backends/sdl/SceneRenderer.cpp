@@ -7,17 +7,52 @@
 
 namespace engine::sdl {
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& contentFolder)
+namespace {
+
+// The output's format if the renderer can paint into a texture of it (the
+// scenery cache is opaque), else one every renderer can.
+uint32_t SceneryFormat(SDL_Renderer* renderer, uint32_t output) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+            if (info.texture_formats[i] == output) {
+                return output;
+            }
+        }
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+// Pictures with transparency in the byte order of an opaque output (a
+// window), so that blending them needs no reordering of channels. Into a
+// picture with transparency of its own (a screenshot) they keep the bytes
+// the rasteriser writes, and screenshots stay what they have always been.
+uint32_t RasterFormat(uint32_t output) {
+    switch (output) {
+        case SDL_PIXELFORMAT_RGB888:
+            return SDL_PIXELFORMAT_ARGB8888;
+        case SDL_PIXELFORMAT_BGR888:
+            return SDL_PIXELFORMAT_ABGR8888;
+        default:
+            return SDL_PIXELFORMAT_UNKNOWN;
+    }
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& contentFolder,
+                             uint32_t outputFormat)
     : renderer_(renderer),
-      textures_(renderer),
+      textures_(renderer, RasterFormat(outputFormat)),
       texts_(renderer),
-      world_(renderer, textures_),
+      world_(renderer, textures_, SceneryFormat(renderer, outputFormat)),
       ui_(renderer, textures_, texts_) {
     textures_.SetRoot(contentFolder);
     ui_.SetContentFolder(contentFolder.string());
 }
 
 void SceneRenderer::Clear() {
+    shown_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -25,36 +60,49 @@ void SceneRenderer::Clear() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SceneRenderer::Render(Scene& scene, PixelSize output) {
-    PaintResolved(scene, output);
+bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
+    FrameSignature signature = FrameSignature::Of(scene, output);
+    if (shown_ && *shown_ == signature) {
+        return false;
+    }
+    const PaintTally tally = Render(scene, output);
+    // Stand-ins are replaced over the next frames: those are new pictures.
+    if (tally.Complete() && !textures_.HasBacklog()) {
+        shown_ = std::move(signature);
+    }
+    return true;
 }
 
-void SceneRenderer::RenderSharp(Scene& scene, PixelSize output) {
-    textures_.SetSharp(true);
-    PaintResolved(scene, output);
-    textures_.SetSharp(false);
+PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
+    return PaintResolved(scene, output, false);
+}
+
+PaintTally SceneRenderer::RenderSharp(Scene& scene, PixelSize output) {
+    return PaintResolved(scene, output, true);
 }
 
 // New pictures are noted in a first pass and rasterised together; the frame
 // is then painted again if something had been left out.
-void SceneRenderer::PaintResolved(Scene& scene, PixelSize output) {
-    textures_.SetDeferring(true);
-    Paint(scene, output);
-    if (textures_.ResolvePending()) {
-        Paint(scene, output);
+PaintTally SceneRenderer::PaintResolved(Scene& scene, PixelSize output, bool sharp) {
+    const RasterMode mode{.deferred = true, .sharp = sharp};
+    const PaintTally first = Paint(scene, output, mode);
+    if (textures_.ResolvePending(sharp).repaint) {
+        return Paint(scene, output, mode);
     }
-    textures_.SetDeferring(false);
+    return first;
 }
 
-void SceneRenderer::Paint(Scene& scene, PixelSize output) {
+PaintTally SceneRenderer::Paint(Scene& scene, PixelSize output, RasterMode mode) {
     Clear();
     const Vector2 screen{static_cast<float>(output.width), static_cast<float>(output.height)};
     worldCount_ = 0;
+    PaintTally tally;
     for (const Camera* camera : Camera::SceneCameras(scene)) {
-        world_.Paint(scene, *camera, screen);
+        tally.Add(world_.Paint(scene, *camera, screen, mode));
         worldCount_ += world_.LastPaintedCount();
     }
-    ui_.Paint(scene, screen);
+    tally.Add(ui_.Paint(scene, screen, mode));
+    return tally;
 }
 
 void SceneRenderer::EndFrame() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "engine/backends/sdl/FrameSignature.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/backends/sdl/TextRenderer.h"
 #include "engine/backends/sdl/TextureCache.h"
@@ -23,15 +26,27 @@ namespace engine::sdl {
 // interfaces go on top. Pictures are read from the content folder.
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& contentFolder);
+    // `outputFormat` is the pixel format of what the renderer draws into (the
+    // window's or the offscreen picture's): caches and rasters are made to
+    // match it, so that copying them converts no pixels.
+    SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& contentFolder,
+                  uint32_t outputFormat);
 
     // Paints the frame; output is the renderer's size in pixels. A picture
     // whose drawn size just changed (a zoom) is drawn scaled from a raster at
     // hand, and made sharp over the next frames within the textures' budget.
-    void Render(Scene& scene, PixelSize output);
+    // Returns what the frame drew from stand-ins or left out.
+    PaintTally Render(Scene& scene, PixelSize output);
     // Paints the frame with every picture rasterised at its drawn size first,
     // however long that takes (a screenshot).
-    void RenderSharp(Scene& scene, PixelSize output);
+    PaintTally RenderSharp(Scene& scene, PixelSize output);
+    // Paints the frame unless it would show the picture the output holds
+    // already: the last frame painted here was complete (no stand-ins, no
+    // pictures waiting) and nothing it shows has changed. True when it painted.
+    bool RenderChanged(Scene& scene, PixelSize output);
+    // The output no longer holds the last frame (the window was uncovered or
+    // resized, or a screenshot wants a fresh picture).
+    void ForgetLastFrame() { shown_.reset(); }
     // Paints an empty frame (no scene yet).
     void Clear();
     // Lets the caches drop what was not drawn lately. Once per presented frame.
@@ -47,8 +62,8 @@ public:
     void SetLayerCacheEnabled(bool enabled) { world_.SetLayerCacheEnabled(enabled); }
 
 private:
-    void Paint(Scene& scene, PixelSize output);
-    void PaintResolved(Scene& scene, PixelSize output);
+    PaintTally Paint(Scene& scene, PixelSize output, RasterMode mode);
+    PaintTally PaintResolved(Scene& scene, PixelSize output, bool sharp);
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
@@ -56,6 +71,7 @@ private:
     WorldPainter world_;
     UiPainter ui_;
     size_t worldCount_ = 0;
+    std::optional<FrameSignature> shown_;  // what the output holds, if known
 };
 
 }  // namespace engine::sdl

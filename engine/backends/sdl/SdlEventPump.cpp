@@ -155,6 +155,19 @@ void SdlEventPump::HandleWindow(const SDL_Event& event) {
         return;
     }
     switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (callbacks_.uncovered) {
+                callbacks_.uncovered();
+            }
+            break;
+        default:
+            break;
+    }
+    switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (callbacks_.resized && window_ != nullptr) {
                 const PixelSize size = window_->DrawableSize();

@@ -31,6 +31,7 @@ public:
         std::function<void()> toggleFullScreen;  // F11, Alt+Enter
         std::function<void()> screenshot;        // F12
         std::function<void()> escape;            // Escape went down
+        std::function<void()> uncovered;         // the window's picture must be drawn again
     };
 
     SdlEventPump(Input& input, const SdlWindow* window, Callbacks callbacks);

@@ -23,6 +23,9 @@ bool IsInvisibleDriver(const char* name) {
 // The drivers that can show a window here: a desktop session names its
 // display in the environment; the console needs no name.
 std::string DisplayDrivers() {
+#ifdef PLENKOR_WEB
+    return "emscripten";
+#endif
     std::string drivers;
     if (const char* x11 = std::getenv("DISPLAY"); x11 != nullptr && x11[0] != '\0') {
         drivers += "x11,";

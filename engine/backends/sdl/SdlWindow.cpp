@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -60,6 +61,7 @@ SdlWindow::SdlWindow(const Options& options) {
     if (window_ == nullptr) {
         throw SdlError(std::string("The window could not be opened: ") + SDL_GetError());
     }
+    SDL_SetWindowMinimumSize(window_, options.minimumWidth, options.minimumHeight);
     if (WantsAcceleration(options.renderer)) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     }
@@ -104,6 +106,20 @@ PixelSize SdlWindow::WindowSize() const {
 
 bool SdlWindow::IsFullScreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool SdlWindow::SetIcon(const std::string& file) {
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (icon == nullptr) {
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
+bool SdlWindow::IsOutOfSight() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
 
 void SdlWindow::SetFullScreen(bool fullScreen) {

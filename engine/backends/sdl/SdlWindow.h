@@ -23,6 +23,9 @@ public:
         std::string title = "Plenkor";
         int width = 1280;
         int height = 720;
+        // Smaller than this the interface no longer fits: the window stops shrinking.
+        int minimumWidth = 640;
+        int minimumHeight = 360;
         bool fullScreen = false;
         enum class Renderer : int32_t { Auto = 0, Accelerated = 1, Software = 2 };
         // Auto: accelerated when the machine has a graphics device, software
@@ -47,7 +50,13 @@ public:
     // Size in window coordinates, which touch and mouse positions use.
     PixelSize WindowSize() const;
 
+    // Shows the picture (a file SDL_image reads, such as SVG) as the
+    // window's icon; false when it cannot be read.
+    bool SetIcon(const std::string& file);
+
     bool IsFullScreen() const;
+    // Hidden or minimised: nobody can see what it would draw.
+    bool IsOutOfSight() const;
     void SetFullScreen(bool fullScreen);
     void ToggleFullScreen() { SetFullScreen(!IsFullScreen()); }
     bool IsSoftware() const { return software_; }

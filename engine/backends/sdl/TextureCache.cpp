@@ -28,7 +28,13 @@ constexpr int64_t kIdleFramesBeforeFree = 30;
 constexpr int kLargestRaster = 4096;
 // Threads that rasterise a frame's new pictures together (the machine is
 // shared with the rest of the game, so not every core).
+#ifdef PLENKOR_WEB
+// A page without cross-origin isolation has no threads: the main thread
+// rasterises alone.
+constexpr size_t kRasterThreads = 0;
+#else
 constexpr size_t kRasterThreads = 4;
+#endif
 
 bool IsVectorFile(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
@@ -67,15 +73,30 @@ SDL_Surface* RenderVector(const std::vector<unsigned char>& bytes, int width, in
     return surface;
 }
 
+// The surface in `format` (unknown: as it is), freeing the one it was in.
+SDL_Surface* InFormat(SDL_Surface* surface, uint32_t format) {
+    if (surface == nullptr || format == SDL_PIXELFORMAT_UNKNOWN ||
+        surface->format->format == format) {
+        return surface;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextureCache::TextureCache(SDL_Renderer* renderer)
+    : TextureCache(renderer, SDL_PIXELFORMAT_UNKNOWN) {}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, uint32_t pixelFormat)
+    : renderer_(renderer), pixelFormat_(pixelFormat) {}
 
 TextureCache::~TextureCache() {
     Clear();
 }
 
-const Raster* TextureCache::Get(const std::string& path, int width, int height) {
+RasterLookup TextureCache::Find(const std::string& path, int width, int height, RasterMode mode) {
     Source& source = SourceFor(path);
     if (width <= 0 && !source.failed) {
         MeasureVector(source, path);
@@ -83,7 +104,7 @@ const Raster* TextureCache::Get(const std::string& path, int width, int height) 
         height = 0;
     }
     if (source.failed) {
-        return nullptr;
+        return {nullptr, RasterFit::Unreadable};
     }
     const Size size{std::clamp(width, 1, kLargestRaster),
                     height > 0 ? std::min(height, kLargestRaster) : 0};
@@ -92,50 +113,49 @@ const Raster* TextureCache::Get(const std::string& path, int width, int height) 
     }
     if (auto found = source.rasters.find(size); found != source.rasters.end()) {
         found->second.lastUsed = frame_;
-        return &found->second.raster;
+        return {&found->second.raster, RasterFit::Exact};
     }
     Entry* closest = Closest(source, size);
-    const bool makeExact = closest == nullptr || sharp_ || Contains(source.wantedLastFrame, size);
-    if (makeExact && deferring_) {
-        Note(path, size, closest == nullptr);
+    const bool makeExact =
+        closest == nullptr || mode.sharp || Contains(source.wantedLastFrame, size);
+    if (makeExact && mode.deferred) {
+        Note(path, size, closest == nullptr, !mode.offScreen);
     } else if (makeExact) {
-        if (Entry* made = Store(path, source, size, RasteriseSurface(source, size))) {
-            return &made->raster;
+        if (Entry* made = Store(path, source, size, RasteriseSurface(source, size, pixelFormat_))) {
+            return {&made->raster, RasterFit::Exact};
         }
     }
-    ++incomplete_;
     if (closest == nullptr) {
-        ++missing_;
-        return nullptr;
+        return {nullptr, RasterFit::Missing};
     }
     closest->lastUsed = frame_;
-    return &closest->raster;
+    return {&closest->raster, RasterFit::StandIn};
 }
 
-void TextureCache::Note(const std::string& path, Size size, bool missing) {
+void TextureCache::Note(const std::string& path, Size size, bool missing, bool onScreen) {
     const auto same = [&](const Request& request) {
         return request.size == size && request.path == path;
     };
     if (auto found = std::find_if(pending_.begin(), pending_.end(), same);
         found != pending_.end()) {
         found->missing = found->missing || missing;
-        found->onScreen = found->onScreen || onScreen_;
+        found->onScreen = found->onScreen || onScreen;
         ++found->uses;
         return;
     }
-    pending_.push_back({path, size, missing, onScreen_});
+    pending_.push_back({path, size, missing, onScreen});
 }
 
-bool TextureCache::ResolvePending() {
+Resolved TextureCache::ResolvePending(bool sharp) {
     std::vector<Request> requests = TakeRequests();
     backlog_ = 0;
     if (requests.empty()) {
-        return false;
+        return {};
     }
     const auto missing = static_cast<size_t>(std::count_if(
         requests.begin(), requests.end(), [](const Request& request) { return request.missing; }));
     const size_t guaranteed =
-        sharp_ ? requests.size() : std::min(requests.size(), missing + budget_.atLeast);
+        sharp ? requests.size() : std::min(requests.size(), missing + budget_.atLeast);
     std::vector<SDL_Surface*> surfaces(requests.size(), nullptr);
     std::vector<char> done(requests.size(), 0);
     Rasterise(requests, guaranteed, surfaces, done);
@@ -149,9 +169,9 @@ bool TextureCache::ResolvePending() {
         const bool stored =
             Store(requests[i].path, source, requests[i].size, surfaces[i]) != nullptr;
         // A stand-in already filled its place; the sharp raster can wait a frame.
-        repaint = repaint || (stored && (requests[i].missing || sharp_));
+        repaint = repaint || (stored && (requests[i].missing || sharp));
     }
-    return repaint;
+    return {repaint, backlog_};
 }
 
 std::vector<TextureCache::Request> TextureCache::TakeRequests() {
@@ -180,10 +200,14 @@ void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaran
             if (i >= guaranteed && Clock::now() >= deadline) {
                 return;
             }
-            surfaces[i] = RasteriseSurface(*sources[i], requests[i].size);
+            surfaces[i] = RasteriseSurface(*sources[i], requests[i].size, pixelFormat_);
             done[i] = 1;
         }
     };
+    if (kRasterThreads == 0) {
+        work();
+        return;
+    }
     // Helpers only: SDL keeps error text per thread and frees it only for
     // threads that say they are done (the main thread would keep it forever).
     std::vector<std::thread> threads;
@@ -259,8 +283,10 @@ void TextureCache::Open(Source& source, const std::string& path) {
         return;
     }
     SDL_Surface* loaded = IMG_Load(full.string().c_str());
-    SDL_Surface* bitmap =
-        loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    const uint32_t format = pixelFormat_ != SDL_PIXELFORMAT_UNKNOWN
+                                ? pixelFormat_
+                                : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* bitmap = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, format, 0) : nullptr;
     SDL_FreeSurface(loaded);
     if (bitmap == nullptr) {
         Fail(source, path, IMG_GetError());
@@ -292,12 +318,12 @@ void TextureCache::MeasureVector(Source& source, const std::string& path) {
     SDL_FreeSurface(probe);
 }
 
-SDL_Surface* TextureCache::RasteriseSurface(const Source& source, Size size) {
+SDL_Surface* TextureCache::RasteriseSurface(const Source& source, Size size, uint32_t format) {
     const auto [width, height] = size;
     SDL_Surface* picture = nullptr;
     if (source.vector) {
         // Rendered to fit the size (a vector keeps its shape), stretched after.
-        picture = RenderVector(source.bytes, width, height);
+        picture = InFormat(RenderVector(source.bytes, width, height), format);
     } else if (source.bitmap != nullptr) {
         const int keptHeight =
             std::max(1, static_cast<int>(std::lround(static_cast<double>(source.bitmap->h) * width /

@@ -21,6 +21,64 @@ struct Raster {
     int height = 0;
 };
 
+// How one paint call asks for its pictures. Each call passes its own, so no
+// mode outlives the call that wanted it.
+struct RasterMode {
+    // A picture that has to be rasterised is only noted (and drawn as the
+    // closest raster at hand, or not at all); ResolvePending then rasterises
+    // the noted pictures together on several threads. A frame that meets
+    // many new pictures (the first one of a level) is painted twice instead
+    // of waiting for each picture in turn.
+    bool deferred = false;
+    // Every picture drawn at a new size is noted for its exact raster at
+    // once, and ResolvePending makes them all (a screenshot).
+    bool sharp = false;
+    // Scenery painted ahead into a cache, outside the view: its pictures
+    // wait behind the ones on screen.
+    bool offScreen = false;
+};
+
+// How well a look-up could serve the size asked for.
+enum class RasterFit {
+    Exact,       // the raster of that size
+    StandIn,     // another size, to be drawn scaled (or noted for later)
+    Missing,     // nothing to draw yet
+    Unreadable,  // nothing to draw ever: the file is missing or broken (logged once)
+};
+
+// What a look-up gave: the raster to draw (nullptr when missing) and how well it fits.
+struct RasterLookup {
+    const Raster* raster = nullptr;
+    RasterFit fit = RasterFit::Unreadable;
+};
+
+// What a paint drew other than asked: pictures drawn from stand-ins and
+// pictures left out, so a painter can tell whether its picture is complete.
+struct PaintTally {
+    size_t standIns = 0;
+    size_t missing = 0;
+
+    // An unreadable file is not counted: no later frame would make it good.
+    void Add(const RasterLookup& lookup) {
+        standIns += lookup.fit == RasterFit::StandIn ? 1 : 0;
+        missing += lookup.fit == RasterFit::Missing ? 1 : 0;
+    }
+    void Add(const PaintTally& other) {
+        standIns += other.standIns;
+        missing += other.missing;
+    }
+    bool Complete() const { return standIns == 0 && missing == 0; }
+};
+
+// What ResolvePending did.
+struct Resolved {
+    // The frame has to be painted again: a picture that drew as nothing (or,
+    // when sharp, any picture) has its raster now.
+    bool repaint = false;
+    // Pictures the budget left for later frames.
+    size_t backlog = 0;
+};
+
 // Image files as textures of one renderer, rasterised at the size they are
 // drawn at: vector files (SVG) are rendered at that size, bitmaps are scaled
 // once. A raster drawn at its own size is copied several times faster by the
@@ -30,9 +88,15 @@ struct Raster {
 // held still for a frame, and only as many of those per frame as the raster
 // budget allows (a zoom of the whole shop would otherwise stall one frame).
 // A file that cannot be read is logged once by name and draws as nothing.
+// Rasters can be made in the byte order of the output, so that drawing them
+// blends pixels without reordering their channels.
 class TextureCache {
 public:
+    // Rasters are made in `pixelFormat`, one with transparency; by default
+    // (and for SDL_PIXELFORMAT_UNKNOWN) vectors keep the rasteriser's format
+    // and bitmaps are ARGB8888.
     explicit TextureCache(SDL_Renderer* renderer);
+    TextureCache(SDL_Renderer* renderer, uint32_t pixelFormat);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -44,8 +108,12 @@ public:
     // A raster of `path` for drawing `width` x `height` pixels: height 0 keeps
     // the picture's own shape, width 0 uses its own size. A picture stretched
     // to another shape is rendered to fit and then stretched once, not
-    // rendered at the larger scale. nullptr when the file is missing or unreadable.
-    const Raster* Get(const std::string& path, int width, int height = 0);
+    // rendered at the larger scale.
+    RasterLookup Find(const std::string& path, int width, int height, RasterMode mode);
+    // Find at once (not deferred); nullptr when the file is missing or unreadable.
+    const Raster* Get(const std::string& path, int width, int height = 0) {
+        return Find(path, width, height, {}).raster;
+    }
     // The picture's own size in pixels (as written in the file), {0, 0} if unreadable.
     std::pair<int, int> NaturalSize(const std::string& path);
 
@@ -61,32 +129,13 @@ public:
     void SetBudget(Budget budget) { budget_ = budget; }
     const Budget& GetBudget() const { return budget_; }
 
-    // While deferring, a picture that has to be rasterised is only noted (and
-    // drawn as the closest raster at hand, or not at all); ResolvePending then
-    // rasterises the noted pictures together on several threads. A frame that
-    // meets many new pictures (the first one of a level) is painted twice
-    // instead of waiting for each picture in turn.
-    void SetDeferring(bool defer) { deferring_ = defer; }
-    // While sharp, every picture drawn at a new size is noted for its exact
-    // raster at once, and ResolvePending makes them all (a screenshot).
-    void SetSharp(bool sharp) { sharp_ = sharp; }
-    bool Sharp() const { return sharp_; }
-    // Pictures noted while this is off come from outside the view (scenery
-    // painted ahead into a cache) and wait behind the ones on screen.
-    void SetOnScreen(bool onScreen) { onScreen_ = onScreen; }
     bool HasPending() const { return !pending_.empty(); }
-    // Rasterises what was noted (within the budget unless sharp); true when
-    // the frame has to be painted again: a picture that drew as nothing (or,
-    // while sharp, any picture) has its raster now. What the budget left out
-    // is noted again by the next frame that draws it.
-    bool ResolvePending();
+    // Rasterises what deferred look-ups noted (within the budget unless
+    // sharp). What the budget left out is noted again by the next frame that
+    // draws it.
+    Resolved ResolvePending(bool sharp);
     // Whether the last ResolvePending left pictures for later frames.
     bool HasBacklog() const { return backlog_ > 0; }
-    // Counts the pictures that could not be drawn as asked (pending or scaled),
-    // so a painter can tell whether what it just painted is complete.
-    uint64_t IncompleteCount() const { return incomplete_; }
-    // Of those, the ones drawn as nothing (no raster of any size at hand yet).
-    uint64_t MissingCount() const { return missing_; }
 
     // Frees rasters that were not drawn for a while. Call once per frame.
     void EndFrame();
@@ -122,11 +171,12 @@ private:
     void Open(Source& source, const std::string& path);
     void MeasureVector(Source& source, const std::string& path);
     // Safe to call from several threads at once (it only reads the source).
-    static SDL_Surface* RasteriseSurface(const Source& source, Size size);
+    // The raster comes out in `format` (a vector's own rasteriser writes another).
+    static SDL_Surface* RasteriseSurface(const Source& source, Size size, uint32_t format);
     Raster MakeTexture(Source& source, SDL_Surface* surface);
     Entry* Store(const std::string& path, Source& source, Size size, SDL_Surface* surface);
     Entry* Closest(Source& source, Size size);
-    void Note(const std::string& path, Size size, bool missing);
+    void Note(const std::string& path, Size size, bool missing, bool onScreen);
     // The pictures ResolvePending makes now, most wanted first (the rest waits).
     std::vector<Request> TakeRequests();
     // Rasterises the first `guaranteed` requests and then more until the
@@ -141,11 +191,7 @@ private:
     std::unordered_map<std::string, Source> sources_;
     std::vector<Request> pending_;
     Budget budget_;
-    bool deferring_ = false;
-    bool sharp_ = false;
-    bool onScreen_ = true;
-    uint64_t incomplete_ = 0;
-    uint64_t missing_ = 0;
+    uint32_t pixelFormat_;
     size_t backlog_ = 0;
     int64_t frame_ = 0;
 };

@@ -58,9 +58,10 @@ TextAlign HorizontalOf(Text::Alignment alignment) {
 
 }  // namespace
 
-void UiPainter::Paint(const Scene& scene, Vector2 screenSize) {
+PaintTally UiPainter::Paint(const Scene& scene, Vector2 screenSize, RasterMode mode) {
     const ScreenMapping mapping(static_cast<int>(screenSize.y));
     painted_ = 0;
+    PaintTally tally;
     for (const UiDrawItem& item : UiDrawList::Build(scene, screenSize)) {
         if (item.graphic == nullptr || item.color.a <= 0.0f) {
             continue;
@@ -75,16 +76,17 @@ void UiPainter::Paint(const Scene& scene, Vector2 screenSize) {
             SDL_RenderSetClipRect(renderer_, nullptr);
         }
         if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
-            PaintImage(*image, item, mapping, screenSize);
+            PaintImage(*image, item, mapping, screenSize, mode, tally);
         } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
             PaintText(*text, item, mapping, screenSize);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    return tally;
 }
 
 void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const ScreenMapping& mapping,
-                           Vector2 screenSize) {
+                           Vector2 screenSize, RasterMode mode, PaintTally& tally) {
     SDL_Rect dest = mapping.ToSdl(item.screenRect);
     if (dest.w <= 0 || dest.h <= 0) {
         return;
@@ -99,10 +101,13 @@ void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const Scr
         // A sliced picture is rasterised so that one of its pixels is one
         // canvas unit on screen: the corners are then copied unscaled.
         const float canvasScale = CanvasScale(item, screenSize);
-        raster = sliced ? textures_.Get(sprite->image,
-                                        static_cast<int>(std::lround(sprite->width * canvasScale)),
-                                        static_cast<int>(std::lround(sprite->height * canvasScale)))
-                        : textures_.Get(sprite->image, dest.w, dest.h);
+        const RasterLookup lookup =
+            sliced ? textures_.Find(
+                         sprite->image, static_cast<int>(std::lround(sprite->width * canvasScale)),
+                         static_cast<int>(std::lround(sprite->height * canvasScale)), mode)
+                   : textures_.Find(sprite->image, dest.w, dest.h, mode);
+        tally.Add(lookup);
+        raster = lookup.raster;
         if (raster == nullptr) {
             return;  // a missing picture draws as nothing, not as a plain box
         }

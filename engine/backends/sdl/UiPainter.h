@@ -24,6 +24,8 @@ namespace engine::sdl {
 class ScreenMapping;
 class TextRenderer;
 class TextureCache;
+struct RasterMode;
+struct PaintTally;
 struct Raster;
 
 // Draws a scene's interfaces over the world: images (whole, nine-sliced, or
@@ -36,12 +38,14 @@ public:
         : renderer_(renderer), textures_(textures), texts_(texts) {}
 
     void SetContentFolder(std::string folder) { contentFolder_ = std::move(folder); }
-    void Paint(const Scene& scene, Vector2 screenSize);
+    // Paints every interface of the scene; returns what was drawn from
+    // stand-ins or left out.
+    PaintTally Paint(const Scene& scene, Vector2 screenSize, RasterMode mode);
     size_t LastPaintedCount() const { return painted_; }
 
 private:
     void PaintImage(const Image& image, const UiDrawItem& item, const ScreenMapping& mapping,
-                    Vector2 screenSize);
+                    Vector2 screenSize, RasterMode mode, PaintTally& tally);
     void PaintSliced(const Image& image, const Raster& raster, const SDL_Rect& dest, float scale);
     void PaintFilled(const Image& image, const Raster* raster, const SDL_Rect& dest, Color color);
     void PaintRadial(const Image& image, const Raster* raster, const SDL_Rect& dest, Color color);

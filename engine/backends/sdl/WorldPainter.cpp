@@ -39,13 +39,15 @@ SDL_Rect ToSdl(const B& box) {
 
 }  // namespace
 
-void WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 screenSize) {
+PaintTally WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 screenSize,
+                               RasterMode mode) {
     const ScreenMapping mapping(static_cast<int>(screenSize.y));
     const SDL_Rect viewport = mapping.ToSdl(camera.PixelRect(screenSize));
     painted_ = 0;
     usedCache_ = false;
+    PaintTally tally;
     if (viewport.w <= 0 || viewport.h <= 0) {
-        return;
+        return tally;
     }
     SDL_RenderSetClipRect(renderer_, &viewport);
     const Rect world = camera.WorldRect(screenSize);
@@ -56,28 +58,28 @@ void WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 screenSize)
     projection.origin = camera.WorldToScreenPoint(Vector3{0.0f, 0.0f, 0.0f}, screenSize);
     projection.targetHeight = screenSize.y;
 
-    usedCache_ = cacheEnabled_ && UseCache(camera, list, world, viewport, projection.pixelsPerUnit);
-    // What the view shows (every tile on screen is placed either way); the
-    // scenery ahead of the view does not count.
-    const uint64_t incompleteBefore = textures_.IncompleteCount();
+    usedCache_ =
+        cacheEnabled_ && UseCache(camera, list, world, viewport, projection.pixelsPerUnit, mode);
+    // What the view shows (every tile on screen is placed either way).
     if (usedCache_) {
-        PaintOverCache(projection, viewport);
+        PaintOverCache(projection, viewport, mode, tally);
     } else {
         ClearViewport(viewport, camera.BackgroundColor());
         for (const DrawItem& item : items_) {
-            PaintItem(item, projection);
+            PaintItem(item, projection, mode, tally);
         }
     }
     if (auto found = caches_.find(camera.InstanceId()); found != caches_.end()) {
-        found->second->paintedWhole = textures_.IncompleteCount() == incompleteBefore;
+        found->second->paintedWhole = tally.Complete();
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    return tally;
 }
 
 // Copies the camera's cached scenery into the viewport, painting it first if
 // it is missing or out of date. False when the scenery must be painted directly.
 bool WorldPainter::UseCache(const Camera& camera, const RenderList& list, const Rect& view,
-                            const SDL_Rect& viewport, float pixelsPerUnit) {
+                            const SDL_Rect& viewport, float pixelsPerUnit, RasterMode mode) {
     const LayerSignature signature = SignatureOf(camera, list, pixelsPerUnit, viewport);
     if (signature.layers.empty()) {
         return false;
@@ -93,7 +95,7 @@ bool WorldPainter::UseCache(const Camera& camera, const RenderList& list, const 
     // scaled over a far larger area than the view). This also leaves the
     // first frame of a scene, busy with new pictures, to paint only what it
     // shows. A sharp frame takes no stand-ins at all.
-    const bool sharp = textures_.Sharp();
+    const bool sharp = mode.sharp;
     const bool settled =
         cache.pixelsPerUnitLastFrame == pixelsPerUnit && (sharp || cache.paintedWhole);
     cache.pixelsPerUnitThisFrame = pixelsPerUnit;
@@ -102,7 +104,7 @@ bool WorldPainter::UseCache(const Camera& camera, const RenderList& list, const 
     // cost as much as not caching at all).
     const bool current = cache.layers.Serves(signature, view) &&
                          !(cache.layers.Partial() && (sharp || !textures_.HasBacklog()));
-    if (current || (settled && Rebuild(cache, signature, list, view, viewport)) ||
+    if (current || (settled && Rebuild(cache, signature, list, view, viewport, mode)) ||
         (!sharp && cache.layers.Serves(signature, view))) {
         cache.layers.Blit(renderer_, view, viewport.x, viewport.y);
         return true;
@@ -135,8 +137,10 @@ LayerSignature WorldPainter::SignatureOf(const Camera& camera, const RenderList&
 }
 
 bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
-                           const RenderList& list, const Rect& view, const SDL_Rect& viewport) {
-    SDL_Texture* target = cache.layers.Begin(renderer_, signature, view, kCacheMargin);
+                           const RenderList& list, const Rect& view, const SDL_Rect& viewport,
+                           RasterMode mode) {
+    SDL_Texture* target =
+        cache.layers.Begin(renderer_, signature, view, kCacheMargin, sceneryFormat_);
     if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
         return false;
     }
@@ -152,22 +156,21 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
     projection.targetHeight = static_cast<float>(signature.viewportHeight + 2 * kCacheMargin);
     std::vector<DrawItem> items;
     list.Collect(items, RenderList::View{area.Min(), area.Max()});
-    const uint64_t incompleteBefore = textures_.IncompleteCount();
-    const uint64_t missingBefore = textures_.MissingCount();
     // Tiles on screen are asked for again by the sprites' pass; these wait.
-    textures_.SetOnScreen(false);
+    RasterMode ahead = mode;
+    ahead.offScreen = true;
+    PaintTally tally;
     for (const DrawItem& item : items) {
         if (IsTile(item)) {
-            PaintItem(item, projection);
+            PaintItem(item, projection, ahead, tally);
         }
     }
-    textures_.SetOnScreen(true);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, &viewport);
-    if (textures_.MissingCount() != missingBefore) {
+    if (tally.missing > 0) {
         // Shown this once, but painted again as soon as every tile is at hand.
         cache.layers.Invalidate();
-    } else if (textures_.IncompleteCount() != incompleteBefore) {
+    } else if (tally.standIns > 0) {
         cache.layers.MarkPartial();
     }
     return true;
@@ -177,16 +180,17 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
 // the tiles in front of it, clipped to its rectangle. (Where such a tile has
 // soft edges over the sprite's transparent pixels they are blended twice:
 // too little to see, and confined to the sprite's rectangle.)
-void WorldPainter::PaintOverCache(const Projection& projection, const SDL_Rect& viewport) {
+void WorldPainter::PaintOverCache(const Projection& projection, const SDL_Rect& viewport,
+                                  RasterMode mode, PaintTally& tally) {
     placements_.clear();
     for (const DrawItem& item : items_) {
-        placements_.push_back(IsTile(item) ? Place(item, projection) : std::nullopt);
+        placements_.push_back(IsTile(item) ? Place(item, projection, mode, tally) : std::nullopt);
     }
     for (size_t i = 0; i < items_.size(); ++i) {
         if (IsTile(items_[i])) {
             continue;
         }
-        const std::optional<Placement> sprite = Place(items_[i], projection);
+        const std::optional<Placement> sprite = Place(items_[i], projection, mode, tally);
         if (!sprite) {
             continue;
         }
@@ -235,14 +239,16 @@ void WorldPainter::EndFrame() {
     });
 }
 
-void WorldPainter::PaintItem(const DrawItem& item, const Projection& projection) {
-    if (const std::optional<Placement> placement = Place(item, projection)) {
+void WorldPainter::PaintItem(const DrawItem& item, const Projection& projection, RasterMode mode,
+                             PaintTally& tally) {
+    if (const std::optional<Placement> placement = Place(item, projection, mode, tally)) {
         Draw(*placement);
     }
 }
 
 std::optional<WorldPainter::Placement> WorldPainter::Place(const DrawItem& item,
-                                                           const Projection& projection) {
+                                                           const Projection& projection,
+                                                           RasterMode mode, PaintTally& tally) {
     if (item.sprite == nullptr || item.sprite->image.empty() || item.color.a <= 0.0f) {
         return std::nullopt;
     }
@@ -270,7 +276,9 @@ std::optional<WorldPainter::Placement> WorldPainter::Place(const DrawItem& item,
     if (wantedWidth <= 0 || wantedHeight <= 0) {
         return std::nullopt;
     }
-    placement.raster = textures_.Get(sprite.image, wantedWidth, wantedHeight);
+    const RasterLookup lookup = textures_.Find(sprite.image, wantedWidth, wantedHeight, mode);
+    tally.Add(lookup);
+    placement.raster = lookup.raster;
     if (placement.raster == nullptr) {
         return std::nullopt;
     }

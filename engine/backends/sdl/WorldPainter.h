@@ -24,6 +24,8 @@ namespace engine::sdl {
 
 class TextureCache;
 struct Raster;
+struct RasterMode;
+struct PaintTally;
 
 // Draws what one camera sees of a scene's world: the camera's viewport in its
 // background colour, then the scene's tiles and sprites in the render list's
@@ -36,10 +38,14 @@ struct Raster;
 // figures are painted twice, instead of the whole shop every frame.
 class WorldPainter {
 public:
-    WorldPainter(SDL_Renderer* renderer, TextureCache& textures)
-        : renderer_(renderer), textures_(textures) {}
+    // The scenery cache is made in `sceneryFormat` (the output's own, so that
+    // copying it to the screen converts nothing).
+    WorldPainter(SDL_Renderer* renderer, TextureCache& textures, uint32_t sceneryFormat)
+        : renderer_(renderer), textures_(textures), sceneryFormat_(sceneryFormat) {}
 
-    void Paint(Scene& scene, const Camera& camera, Vector2 screenSize);
+    // Paints the camera's view; returns what of it was drawn from stand-ins
+    // or left out (the scenery ahead of the view does not count).
+    PaintTally Paint(Scene& scene, const Camera& camera, Vector2 screenSize, RasterMode mode);
     // Drops the caches of cameras that were not painted lately.
     void EndFrame();
     void SetLayerCacheEnabled(bool enabled) { cacheEnabled_ = enabled; }
@@ -80,19 +86,23 @@ private:
     };
 
     bool UseCache(const Camera& camera, const RenderList& list, const Rect& view,
-                  const SDL_Rect& viewport, float pixelsPerUnit);
+                  const SDL_Rect& viewport, float pixelsPerUnit, RasterMode mode);
     static LayerSignature SignatureOf(const Camera& camera, const RenderList& list,
                                       float pixelsPerUnit, const SDL_Rect& viewport);
     bool Rebuild(CameraCache& cache, const LayerSignature& signature, const RenderList& list,
-                 const Rect& view, const SDL_Rect& viewport);
-    void PaintOverCache(const Projection& projection, const SDL_Rect& viewport);
+                 const Rect& view, const SDL_Rect& viewport, RasterMode mode);
+    void PaintOverCache(const Projection& projection, const SDL_Rect& viewport, RasterMode mode,
+                        PaintTally& tally);
     void ClearViewport(const SDL_Rect& viewport, Color background) const;
-    std::optional<Placement> Place(const DrawItem& item, const Projection& projection);
+    std::optional<Placement> Place(const DrawItem& item, const Projection& projection,
+                                   RasterMode mode, PaintTally& tally);
     void Draw(const Placement& placement);
-    void PaintItem(const DrawItem& item, const Projection& projection);
+    void PaintItem(const DrawItem& item, const Projection& projection, RasterMode mode,
+                   PaintTally& tally);
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
+    uint32_t sceneryFormat_;
     std::vector<DrawItem> items_;
     std::vector<std::optional<Placement>> placements_;
     std::unordered_map<int64_t, std::unique_ptr<CameraCache>> caches_;

@@ -12,6 +12,7 @@
 #include "scenes/GameRuntime.h"
 #include "scenes/LevelMap.h"
 #include "scenes/level/LevelComponents.h"
+#include "scenes/level/LevelLayers.h"
 #include "scenes/level/LevelMapReading.h"
 #include "scenes/level/LevelParts.h"
 #include "scenes/level/LevelTemplates.h"
@@ -80,7 +81,10 @@ void BuildTill(LevelBuild& build, engine::GameObject& manager, const LevelTillPl
     engine::GameObject& object =
         build.scene.CreateGameObject("Till " + std::to_string(n + 1), &manager);
     object.GetTransform().SetPosition(placement.position);
-    object.AddComponent<engine::CircleCollider2D>().SetRadius(content.TillColliderRadius());
+    auto& collider = object.AddComponent<engine::CircleCollider2D>();
+    collider.SetRadius(content.TillColliderRadius());
+    // Only the shopper checks out: a passer-by or an item that lands here does nothing.
+    collider.SetTriggerMask(LevelLayers::Only(LevelLayers::kShopper));
     engine::GameObject& sign = build.scene.CreateGameObject("Sign", &object);
     sign.GetTransform().SetPosition(placement.signPosition);
     engine::Animator& animator =

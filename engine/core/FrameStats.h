@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The CPU time of each frame's work over a run (what the process spent on
+// it, helper threads included; a wait for the next frame is not work), and
+// its summary line for people and scripts.
+//
+//     FrameStats::Measure frame(stats);   // around one frame's work
+class FrameStats {
+public:
+    class Measure {
+    public:
+        explicit Measure(FrameStats* stats);
+        ~Measure();
+        Measure(const Measure&) = delete;
+        Measure& operator=(const Measure&) = delete;
+
+    private:
+        FrameStats* stats_;
+        double start_ = 0.0;
+    };
+
+    void Add(double milliseconds) { frames_.push_back(milliseconds); }
+    size_t Count() const { return frames_.size(); }
+    // "frames: n=<count> median=<ms> p95=<ms> max=<ms>", milliseconds with
+    // three decimals (nearest-rank percentiles; zeros when no frame ran).
+    std::string Line() const;
+    // CPU milliseconds the whole process has used so far.
+    static double ProcessMilliseconds();
+
+private:
+    std::vector<double> frames_;
+};
+
+}  // namespace engine

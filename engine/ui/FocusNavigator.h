@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+
+namespace engine {
+
+class GameObject;
+class RectTransform;
+class Selectable;
+
+// Keyboard use of an interface: the arrow keys move a visible focus to the
+// nearest control in their direction, Tab to the next one in reading order
+// (rows from the top, each from the left), Enter or Space press the focused
+// control, Escape raises OnCancel. A slider takes Left and Right itself. The
+// controls are the active, interactable selectables below the navigator's
+// object, looked up when a key arrives, so menus that come and go need no
+// registration. The focus frame shows only once a key has been used, so the
+// pointer's players never see it; the first key after the focus was hidden
+// or lost only shows it, on the first control in reading order.
+class FocusNavigator : public Component {
+public:
+    enum class Direction : int32_t { Up = 0, Down = 1, Left = 2, Right = 3 };
+    static constexpr float kFramePadding = 8.0f;
+    static constexpr float kSliderStep = 0.1f;
+
+    // Set in the scene: an object with a rectangle directly under the root
+    // canvas, drawn over the controls (optional).
+    Ref<GameObject> frame;
+
+    Event<>& OnCancel() { return onCancel_; }
+
+    // The controls in reading order.
+    std::vector<Selectable*> Candidates() const;
+    Selectable* Focused() const { return focused_.Get(); }
+    void Focus(Selectable* selectable);
+    void Move(Direction direction);
+    void Next();
+    void PressFocused();
+    bool FocusVisible() const { return visible_; }
+
+protected:
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    Selectable* EnsureFocus();
+    bool LandFirst();
+    void ShowFrame();
+
+    Ref<Selectable> focused_;
+    bool visible_ = false;
+    Event<> onCancel_;
+};
+
+}  // namespace engine

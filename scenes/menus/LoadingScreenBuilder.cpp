@@ -1,0 +1,56 @@
+#include "scenes/menus/LoadingScreenBuilder.h"
+
+#include "app/Audio/AudioManager.h"
+#include "app/SceneLoading/LoadingScreen.h"
+#include "app/SceneLoading/SceneLoader.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "scenes/GameRuntime.h"
+#include "scenes/level/ShowOnState.h"
+#include "scenes/level/StateAnimator.h"
+#include "scenes/menus/MenuAssets.h"
+#include "scenes/menus/MenuWidgets.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr int kLoadingSortOrder = 30;
+
+}  // namespace
+
+Assets::Scripts::SceneLoading::SceneLoader& BuildMenuLoadingScreen(
+    GameRuntime& runtime, MenuWidgets& widgets, const MenuAssets& assets,
+    Assets::Scripts::Audio::AudioManager& audioManager) {
+    using Screen = Assets::Scripts::SceneLoading::LoadingScreen;
+    engine::GameObject& object = widgets.Canvas("Loading Screen", kLoadingSortOrder);
+    engine::Image& panel = widgets.Image("Panel", object, "Fill");
+    engine::Image& picture = widgets.Image("Picture", panel.GetGameObject(), "LoadingPicture");
+    engine::Text& title = widgets.Label("Title", panel.GetGameObject(), "LoadingText", "Loading",
+                                        widgets.Config().titleFontSize);
+    title.SetColor(widgets.Config().lightTextColor);
+    engine::Text& progress = widgets.Plain("Progress", panel.GetGameObject(), "LoadingProgress",
+                                           "0%", widgets.Config().titleFontSize);
+    progress.SetColor(widgets.Config().lightTextColor);
+    engine::Animator& animator = StateAnimator(
+        object, {"Hidden", Screen::slideInAnimationName, Screen::slideOutAnimationName});
+    const std::vector<engine::Ref<engine::GameObject>> pieces = {&panel.GetGameObject()};
+    animator.AddStateBehaviour(Screen::slideInAnimationName,
+                               std::make_shared<ShowOnState>(pieces, true));
+    animator.AddStateBehaviour(Screen::slideOutAnimationName,
+                               std::make_shared<ShowOnState>(pieces, false));
+    auto& screen = object.AddComponent<Screen>();
+    screen.progressText = &progress;
+    screen.backgroundImages = {&panel};
+    screen.characterLoadingImages = {&picture};
+    screen.animator = &animator;
+    screen.audioManager = &audioManager;
+    screen.prizeSpriteFactory = &assets.loadingPictures;
+    screen.uiThemeDataScriptableObject = &runtime.UITheme();
+    screen.listenToThemeUpdates = true;
+    panel.GetGameObject().SetActive(false);
+    return object.AddComponent<Assets::Scripts::SceneLoading::SceneLoader>();
+}
+
+}  // namespace scenes

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "scenes/menus/MenuSceneBuilder.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+namespace Assets::Scripts::Menus {
+class MainMenuNavigationTabsManager;
+class MainMenuSceneMenuManager;
+class SettingsMenu;
+}  // namespace Assets::Scripts::Menus
+
+namespace scenes {
+
+class MainMenuTemplates;
+
+// The main menu: the menu manager over the backdrop, the tab bar, the four
+// cached menus (play, game modes, prizes, settings), the templates of the
+// menus made on demand, and the loading panel.
+class MainMenuSceneBuilder : public MenuSceneBuilder {
+public:
+    explicit MainMenuSceneBuilder(GameRuntime& runtime);
+    ~MainMenuSceneBuilder() override;
+
+protected:
+    void BuildMenus() override;
+
+private:
+    void BuildTabBar();
+    void BuildPlayMenu();
+    void BuildSelectGameModeMenu();
+    void BuildPrizesMainMenu();
+    void BuildSettingsMenu();
+    void BuildSoundAndHelpSettings(engine::GameObject& box);
+    engine::GameObject& MenuRoot(const std::string& name, const std::string& titleKey);
+
+    std::unique_ptr<MainMenuTemplates> templates_;
+    engine::GameObject* menus_ = nullptr;
+    engine::GameObject* loadingMenu_ = nullptr;
+    Assets::Scripts::Menus::MainMenuSceneMenuManager* manager_ = nullptr;
+    Assets::Scripts::Menus::MainMenuNavigationTabsManager* tabs_ = nullptr;
+    Assets::Scripts::Menus::SettingsMenu* settings_ = nullptr;
+};
+
+}  // namespace scenes

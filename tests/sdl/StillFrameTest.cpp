@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/grid/TileBase.h"
+#include "engine/grid/Tilemap.h"
+#include "engine/grid/TilemapRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/sdl/RenderFixture.h"
+
+namespace sdltest {
+namespace {
+
+// A floor, a figure and an interface with a label and a bar: everything a
+// still frame's picture depends on, each of which a test changes in turn.
+class StillFrame : public ::testing::Test {
+protected:
+    StillFrame() : camera_(world_.AddCamera({0.0f, 0.5f}, engine::Color::Black())) {
+        engine::GameObject& floorObject = world_.scene.CreateGameObject("Floor");
+        floor_ = &floorObject.AddComponent<engine::Tilemap>();
+        floorObject.AddComponent<engine::TilemapRenderer>().SetSortingOrder(0);
+        white_ = std::make_shared<engine::TileBase>(
+            "white.svg", "Floor", SolidSprite("white.svg", {1.0f, 0.5f}, {0.5f, 0.0f}));
+        for (int y = -2; y <= 2; ++y) {
+            for (int x = -2; x <= 2; ++x) {
+                floor_->SetTile({x, y, 0}, white_);
+            }
+        }
+        figure_ = &world_.AddSprite("Figure", SolidSprite("red.svg", {0.5f, 0.5f}), {0.0f, 1.0f});
+        figure_->SetSortingOrder(1);
+        engine::GameObject& canvas = world_.scene.CreateGameObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        label_ = &AddElement(canvas, "Label", {10.0f, 10.0f, 120.0f, 40.0f})
+                      .AddComponent<engine::Text>();
+        label_->SetText("0:00.0");
+        bar_ = &AddElement(canvas, "Bar", {200.0f, 10.0f, 100.0f, 20.0f})
+                    .AddComponent<engine::Image>();
+        bar_->SetSprite(SolidSprite("green.svg", {1.0f, 1.0f}));
+        bar_->SetType(engine::Image::Type::Filled);
+        bar_->SetFillAmount(0.5f);
+        world_.Draw();  // activates the scene, every picture at hand
+    }
+
+    engine::GameObject& AddElement(engine::GameObject& parent, const std::string& name,
+                                   engine::Rect rect) {
+        engine::GameObject& object = world_.scene.CreateGameObject(name, &parent);
+        auto& transform = object.AddComponent<engine::RectTransform>();
+        transform.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        transform.SetPivot({0.0f, 0.0f});
+        transform.SetAnchoredPosition({rect.x, rect.y});
+        transform.SetSizeDelta({rect.width, rect.height});
+        return object;
+    }
+
+    // One frame as the window runs it: only a painted frame ends.
+    bool Painted() {
+        engine::sdl::SceneRenderer& renderer = world_.renderer.Renderer();
+        const bool painted = renderer.RenderChanged(world_.scene, world_.renderer.Size());
+        if (painted) {
+            renderer.EndFrame();
+        }
+        return painted;
+    }
+
+    RenderWorld world_;
+    engine::Camera& camera_;
+    engine::Tilemap* floor_ = nullptr;
+    std::shared_ptr<engine::TileBase> white_;
+    engine::SpriteRenderer* figure_ = nullptr;
+    engine::Text* label_ = nullptr;
+    engine::Image* bar_ = nullptr;
+};
+
+// Each change to what the frame shows paints it once; the same scene again
+// does not, until the next change.
+TEST_F(StillFrame, OnlyAChangeToWhatItShowsPaintsItAgain) {
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"the figure moves",
+         [&] {
+             figure_->GetTransform().SetPosition({0.25f, 1.0f, 0.0f});
+         }},
+        {"the figure is tinted",
+         [&] {
+             figure_->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+         }},
+        {"the figure is mirrored", [&] { figure_->SetFlipX(true); }},
+        {"the figure turns", [&] { figure_->GetTransform().SetLocalRotation(30.0f); }},
+        {"the figure grows",
+         [&] {
+             figure_->GetTransform().SetLocalScale({1.5f, 1.5f, 1.0f});
+         }},
+        {"the figure shows another picture",
+         [&] {
+             figure_->SetSprite(SolidSprite("blue.svg", {0.5f, 0.5f}));
+         }},
+        {"the figure is hidden", [&] { figure_->SetEnabled(false); }},
+        {"a floor tile goes",
+         [&] {
+             floor_->SetTile({1, 1, 0}, nullptr);
+         }},
+        {"the camera moves",
+         [&] {
+             camera_.GetTransform().SetPosition({0.5f, 0.5f, -10.0f});
+         }},
+        {"the camera zooms", [&] { camera_.SetFieldOfView(camera_.FieldOfView() * 0.9f); }},
+        {"the background changes", [&] { camera_.SetBackgroundColor(engine::Color::White()); }},
+        {"the label's text changes", [&] { label_->SetText("0:00.1"); }},
+        {"the bar fills", [&] { bar_->SetFillAmount(0.75f); }},
+        {"the bar's colour changes",
+         [&] {
+             bar_->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+         }},
+    };
+    EXPECT_TRUE(Painted());
+    for (const Change& change : changes) {
+        EXPECT_FALSE(Painted()) << "before: " << change.what;
+        change.apply();
+        // A zoom is drawn from stand-ins first: painted until it is sharp.
+        int paints = 0;
+        while (Painted() && paints < 20) {
+            ++paints;
+        }
+        EXPECT_GE(paints, 1) << change.what;
+        EXPECT_LT(paints, 20) << change.what;
+    }
+    // The window was uncovered: its picture has to be painted again.
+    world_.renderer.Renderer().ForgetLastFrame();
+    EXPECT_TRUE(Painted());
+    EXPECT_FALSE(Painted());
+}
+
+// Components that set their interface every frame (a clock, a star bar) to
+// what it already shows do not make the frame new.
+TEST_F(StillFrame, SettingWhatIsAlreadyShownPaintsNothing) {
+    ASSERT_TRUE(Painted());
+    label_->SetText("0:00.0");
+    bar_->SetFillAmount(0.5f);
+    bar_->SetSprite(bar_->GetSprite());
+    bar_->SetType(engine::Image::Type::Filled);
+    label_->SetFontSize(label_->FontSize());
+    EXPECT_FALSE(Painted());
+}
+
+// What a still frame leaves on the output is the last picture painted.
+TEST_F(StillFrame, TheOutputKeepsTheLastPicture) {
+    ASSERT_TRUE(Painted());
+    const engine::sdl::Image painted = world_.renderer.ReadPixels();
+    ASSERT_FALSE(Painted());
+    EXPECT_EQ(world_.renderer.ReadPixels().Pixels(), painted.Pixels());
+    const auto [x, y] = world_.PixelOf(camera_, {0.0f, 1.0f});
+    EXPECT_TRUE(PixelIs(painted, x, y, kRed));
+}
+
+}  // namespace
+}  // namespace sdltest

@@ -1,0 +1,274 @@
+// browser-check.mjs SITE OUT: serves the site folder on 127.0.0.1, opens it
+// in headless Chromium over the DevTools protocol and plays as a person
+// would: a click past the intro, swipes by mouse and by touch, a won level,
+// then a reload that must still find the progress. Screenshots go to OUT;
+// the timings are printed as "measure:" lines. Exits 1 on the first failed
+// check, and stops the server and the browser in every case.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
+import http from 'node:http';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import WebSocket from 'ws';
+import { decodePng, differingShare } from './png.mjs';
+
+const [site, out] = process.argv.slice(2).map((folder) => path.resolve(folder));
+const width = 1280;
+const height = 720;
+// The first level's own winning swipes (its committed replay), and its seed.
+const replay = JSON.parse(
+  readFileSync(new URL('../../content/levels/replays/TimerLevel1.replay.json', import.meta.url)));
+const moves = replay.inputs.map((input) => input.direction);
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream' };
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
+  if (!ok) ++failures;
+  return ok;
+}
+
+function serve() {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(site, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(path.resolve(site)) || !existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
+    response.end(readFileSync(file));
+  });
+  return new Promise((done) => server.listen(0, '127.0.0.1', () => done(server)));
+}
+
+async function startBrowser(profile) {
+  const browser = spawn('chromium', ['--headless=new', '--no-sandbox', '--no-first-run',
+    '--remote-debugging-address=127.0.0.1', '--remote-debugging-port=0', `--user-data-dir=${profile}`,
+    `--window-size=${width},${height}`, '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+    'about:blank'], { stdio: 'ignore' });
+  const portFile = path.join(profile, 'DevToolsActivePort');
+  for (let i = 0; i < 300 && !existsSync(portFile); ++i) await sleep(100);
+  const [port, address] = readFileSync(portFile, 'utf8').split('\n');
+  return { browser, url: `ws://127.0.0.1:${port}${address}` };
+}
+
+// A DevTools connection with one page attached.
+class Page {
+  static async open(url) {
+    const page = new Page(new WebSocket(url, { perMessageDeflate: false }));
+    await new Promise((done, fail) => { page.socket.once('open', done); page.socket.once('error', fail); });
+    const { targetInfos } = await page.send('Target.getTargets');
+    const target = targetInfos.find((info) => info.type === 'page');
+    page.session = (await page.send('Target.attachToTarget',
+      { targetId: target.targetId, flatten: true })).sessionId;
+    await page.send('Page.enable');
+    await page.send('Runtime.enable');
+    await page.send('Emulation.setDeviceMetricsOverride',
+      { width, height, deviceScaleFactor: 1, mobile: false });
+    // A screen that takes touches as well as the mouse, as on a tablet.
+    await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+    return page;
+  }
+
+  constructor(socket) {
+    this.socket = socket;
+    this.next = 1;
+    this.waiting = new Map();
+    this.console = [];
+    this.log = [];  // everything the page printed, for the test's folder
+    socket.on('message', (text) => {
+      const message = JSON.parse(text);
+      if (message.id && this.waiting.has(message.id)) {
+        const { done, fail } = this.waiting.get(message.id);
+        this.waiting.delete(message.id);
+        message.error ? fail(new Error(message.error.message)) : done(message.result);
+      } else if (message.method === 'Runtime.consoleAPICalled') {
+        const line = message.params.args.map((arg) => arg.value ?? arg.description ?? '').join(' ');
+        this.console.push(line);
+        this.log.push(line);
+      } else if (message.method === 'Runtime.exceptionThrown') {
+        const details = message.params.exceptionDetails;
+        this.log.push(`exception: ${details.exception?.description ?? details.text}`);
+      }
+    });
+  }
+
+  send(method, params = {}) {
+    const id = this.next++;
+    this.socket.send(JSON.stringify({ id, method, params, sessionId: this.session }));
+    return new Promise((done, fail) => this.waiting.set(id, { done, fail }));
+  }
+
+  async evaluate(expression) {
+    const { result, exceptionDetails } = await this.send('Runtime.evaluate',
+      { expression, returnByValue: true, awaitPromise: true });
+    if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.text}`);
+    return result.value;
+  }
+
+  async until(expression, seconds) {
+    for (let waited = 0; waited < seconds * 10; ++waited) {
+      if (await this.evaluate(expression).catch(() => false)) return true;
+      await sleep(100);
+    }
+    return false;
+  }
+
+  async screenshot(name) {
+    const { data } = await this.send('Page.captureScreenshot', { format: 'png' });
+    const file = path.join(out, name);
+    writeFileSync(file, Buffer.from(data, 'base64'));
+    return decodePng(Buffer.from(data, 'base64'));
+  }
+
+  async click(x, y) {
+    for (const type of ['mousePressed', 'mouseReleased']) {
+      await this.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
+    }
+  }
+
+  // A flick of the mouse or of a finger from the middle of the screen: the
+  // game takes a swipe from one frame's movement (a finger that rests for a
+  // frame starts over), so it moves in two steps, a frame or so apart.
+  async swipe(direction, withTouch) {
+    const [dx, dy] = { NE: [1, -1], SE: [1, 1], SW: [-1, 1], NW: [-1, -1] }[direction];
+    const steps = 2;
+    const reach = 160;
+    // A real pointer gets to the start before it presses there (SDL puts the
+    // press where the pointer last moved).
+    if (!withTouch) {
+      await this.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: width / 2, y: height / 2 });
+      await sleep(150);
+    }
+    const at = (i) => ({ x: width / 2 + (dx * reach * i) / steps, y: height / 2 + (dy * reach * i) / steps });
+    for (let i = 0; i <= steps; ++i) {
+      const { x, y } = at(i);
+      if (withTouch) {
+        const type = i === 0 ? 'touchStart' : 'touchMove';
+        await this.send('Input.dispatchTouchEvent', { type, touchPoints: [{ x, y }] });
+      } else {
+        const type = i === 0 ? 'mousePressed' : 'mouseMoved';
+        await this.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons: 1 });
+      }
+      await sleep(150);  // each step in a frame of its own, even on a slow page
+    }
+    const { x, y } = at(steps);
+    if (withTouch) {
+      await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    } else {
+      await this.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x, y, button: 'left' });
+    }
+  }
+
+  stats() {
+    return this.evaluate('Module.plenkorStats && Object.assign({}, Module.plenkorStats)');
+  }
+}
+
+function clockChanged(a, b) {
+  for (let y = 20; y < 90; ++y) {
+    for (let x = 80; x < 280; ++x) {
+      const at = (y * a.width + x) * a.channels;
+      if (Math.abs(a.pixels[at] - b.pixels[at]) > 40) return true;
+    }
+  }
+  return false;
+}
+
+async function play(page, origin) {
+  const loadStarted = Date.now();
+  await page.send('Page.navigate', { url: `${origin}/index.html?seed=${replay.seed}` });
+  if (!check(await page.until('Module.plenkorStats && Module.plenkorStats.frames > 2', 60),
+    'the page starts and draws frames')) {
+    await page.screenshot('0-not-started.png');
+    console.log(`page: ${JSON.stringify(await page.evaluate(
+      '({ state: document.readyState, title: document.title, status: document.getElementById("status")?.textContent, stats: typeof Module })'))}`);
+    return;
+  }
+  const firstFrame = await page.evaluate('Module.plenkorStats.firstFrameAt');
+  console.log(`measure: page load to first frame ${firstFrame.toFixed(0)} ms ` +
+    `(${Date.now() - loadStarted} ms until seen by the test)`);
+  await sleep(1000);
+  const intro = await page.screenshot('1-intro.png');
+  // The intro's Skip button, in the bottom right corner.
+  await page.click(width - 104, height - 42);
+  await sleep(1500);
+  const ready = await page.screenshot('2-after-click.png');
+  check(differingShare(intro, ready, 0.02) > 0.01, 'a click on Skip ends the intro');
+
+  const before = await page.stats();
+  for (const [i, move] of moves.entries()) {
+    const previous = await page.screenshot(`4-before-swipe-${i}.png`);
+    await page.swipe(move, false);
+    // Long enough for the longest slide: a swipe during one is not taken.
+    await sleep(2200);
+    const after = await page.screenshot(`5-after-swipe-${i}-${move}.png`);
+    check(differingShare(previous, after, 0.02) > 0.005, `mouse swipe ${move} moves the shopper`);
+    if (i === 0) {
+      // The clock starts with the first swipe; it sits in the top left corner.
+      await sleep(1000);
+      const later = await page.screenshot('3-a-second-later.png');
+      check(clockChanged(after, later), 'the clock runs after the first swipe');
+    }
+  }
+  await sleep(2500);
+  await page.screenshot('6-won.png');
+  check(await page.until(`Module.plenkorStats.savesSynced > ${before.savesSynced}`, 10),
+    'winning saves the progress into the browser\'s storage');
+  const stats = await page.stats();
+  console.log(`measure: browser frame cost ${(stats.frameMs / stats.frames).toFixed(2)} ms ` +
+    `per frame over ${stats.frames} frames`);
+}
+
+async function progressAfterReload(page, origin) {
+  page.console.length = 0;
+  await page.send('Page.navigate', { url: `${origin}/index.html?print-progress` });
+  await page.until('false', 0);
+  for (let i = 0; i < 100 && !page.console.some((line) => line.includes('{')); ++i) await sleep(100);
+  const printed = page.console.join('\n');
+  writeFileSync(path.join(out, 'progress-after-reload.txt'), printed + '\n');
+  // A new player has the first level open (1); a won one holds its stars.
+  check(!/No save file/.test(printed) && /"LevelId": 0,\s*"Progress": [2-9]/.test(printed),
+    'after a reload the saved progress holds the won level');
+  await page.send('Page.navigate', { url: `${origin}/index.html?seed=${replay.seed}` });
+  await page.until('Module.plenkorStats && Module.plenkorStats.frames > 30', 30);
+  await sleep(1000);
+  await page.click(width - 104, height - 42);
+  await sleep(1500);
+  const before = await page.screenshot('7-after-reload.png');
+  await page.swipe(moves[0], true);
+  await sleep(1200);
+  const after = await page.screenshot(`8-after-touch-swipe-${moves[0]}.png`);
+  check(differingShare(before, after, 0.02) > 0.005, `touch swipe ${moves[0]} moves the shopper`);
+}
+
+const server = await serve();
+const profile = mkdtempSync(path.join(tmpdir(), 'plenkor-chromium-'));
+const { browser, url } = await startBrowser(profile);
+// The test stops by itself, whatever happens in the page.
+const deadline = setTimeout(() => { console.log('FAILED: the browser check ran out of time'); finish(1); }, 180000);
+async function finish(code) {
+  clearTimeout(deadline);
+  const exited = new Promise((done) => browser.once('exit', done));
+  browser.kill();
+  await Promise.race([exited, sleep(5000)]);
+  server.close();
+  server.closeAllConnections();
+  rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+  process.exit(code);
+}
+let page;
+try {
+  page = await Page.open(url);
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  await play(page, origin);
+  await progressAfterReload(page, origin);
+} catch (error) {
+  console.log(`FAILED: ${error.message}`);
+  ++failures;
+}
+if (page) writeFileSync(path.join(out, 'page-console.txt'), page.log.join('\n') + '\n');
+await finish(failures ? 1 : 0);

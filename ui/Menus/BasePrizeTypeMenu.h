@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Required.h"
+#include "engine/core/Subscription.h"
+#include "progress/Data/LevelModel.h"
+#include "progress/SavedData/PrizeId.h"
+#include "progress/SavedData/PrizeTypeEnum.h"
+#include "progress/SavedData/PrizesModelController.h"
+#include "progress/SavedData/SavedDataScriptableObject.h"
+#include "progress/SavedData/SavedDataWriter.h"
+#include "ui/Menus/MainMenuSceneMenuId.h"
+#include "ui/Menus/OnCloseDestroyMenu.h"
+#include "ui/Theme/PrizeSpriteFactory.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Assets::Scripts::Menus {
+
+class LockedMessage;
+class MainMenuNavigationTabsManager;
+class MainMenuSceneMenuManager;
+class PrizeTypePagesManager;
+
+// Pages through every prize of one type, locked ones included; the select
+// button saves the shown prize as the type's choice. Until the supermarket
+// preview stands behind the menus, a prize is shown by its picture.
+class BasePrizeTypeMenu : public OnCloseDestroyMenu<MainMenuSceneMenuId> {
+public:
+    SavedData::PrizeTypeEnum prizeType = SavedData::PrizeTypeEnum::Character;
+    engine::Required<engine::Text> prizeNameText{*this, "prizeNameText"};
+    engine::Required<LockedMessage> lockedMessage{*this, "lockedMessage"};
+    engine::Required<PrizeTypePagesManager> pagesManager{*this, "pagesManager"};
+    engine::Required<engine::Button> selectPrizeButton{*this, "selectPrizeButton"};
+    engine::Required<SavedData::SavedDataScriptableObject> savedDataScriptableObject{
+        *this, "savedDataScriptableObject"};
+    engine::Required<engine::Image> prizeImage{*this, "prizeImage"};
+    engine::Required<const Theme::PrizeSpriteFactory> prizeSpriteFactory{*this,
+                                                                         "prizeSpriteFactory"};
+
+    void Initialise(MainMenuSceneMenuManager& mainMenuSceneMenuManager,
+                    MainMenuNavigationTabsManager& mainMenuNavigation);
+    void Open() override;
+    void Close() override;
+    void SetSelectedPrize(SavedData::PrizeId prizeId, const std::string& prizeNameLocalizedId,
+                          const Data::LevelModel* levelToUnlockPrize);
+    void SetSelectedPrizeAsPrefered();
+
+    SavedData::PrizeId SelectedPrize() const { return selectedPrize; }
+    SavedData::PrizeId PreferedPrize() const { return preferedPrize; }
+
+protected:
+    void OnDisable() override;
+    virtual void RevertSelectedPrizeToPreferedPrize();
+    virtual void ViewPrize(SavedData::PrizeId prizeId);
+
+    SavedData::PrizeId preferedPrize = SavedData::PrizeId::VuzizCharacter;
+    SavedData::PrizeId selectedPrize = SavedData::PrizeId::VuzizCharacter;
+
+private:
+    engine::Ref<MainMenuSceneMenuManager> mainMenuSceneMenuManager;
+    engine::Ref<MainMenuNavigationTabsManager> mainMenuNavigation;
+    std::unique_ptr<SavedData::PrizesModelController> prizesModelController;
+    std::unique_ptr<SavedData::SavedDataWriter> savedDataWriter;
+    engine::Subscription selectClick_;
+};
+
+}  // namespace Assets::Scripts::Menus

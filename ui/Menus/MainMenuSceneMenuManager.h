@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Required.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Subscription.h"
+#include "progress/Data/GameSessionSO.h"
+#include "progress/SavedData/GameModesModelController.h"
+#include "progress/SavedData/SavedDataScriptableObject.h"
+#include "ui/Menus/MainMenuSceneMenuId.h"
+#include "ui/Menus/MenuManager.h"
+
+namespace engine {
+class GameObject;
+}
+namespace Assets::Scripts::Audio {
+class AudioManager;
+}
+namespace Assets::Scripts::GameModes {
+enum class GameMode : int32_t;
+}
+
+namespace Assets::Scripts::Menus {
+
+class MainMenuNavigationTabsManager;
+
+// The main menu's one visible menu over the backdrop: opens what the previous
+// scene asked for (the launch argument), else the play menu, and shows off a
+// prize that a level just unlocked.
+class MainMenuSceneMenuManager : public MenuManager<MainMenuSceneMenuId> {
+public:
+    using MenuManager<MainMenuSceneMenuId>::OpenMenu;
+    static constexpr float kPrizeFanfareSeconds = 3.0f;
+    static constexpr float kThemeSongFadeSeconds = 2.0f;
+
+    engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
+    engine::Required<Data::GameSessionSO> gameSessionSO{*this, "gameSessionSO"};
+    engine::Required<SavedData::SavedDataScriptableObject> savedDataScriptableObject{
+        *this, "savedDataScriptableObject"};
+    engine::Required<MainMenuNavigationTabsManager> mainMenuNavigationTabsManager{
+        *this, "mainMenuNavigationTabsManager"};
+    engine::Required<engine::GameObject> background{*this, "background"};
+    engine::Required<engine::GameObject> canvas{*this, "canvas"};
+
+    void SetShowBackground(bool value);
+    void OpenPrivacyPolicyMenu();
+    void OpenSelectLevelMenu(GameModes::GameMode gameMode);
+    void OnLaunchArgumentIsNull();
+
+    const SavedData::GameModesModelController& GameModesModelController() const {
+        return *gameModesModelController;
+    }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // A level that could not be loaded: the tab bar and the click-locked
+    // panels open again, so the player can choose something else.
+    void GiveBackAfterFailedLoad();
+
+    engine::Routine StartScene();
+    engine::Routine HandleLaunchArgument();
+    engine::Routine ShowPrizeUnlocked();
+
+    std::unique_ptr<SavedData::GameModesModelController> gameModesModelController;
+    engine::RoutineHandle start_;
+    engine::Subscription loadFailed_;
+};
+
+}  // namespace Assets::Scripts::Menus
