@@ -1,35 +1,26 @@
 #include "actors/NPC/NPCAnimationNames.h"
 
+#include "level/Character/Character.h"
+
 namespace Assets::Scripts::NPC {
 
 using InputDetection::InputDirection;
 
+namespace {
+
+const char* State(Character::Actions action, InputDirection direction) {
+    return Character::Character::AnimationState(
+        action, InputDetection::IsValid(direction) ? direction : InputDirection::SW);
+}
+
+}  // namespace
+
 const char* NPCAnimationNames::Standing(InputDirection direction) {
-    switch (direction) {
-        case InputDirection::NE:
-            return STAND_NE_ANIMATION;
-        case InputDirection::SE:
-            return STAND_SE_ANIMATION;
-        case InputDirection::SW:
-            return STAND_SW_ANIMATION;
-        case InputDirection::NW:
-            return STAND_NW_ANIMATION;
-    }
-    return STAND_SW_ANIMATION;
+    return State(Character::Actions::Stationary, direction);
 }
 
 const char* NPCAnimationNames::Walking(InputDirection direction) {
-    switch (direction) {
-        case InputDirection::NE:
-            return WALK_NE_ANIMATION;
-        case InputDirection::SE:
-            return WALK_SE_ANIMATION;
-        case InputDirection::SW:
-            return WALK_SW_ANIMATION;
-        case InputDirection::NW:
-            return WALK_NW_ANIMATION;
-    }
-    return WALK_SW_ANIMATION;
+    return State(Character::Actions::Moving, direction);
 }
 
 }  // namespace Assets::Scripts::NPC

@@ -20,21 +20,6 @@ using InputDetection::InputDirection;
 
 namespace {
 
-const char* AnimationState(Actions action, InputDirection direction) {
-    const bool walking = action == Actions::Moving;
-    switch (direction) {
-        case InputDirection::NE:
-            return walking ? Character::WALK_NE_ANIMATION : Character::STAND_NE_ANIMATION;
-        case InputDirection::SE:
-            return walking ? Character::WALK_SE_ANIMATION : Character::STAND_SE_ANIMATION;
-        case InputDirection::SW:
-            return walking ? Character::WALK_SW_ANIMATION : Character::STAND_SW_ANIMATION;
-        case InputDirection::NW:
-            return walking ? Character::WALK_NW_ANIMATION : Character::STAND_NW_ANIMATION;
-    }
-    return "";
-}
-
 // The grid as the shopper finds it at this very step: the walkable tilemap,
 // and a swinging aisle wherever the probe at a cell's standing point meets one
 // (aisles swing, so this is asked afresh before every step).
@@ -56,6 +41,21 @@ private:
 };
 
 }  // namespace
+
+const char* Character::AnimationState(Actions action, InputDirection direction) {
+    const bool walking = action == Actions::Moving;
+    switch (direction) {
+        case InputDirection::NE:
+            return walking ? WALK_NE_ANIMATION : STAND_NE_ANIMATION;
+        case InputDirection::SE:
+            return walking ? WALK_SE_ANIMATION : STAND_SE_ANIMATION;
+        case InputDirection::SW:
+            return walking ? WALK_SW_ANIMATION : STAND_SW_ANIMATION;
+        case InputDirection::NW:
+            return walking ? WALK_NW_ANIMATION : STAND_NW_ANIMATION;
+    }
+    return "";
+}
 
 engine::Vector2 Character::StepVector(InputDirection direction) {
     switch (direction) {

@@ -66,6 +66,9 @@ public:
     static constexpr engine::Vector2 SouthEast{0.5f, -0.25f};
     static constexpr engine::Vector2 SouthWest{-0.5f, -0.25f};
 
+    // The animation state of standing or walking that way ("S_NE", "W_SW", ...);
+    // other people use the same names. Empty for a direction outside the four.
+    static const char* AnimationState(Actions action, InputDirection direction);
     // The step vector of a direction; the zero vector for anything else.
     static engine::Vector2 StepVector(InputDirection direction);
     // NE <-> SW, SE <-> NW; a value outside the four gives NW.

@@ -195,10 +195,10 @@ engine::Prefab PersonTemplate(GameRuntime& runtime, const std::string& sprites) 
             collider.SetLayer(LevelLayers::kPeople);
             engine::Animator& animator = LevelTemplates::AddAnimatedSprite(object, *table);
             const auto destroyAnimator = std::make_shared<S::NPC::DestroyAnimator>();
-            for (const char* state :
-                 {NPCAnimationNames::STAND_NE_ANIMATION, NPCAnimationNames::STAND_SE_ANIMATION,
-                  NPCAnimationNames::STAND_SW_ANIMATION, NPCAnimationNames::STAND_NW_ANIMATION}) {
-                animator.AddStateBehaviour(state, destroyAnimator);
+            for (const auto direction :
+                 {S::InputDetection::InputDirection::NE, S::InputDetection::InputDirection::SE,
+                  S::InputDetection::InputDirection::SW, S::InputDetection::InputDirection::NW}) {
+                animator.AddStateBehaviour(NPCAnimationNames::Standing(direction), destroyAnimator);
             }
             auto& npc = object.AddComponent<S::NPC::NPC>();
             npc.animator = &animator;
