@@ -1,7 +1,7 @@
 # Every target of ours goes through plenkor_target_defaults so that warnings,
 # sanitizers and include roots stay the same everywhere.
 function(plenkor_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra ${PLENKOR_WARNING_EXCEPTIONS})
   if(PLENKOR_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, checks the formatting, builds and runs every test
-# in a release tree, then again in an address + undefined-behaviour tree.
+# in a release tree, then again in an address + undefined-behaviour tree,
+# runs the short fuzz runs, then builds the browser version and checks it
+# against the release tree's game (web-test.sh).
 # Each tree is configured with every option the tests rely on, because the
 # run command shares build/release and turns the tests off there.
 set -euo pipefail
@@ -24,3 +26,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build/sanitize" --output-on-failure --no-tests=error -j "$jobs"
 
 if [[ -x "$root/scripts/fuzz.sh" ]]; then bash "$root/scripts/fuzz.sh"; fi
+
+echo "== browser build and tests"
+PLENKOR_NATIVE="$root/build/release/scenes/plenkor" bash "$root/scripts/web-test.sh"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # web.sh [cmake options...]: builds the game for the browser and writes the
 # site folder build/web/site/ (index.html, the script, the wasm and the
-# preloaded content) from the tree build/web/page/. Also builds build/web/node/, the headless game for Node
-# that web-test.sh compares with the native build.
+# preloaded content) from the tree build/web/game/, which also links the same
+# objects into build/web/game/node/plenkor.js, the headless game for Node that
+# web-test.sh compares with the native build (give it --content).
 #
 # The libraries are built from Debian's source packages once per set of
 # versions and kept outside the clone, in ${XDG_CACHE_HOME:-~/.cache}/plenkor-web
@@ -74,13 +75,32 @@ mkdir -p "$json/include" "$json/share/cmake"
 cp -a /usr/include/nlohmann "$json/include/"
 cp -a /usr/share/cmake/nlohmann_json "$json/share/cmake/"
 
-for variant in page node; do
-  emcmake cmake -S "$root" -B "$root/build/web/$variant" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DPLENKOR_WEB=ON -DPLENKOR_WEB_NODE=$([[ $variant == node ]] && echo ON || echo OFF) \
-    -DPLENKOR_WEB_SITE_DIR="$root/build/web/site" \
+# Prints the wall and CPU seconds of its command (and all it ran).
+timed() {
+  local name="$1"
+  shift
+  (
+    started=$EPOCHREALTIME
+    timesFile="$(mktemp)"
+    trap 'rm -f "$timesFile"' EXIT
+    "$@"
+    # times must run in this shell: a pipe's subshell has no children yet.
+    times >"$timesFile"
+    cpu="$(tail -1 "$timesFile" | awk '{ total = 0; for (i = 1; i <= 2; ++i) {
+      split($i, t, /[ms]/); total += t[1] * 60 + t[2] } printf "%.0f", total }')"
+    echo "web: $name $(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.0f", b - a }') s wall, $cpu CPU-s"
+  )
+}
+
+# One tree for both: the page and the Node program share every object.
+build_game() {
+  emcmake cmake -S "$root" -B "$root/build/web/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DPLENKOR_WEB=ON -DPLENKOR_WEB_SITE_DIR="$root/build/web/site" \
     -DPLENKOR_TESTS=OFF -DPLENKOR_BENCH=OFF -DCMAKE_PREFIX_PATH="$libs;$json" \
     -DCMAKE_FIND_ROOT_PATH="$libs;$json" "$@" >/dev/null
-  cmake --build "$root/build/web/$variant" -j "$jobs"
-done
+  cmake --build "$root/build/web/game" -j "$jobs"
+}
+
+timed game build_game "$@"
 echo "web: site in build/web/site/ (serve it with:" \
   "python3 -m http.server -d build/web/site 8000 --bind 127.0.0.1)"
