@@ -48,7 +48,7 @@ library_key() {
     for package in libsdl2 freetype harfbuzz libsdl2-ttf libsdl2-image libsdl2-mixer openssl; do
       apt-cache showsrc --only-source "$package" | awk '/^Version:/{print $2}' | sort -V
     done
-    cat "$here/web-libs.sh"
+    cat "$here/web-libs.sh" "$here"/web-checks/*.cmake
   } | sha256sum | cut -c1-16
 }
 
