@@ -10,6 +10,13 @@ function(plenkor_target_defaults target)
   endif()
 endfunction()
 
+# Clang also reports hidden overloads and struct/class mismatches, which the
+# desktop compiler's rules allow; they are left to those rules (each target
+# takes these after -Wall, which would turn them on again).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND PLENKOR_WARNING_EXCEPTIONS -Wno-overloaded-virtual -Wno-mismatched-tags)
+endif()
+
 if(PLENKOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

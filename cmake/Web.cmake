@@ -12,13 +12,10 @@ add_compile_definitions(PLENKOR_WEB)
 # Its C++ library has coroutines only under their experimental names, and no
 # std::bit_cast: small headers in cmake/web fill in.
 include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/web)
-# Clang, unlike the desktop compiler, also reports hidden overloads and
-# struct/class mismatches in the engine's headers; they are left to the
-# desktop build's rules rather than repeated for every file here (each
-# target takes these after -Wall, which would turn them on again).
+# The coroutines' experimental names are all this library has (Warnings.cmake
+# has the other warnings left to the desktop compiler's rules).
 add_compile_options(-fexceptions)
-set(PLENKOR_WARNING_EXCEPTIONS -Wno-deprecated-experimental-coroutine -Wno-overloaded-virtual
-  -Wno-mismatched-tags)
+list(APPEND PLENKOR_WARNING_EXCEPTIONS -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 # No threads: a page needs cross-origin isolation for them. An empty target

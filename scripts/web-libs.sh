@@ -92,23 +92,7 @@ build_cmake() {
   echo "web-libs: $name done"
 }
 
-# Runs its arguments in a subshell of its own and prints its wall time and the
-# CPU time of everything it ran, so the first run shows where its time goes.
-timed() {
-  local name="$1"
-  shift
-  (
-    started=$EPOCHREALTIME
-    timesFile="$(mktemp)"
-    trap 'rm -f "$timesFile"' EXIT
-    "$@"
-    # times must run in this shell: a pipe's subshell has no children yet.
-    times >"$timesFile"
-    cpu="$(tail -1 "$timesFile" | awk '{ total = 0; for (i = 1; i <= 2; ++i) {
-      split($i, t, /[ms]/); total += t[1] * 60 + t[2] } printf "%.0f", total }')"
-    echo "web-libs: $name $(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.0f", b - a }') s wall, $cpu CPU-s"
-  )
-}
+source "$here/timed.sh"
 
 # Runs its arguments in the background; join waits for all of them and fails
 # when any did.
@@ -142,29 +126,29 @@ build_openssl() {
 }
 
 for package in libsdl2 freetype harfbuzz libsdl2-ttf libsdl2-image libsdl2-mixer openssl; do
-  start timed "fetch $package" fetch "$package"
+  start timed "web-libs: fetch $package" fetch "$package"
 done
 join
 
 # SDL's configure checks take minutes: the others build meanwhile.
 # SDL: only the subsystems the game uses (video, render, events, audio,
 # timers, threads for its thread-local state).
-start timed libsdl2 build_cmake libsdl2 -DSDL_STATIC=ON -DSDL_SHARED=OFF -DSDL_TEST=OFF \
+start timed "web-libs: libsdl2" build_cmake libsdl2 -DSDL_STATIC=ON -DSDL_SHARED=OFF -DSDL_TEST=OFF \
   -DSDL_PTHREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
   -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF
-start timed openssl build_openssl
-timed freetype build_cmake freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+start timed "web-libs: openssl" build_openssl
+timed "web-libs: freetype" build_cmake freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON
-timed harfbuzz build_cmake harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
+timed "web-libs: harfbuzz" build_cmake harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
   -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF
 join
 
-start timed libsdl2-ttf build_cmake libsdl2-ttf -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF
-start timed libsdl2-image build_cmake libsdl2-image -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF \
+start timed "web-libs: libsdl2-ttf" build_cmake libsdl2-ttf -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF
+start timed "web-libs: libsdl2-image" build_cmake libsdl2-image -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF \
   -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JPG=OFF \
   -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_PNG=ON \
   -DSDL2IMAGE_SVG=ON
-start timed libsdl2-mixer build_cmake libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_OPUS=OFF \
+start timed "web-libs: libsdl2-mixer" build_cmake libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_OPUS=OFF \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF \
   -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON
 join

@@ -75,22 +75,7 @@ mkdir -p "$json/include" "$json/share/cmake"
 cp -a /usr/include/nlohmann "$json/include/"
 cp -a /usr/share/cmake/nlohmann_json "$json/share/cmake/"
 
-# Prints the wall and CPU seconds of its command (and all it ran).
-timed() {
-  local name="$1"
-  shift
-  (
-    started=$EPOCHREALTIME
-    timesFile="$(mktemp)"
-    trap 'rm -f "$timesFile"' EXIT
-    "$@"
-    # times must run in this shell: a pipe's subshell has no children yet.
-    times >"$timesFile"
-    cpu="$(tail -1 "$timesFile" | awk '{ total = 0; for (i = 1; i <= 2; ++i) {
-      split($i, t, /[ms]/); total += t[1] * 60 + t[2] } printf "%.0f", total }')"
-    echo "web: $name $(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.0f", b - a }') s wall, $cpu CPU-s"
-  )
-}
+source "$here/timed.sh"
 
 # One tree for both: the page and the Node program share every object.
 build_game() {
@@ -101,6 +86,6 @@ build_game() {
   cmake --build "$root/build/web/game" -j "$jobs"
 }
 
-timed game build_game "$@"
+timed "web: game" build_game "$@"
 echo "web: site in build/web/site/ (serve it with:" \
   "python3 -m http.server -d build/web/site 8000 --bind 127.0.0.1)"
