@@ -1,0 +1,23 @@
+#include "level/Thieves/FlyByThiefPool.h"
+
+#include "app/Audio/AudioManager.h"
+#include "level/Character/CharacterManager.h"
+
+namespace Assets::Scripts::Thieves {
+
+FlyByThiefPool::FlyByThiefPool(std::unique_ptr<Pooling::IFactory<FlyByThief>> factory,
+                               Audio::AudioManager& audioManager,
+                               Character::CharacterManager& characterManager)
+    : Pool(std::move(factory)), audioManager_(audioManager), characterManager_(characterManager) {}
+
+void FlyByThiefPool::InitialiseGameObject(FlyByThief& thief) {
+    ++created_;
+    if (!audioManager_ || !characterManager_) {
+        return;
+    }
+    thief.Initialise(*audioManager_, *characterManager_,
+                     [this](FlyByThief& done) { Release(done); });
+    audioManager_->LoadSound(Audio::SoundId::Seagull);
+}
+
+}  // namespace Assets::Scripts::Thieves
