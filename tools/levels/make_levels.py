@@ -20,6 +20,7 @@ the grid is turned by 45 degrees: up in a plan is NE, down SW, left NW, right SE
     ~  a spillage on a walkable cell (timer levels only)
     a b  a swinging aisle on a path cell, swinging above (a) or below (b); the shopper stops in
        front of it. Its timing comes from the level's `aisles` list, in plan order.
+    x  a floor cell where an item the thief steals may land again (a level with `thief` set)
 
 Other people (a level's `npcs` list) stand on a cell or walk a route of cells along rows and
 columns of the path; they never block the shopper and never change where a slide ends. Neither
@@ -44,13 +45,13 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 LEVELS = os.path.join(ROOT, "content", "levels")
 TILESET = "../tilesets/VuzizSupermarket.tsj"
 
-WALKABLE = set(".SABCTt~")
+WALKABLE = set(".SABCTt~x")
 PATH = WALKABLE | set("ab")  # the walkable layer: aisles stand on path cells
 
 
 class Level:
     def __init__(self, name, mode, plan, stars, phone=True, intro_speed=2, tracks=None,
-                 start_direction="SW", aisles=(), npcs=()):
+                 start_direction="SW", aisles=(), npcs=(), thief=None):
         self.name = name
         self.mode = mode
         self.rows = plan.strip("\n").split("\n")
@@ -63,6 +64,8 @@ class Level:
         # {"type", "at", "direction"} standing, or {"type", "route": [cells], "loopBack",
         # "speed", "wait"} walking; cells are (x, y) of the plan
         self.npcs = list(npcs)
+        # the thief's steal type (Steal2ndCollectedItem or StealRandomCollectedItem), or None
+        self.thief = thief
         self.height = len(self.rows)
         self.width = max(len(r) for r in self.rows)
         self.rows = [r.ljust(self.width, "#") for r in self.rows]
@@ -136,6 +139,18 @@ LEVEL_LIST = [
                 {"type": "Shopper", "route": [(5, 5), (5, 7), (6, 7), (6, 5)], "speed": 0.8,
                  "wait": 0.5},
                 {"type": "Shopper", "at": (10, 7), "direction": "NW", "animate": False}]),
+    Level("TimerLevel8", "Timer", """
+############
+#x...A.....#
+#.===..===.#
+#..........#
+#B==.====..#
+#.........C#
+#.===..===.#
+#.........x#
+#kkt.kkT..S#
+############""", {"threeStarMinutes": 0, "threeStarSeconds": 25, "secondsBetweenRatings": 10},
+          thief="Steal2ndCollectedItem"),
     Level("MoveCountLevel1", "MoveCount", """
 ##########
 #........#
@@ -187,6 +202,8 @@ def check(level):
         faults.append("needs exactly one T")
     if not 1 <= len(level.cells("ABC")) <= 5:
         faults.append("needs one to five items")
+    if bool(level.thief) != bool(level.cells("x")):
+        faults.append("a thief needs landing cells (x), and landing cells a thief")
     return faults
 
 
@@ -340,7 +357,7 @@ class MapWriter:
 
     def write(self):
         level = self.level
-        floor = {c: "Floor" for c in level.cells(".SABCTt=k~ab")}
+        floor = {c: "Floor" for c in level.cells(".SABCTt=k~abx")}
         back, front = wall_slots(level)
         self.tile_layer("Floor", floor)
         self.tile_layer("Walls", back)
@@ -381,6 +398,12 @@ class MapWriter:
             self.object_layer("SwingingAisles", aisles)
         if level.npcs:
             self.object_layer("NPCs", [self.npc(person) for person in level.npcs])
+        if level.thief:
+            thief = [self.obj("Thief", "Thief", *cell_point(*level.cells("S")[0]),
+                              [prop("stealType", "string", level.thief)])]
+            thief += [self.obj("Candidate", "Landing %d" % (n + 1), *cell_point(x, y), [])
+                      for n, (x, y) in enumerate(level.cells("x"))]
+            self.object_layer("Thief", thief)
 
     def npc(self, person):
         kind = person.get("type", "Shopper")
@@ -401,7 +424,7 @@ class MapWriter:
 
     def tracks(self):
         level = self.level
-        inside = level.cells(".SABCTt=k~ab")
+        inside = level.cells(".SABCTt=k~abx")
         far = min(inside, key=lambda c: c[0] + c[1])
         wide = max(inside, key=lambda c: c[0] - c[1])
         till = level.cells("T")[0]

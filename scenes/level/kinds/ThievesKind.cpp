@@ -89,8 +89,8 @@ void Read(const engine::TiledLayer& layer, LevelMapReading& reading) {
     reading.Level().Objects<LevelThiefPlacement>().push_back(std::move(thief));
 }
 
-// The body and its loot are children, so that the thief's place is the spot
-// next to the shopper and the pictures hang from it.
+// The body is a child, so that the thief's place is the spot next to the
+// shopper and the body's flight (its animation's path) swings around it.
 engine::Animator& AddBody(engine::Scene& scene, engine::GameObject& thief,
                           const engine::SpriteTable& table) {
     engine::GameObject& body = scene.CreateGameObject("Body", &thief);
@@ -114,8 +114,10 @@ S::Thieves::Thief& BuildThief(engine::Scene& scene, engine::GameObject& parent,
                               const engine::SpriteTable& table) {
     engine::GameObject& object = scene.CreateGameObject("Thief", &parent);
     auto& thief = object.AddComponent<S::Thieves::Thief>();
-    thief.animator = &AddBody(scene, object, table);
-    engine::GameObject& loot = scene.CreateGameObject("Stolen Item", &object);
+    engine::Animator& body = AddBody(scene, object, table);
+    thief.animator = &body;
+    // The loot flies with the body.
+    engine::GameObject& loot = scene.CreateGameObject("Stolen Item", &body.GetGameObject());
     loot.GetTransform().SetLocalPosition({0.0f, kLootDrop, 0.0f});
     auto& lootRenderer = loot.AddComponent<engine::SpriteRenderer>();
     lootRenderer.SetSortingOrder(kThiefSortingOrder);
