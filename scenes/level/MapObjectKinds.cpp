@@ -7,6 +7,7 @@
 #include "scenes/level/kinds/SpillagesKind.h"
 #include "scenes/level/kinds/SwingingAislesKind.h"
 #include "scenes/level/kinds/ThievesKind.h"
+#include "scenes/level/kinds/TillPickerKind.h"
 #include "scenes/level/kinds/TillsKind.h"
 
 namespace scenes {
@@ -14,11 +15,12 @@ namespace scenes {
 // The order is the order of the objects in the scene: the items before the
 // tills that check them, the hazards before the shopper, which comes last
 // among the actors (the shopper's probes take the first collider at a point)
-// but for the thief, which needs the shopper to fly to.
+// but for the thief, which needs the shopper to fly to, and the till picker
+// after the tills it names.
 const std::vector<MapObjectKind>& MapObjectKinds() {
     static const std::vector<MapObjectKind> kinds = {
-        ItemsKind(),          TillsKind(),   SpillagesKind(), NPCsKind(),
-        SwingingAislesKind(), ShopperKind(), ThievesKind(),   CameraTracksKind(),
+        ItemsKind(),   TillsKind(),   SpillagesKind(),    NPCsKind(),       SwingingAislesKind(),
+        ShopperKind(), ThievesKind(), CameraTracksKind(), TillPickerKind(),
     };
     return kinds;
 }

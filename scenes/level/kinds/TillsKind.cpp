@@ -93,6 +93,7 @@ void BuildTill(LevelBuild& build, engine::GameObject& manager, const LevelTillPl
     till.animator = &animator;
     till.audioManager = parts.audioManager;
     till.tillManager = parts.tillsManager;
+    parts.tills.push_back(&till);
     if (placement.first) {
         parts.tillsManager->till1 = &till;
     }
