@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "level/Items/ItemManager.h"
 #include "level/Pooling/PrefabFactory.h"
+#include "level/RandomPicker/ThiefRandomPicker.h"
 #include "level/Thieves/Thief.h"
 
 namespace Assets::Scripts::Thieves {
@@ -55,6 +56,7 @@ void ThiefManager::OnItemCollected() {
 
 void ThiefManager::Steal() {
     itemStolen_ = true;
+    thiefRandomPicker->Play();
 }
 
 }  // namespace Assets::Scripts::Thieves

@@ -13,6 +13,9 @@
 namespace Assets::Scripts::Items {
 class ItemManager;
 }
+namespace Assets::Scripts::RandomPickers {
+class ThiefRandomPicker;
+}
 
 namespace Assets::Scripts::Thieves {
 
@@ -29,6 +32,9 @@ public:
     engine::Required<Items::ItemManager> itemManager{*this, "itemManager"};
     engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
     engine::Required<Character::CharacterManager> characterManager{*this, "characterManager"};
+    // Runs the theft and the new place of the stolen item.
+    engine::Required<RandomPickers::ThiefRandomPicker> thiefRandomPicker{*this,
+                                                                         "thiefRandomPicker"};
     // Copied under this manager's object for every fly-by thief.
     void SetFlyByThiefPrefab(engine::Prefab prefab) { flyByThiefPrefab_ = std::move(prefab); }
 

@@ -7,16 +7,23 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "level/Items/Item.h"
+#include "level/Items/ItemImageHolder.h"
 #include "level/Items/ItemManager.h"
+#include "level/RandomPicker/ThiefRandomPicker.h"
 #include "level/Thieves/FlyByThief.h"
 #include "level/Thieves/Thief.h"
 #include "level/Thieves/ThiefConstants.h"
 #include "level/Thieves/ThiefManager.h"
 #include "tests/support/TestLevel.h"
 
+using Assets::Scripts::GameState::GameStateEnum;
 using Assets::Scripts::InputDetection::InputDirection;
+using Assets::Scripts::Items::Item;
+using Assets::Scripts::Items::ItemImageHolder;
 using Assets::Scripts::Items::ItemManager;
+using Assets::Scripts::RandomPickers::ThiefRandomPicker;
 using Assets::Scripts::Thieves::FlyByThief;
 using Assets::Scripts::Thieves::Thief;
 using Assets::Scripts::Thieves::ThiefConstants;
@@ -28,17 +35,21 @@ using levelsupport::TestLevel;
 
 namespace {
 
-// A row of five items NE of the shopper, one swipe collects them all; the
-// till stands aside. The stolen item may land on (2,0) or (4,2).
+// A row of items NE of the shopper, one swipe collects them all; the till
+// stands aside. The stolen item may land on the two cells the walk has passed,
+// so the walk back SW collects it again.
 LevelMapMaker Row(const std::string& stealType, int items = 5) {
     LevelMapMaker map("TimerLevel1");
-    map.WalkableRectangle(7, 3).Shopper({0, 1}, InputDirection::NE).Till({0, 0}, true);
-    for (int i = 1; i <= items; ++i) {
-        map.Item({i, 1});
+    map.WalkableRectangle(8, 3).Shopper({0, 1}, InputDirection::NE).Till({0, 0}, true);
+    for (int i = 0; i < items; ++i) {
+        map.Item({i + 2, 1});
     }
-    map.Thief(stealType, {{2, 0}, {4, 2}}).ThreeStarTime(5, 0, 60).MoveCounts(100, 100, 100);
+    map.Thief(stealType, {{1, 1}, {0, 1}}).ThreeStarTime(5, 0, 60).MoveCounts(100, 100, 100);
     return map;
 }
+
+// Enough frames for a whole show, at 60 a second.
+constexpr int kShowFrames = 1200;
 
 bool Visible(const engine::GameObject& object) {
     for (const auto* renderer : object.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
@@ -51,6 +62,21 @@ bool Visible(const engine::GameObject& object) {
 
 int Collected(TestLevel& world) {
     return world.Get<ItemManager>().TotalItemsCollected();
+}
+
+// Whether the shopping list shows the item's tick.
+bool Ticked(TestLevel& world, const Item& item) {
+    for (const ItemImageHolder* slot : world.All<ItemImageHolder>()) {
+        if (slot->ItemInstanceId() == item.GetGameObject().InstanceId()) {
+            return slot->IsItemCollected();
+        }
+    }
+    ADD_FAILURE() << "no slot shows the item";
+    return false;
+}
+
+bool InTheShow(TestLevel& world) {
+    return world.State() == GameStateEnum::RandomPicker;
 }
 
 // Plays the level, one frame at a time, until `done`; false after `maxFrames`.
@@ -73,13 +99,15 @@ std::unique_ptr<TestLevel> LevelDrawing(const std::function<bool(int)>& wanted) 
 
 }  // namespace
 
-// On the second item: a fly-by with the gull's cry first, the theft second,
-// and nothing for the rest of the level, the recollection included.
+// On the second item: a fly-by with the gull's cry first, then the theft of
+// the first item, which lands unticked on a drawn candidate; nothing more
+// comes from the thief, not even when the stolen item is collected again.
 TEST(Thieves, TheSecondItemIsStolenAfterOneFlyBy) {
     TestLevel world(Row("Steal2ndCollectedItem"));
     world.Start();
     world.SkipIntro();
     ThiefManager& manager = world.Get<ThiefManager>();
+    ThiefRandomPicker& picker = world.Get<ThiefRandomPicker>();
     world.Swipe(InputDirection::NE);
 
     ASSERT_TRUE(Until(world, [&] { return Collected(world) >= 1; }));
@@ -92,12 +120,35 @@ TEST(Thieves, TheSecondItemIsStolenAfterOneFlyBy) {
 
     ASSERT_TRUE(Until(world, [&] { return manager.ItemStolen(); }));
     EXPECT_EQ(Collected(world), 2) << "the theft starts on the second item";
+    EXPECT_TRUE(InTheShow(world));
+    EXPECT_EQ(world.TimeScale(), 0.0f);
+    ASSERT_TRUE(Until(
+        world, [&] { return !InTheShow(world); }, kShowFrames));
+    EXPECT_EQ(world.State(), GameStateEnum::Playing);
 
+    Item& first = *world.Get<ItemManager>().ItemsSpawned().front();
+    ASSERT_EQ(picker.StolenItem(), &first) << "the first item of the list is taken";
+    EXPECT_FALSE(Ticked(world, first));
+    EXPECT_TRUE(first.GetGameObject().ActiveSelf());
+    ASSERT_NE(picker.Winner(), nullptr);
+    EXPECT_EQ(first.GetTransform().Position(), picker.Winner()->GetTransform().Position());
+    EXPECT_EQ(world.PlayCount("Thief.wav"), 1);
+    EXPECT_EQ(world.PlayCount("/ItemSpawn.wav"), 1);
+
+    // The walk goes on over items 3 to 5, then back over the stolen one.
     ASSERT_TRUE(world.RunUntilStill());
+    EXPECT_EQ(Collected(world), 4);
+    ASSERT_TRUE(world.Move(InputDirection::SW));
+    EXPECT_EQ(Collected(world), 5);
+    EXPECT_TRUE(Ticked(world, first));
     EXPECT_EQ(world.PlayCount("Seagull.wav"), 1) << "no fly-by after the theft";
+    EXPECT_EQ(world.PlayCount("Thief.wav"), 1);
     EXPECT_EQ(manager.FlyByPool()->CreatedCount(), 1);
-    // The fly-by went back to the pool, out of sight.
-    ASSERT_TRUE(Until(world, [&] { return !flying.front()->IsFlying(); }));
+    EXPECT_EQ(world.State(), GameStateEnum::Playing);
+    // The fly-by, frozen with the level during the show, went back to the
+    // pool at the end of its flight, out of sight.
+    world.Frames(90);
+    EXPECT_FALSE(flying.front()->IsFlying());
     EXPECT_FALSE(Visible(flying.front()->GetGameObject()));
     EXPECT_EQ(manager.FlyByPool()->AvailableCount(), 1u);
 }
@@ -111,7 +162,11 @@ TEST(Thieves, ADrawOfOneStealsTheFirstItemWithoutAFlyBy) {
     ThiefManager& manager = world->Get<ThiefManager>();
     ASSERT_TRUE(Until(*world, [&] { return Collected(*world) >= 1; }));
     EXPECT_TRUE(manager.ItemStolen());
+    EXPECT_TRUE(InTheShow(*world));
+    ASSERT_TRUE(Until(
+        *world, [&] { return !InTheShow(*world); }, kShowFrames));
     ASSERT_TRUE(world->RunUntilStill());
+    EXPECT_EQ(Collected(*world), 4) << "one of five taken back";
     EXPECT_EQ(world->PlayCount("Seagull.wav"), 0);
     EXPECT_TRUE(world->All<FlyByThief>().front()->GetGameObject().ActiveSelf());
     EXPECT_FALSE(world->All<FlyByThief>().front()->IsFlying());
@@ -244,4 +299,101 @@ TEST(Thieves, TheMapReaderRefusesABadThiefLayer) {
         EXPECT_NE(refusal.find(c.fault), std::string::npos) << c.what << ": " << refusal;
     }
     EXPECT_EQ(Row("StealRandomCollectedItem").Refusal(), "");
+}
+
+// A skip at any step leaves the level as the whole show does: the first item
+// taken and unticked, lying at the drawn place, landed once with one sound.
+TEST(ThiefPicker, ASkipAtAnyStepEndsWithTheItemTakenAndLandedOnce) {
+    const struct {
+        const char* when;
+        bool (*reached)(TestLevel&);
+    } cases[] = {
+        {"right after the start", [](TestLevel&) { return true; }},
+        {"while the thief shows its loot",
+         [](TestLevel& world) { return world.Object("Thief Caption").ActiveSelf(); }},
+        {"among the candidates",
+         [](TestLevel& world) {
+             const Item* item = world.Get<ThiefRandomPicker>().StolenItem();
+             return item != nullptr && item->GetGameObject().ActiveSelf();
+         }},
+        {"after the reveal",
+         [](TestLevel& world) { return world.Get<ThiefRandomPicker>().IsWinnerRevealed(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        TestLevel world(Row("Steal2ndCollectedItem"));
+        world.Start();
+        world.SkipIntro();
+        world.Swipe(InputDirection::NE);
+        ThiefRandomPicker& picker = world.Get<ThiefRandomPicker>();
+        ASSERT_TRUE(Until(world, [&] { return InTheShow(world); }));
+        ASSERT_TRUE(Until(
+            world, [&] { return c.reached(world); }, kShowFrames));
+        ASSERT_TRUE(picker.IsPlaying());
+        picker.skipButton->Press();
+
+        EXPECT_FALSE(picker.IsPlaying());
+        EXPECT_EQ(world.State(), GameStateEnum::Playing);
+        Item& first = *world.Get<ItemManager>().ItemsSpawned().front();
+        ASSERT_EQ(picker.StolenItem(), &first);
+        EXPECT_FALSE(Ticked(world, first));
+        EXPECT_EQ(Collected(world), 1);
+        EXPECT_FALSE(world.Object("Thief Caption").ActiveSelf());
+        world.Frames(kShowFrames);
+        EXPECT_TRUE(first.GetGameObject().ActiveSelf());
+        ASSERT_NE(picker.Winner(), nullptr);
+        EXPECT_EQ(first.GetTransform().Position(), picker.Winner()->GetTransform().Position());
+        EXPECT_EQ(world.PlayCount("/ItemSpawn.wav"), 1);
+        EXPECT_EQ(world.PlayCount("Thief.wav"), 1);
+        EXPECT_EQ(picker.skipButton->OnClick().ListenerCount(), 0u);
+    }
+}
+
+// One landing place: it is revealed before the split views would end, and a
+// skip then must not hide the item that already lies there.
+TEST(ThiefPicker, ASkipAfterASingleCandidateIsRevealedKeepsTheItem) {
+    LevelMapMaker map("TimerLevel1");
+    map.WalkableRectangle(8, 3).Shopper({0, 1}, InputDirection::NE).Till({0, 0}, true);
+    map.Item({2, 1}).Item({3, 1}).Thief("Steal2ndCollectedItem", {{1, 1}});
+    TestLevel world(map);
+    world.Start();
+    world.SkipIntro();
+    world.Swipe(InputDirection::NE);
+    ThiefRandomPicker& picker = world.Get<ThiefRandomPicker>();
+    ASSERT_TRUE(Until(
+        world, [&] { return picker.IsWinnerRevealed(); }, kShowFrames));
+    picker.skipButton->Press();
+    const Item& first = *world.Get<ItemManager>().ItemsSpawned().front();
+    EXPECT_TRUE(first.GetGameObject().ActiveSelf());
+    EXPECT_EQ(first.GetTransform().Position(), StandingPoint({1, 1}));
+}
+
+// The stolen item is shown animated at each landing place while the level is
+// frozen: item animators survive in a level with a thief and run on real time.
+TEST(ThiefPicker, ItemsAnimateOnRealTimeDuringTheShow) {
+    TestLevel world(Row("Steal2ndCollectedItem"));
+    world.Start();
+    for (const Item* item : world.Get<ItemManager>().ItemsSpawned()) {
+        ASSERT_NE(item->GetAnimator(), nullptr);
+        EXPECT_EQ(item->GetAnimator()->UpdateMode(), engine::AnimatorUpdateMode::UnscaledTime);
+    }
+    world.SkipIntro();
+    world.Swipe(InputDirection::NE);
+    ThiefRandomPicker& picker = world.Get<ThiefRandomPicker>();
+    ASSERT_TRUE(Until(
+        world,
+        [&] { return picker.StolenItem() && picker.StolenItem()->GetGameObject().ActiveSelf(); },
+        kShowFrames));
+    engine::Animator& animator = *picker.StolenItem()->GetAnimator();
+    EXPECT_EQ(animator.CurrentStateName(), Item::animateAnimation);
+    const float before = animator.NormalizedTime();
+    world.Frames(20);
+    EXPECT_EQ(world.TimeScale(), 0.0f);
+    EXPECT_GT(animator.NormalizedTime(), before);
+
+    TestLevel plain(
+        LevelMapMaker().WalkableRectangle(3, 3).Shopper({0, 0}).Item({1, 1}).Till({2, 2}, true));
+    plain.Start();
+    EXPECT_EQ(plain.Get<ItemManager>().ItemsSpawned().front()->GetAnimator(), nullptr)
+        << "a level without a thief has no use for item animators";
 }

@@ -6,19 +6,27 @@
 #include "app/Audio/AudioManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Scene.h"
+#include "engine/localization/LocalizeStringEvent.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tiled/TiledMap.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "level/Character/CharacterManager.h"
 #include "level/Items/ItemManager.h"
+#include "level/RandomPicker/ThiefRandomPicker.h"
+#include "level/ScoreObserver/StarRatingProgressBar.h"
 #include "level/Thieves/FlyByThief.h"
 #include "level/Thieves/Thief.h"
 #include "level/Thieves/ThiefManager.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameRuntime.h"
 #include "scenes/LevelMap.h"
+#include "scenes/level/LevelComponents.h"
 #include "scenes/level/LevelMapReading.h"
 #include "scenes/level/LevelParts.h"
 #include "scenes/level/LevelTemplates.h"
+#include "scenes/level/UiKit.h"
 
 namespace scenes {
 namespace {
@@ -26,6 +34,10 @@ namespace {
 namespace S = Assets::Scripts;
 using S::Thieves::ThiefStealType;
 
+using Align = engine::Text::Alignment;
+
+// Above the heads-up display, below the in-game menus (a pause covers the show).
+constexpr int kPickerSortOrder = 15;
 // Thieves fly over everything else in the shop.
 constexpr int32_t kThiefSortingOrder = 10;
 // The stolen item hangs under the thief's body.
@@ -125,6 +137,71 @@ S::Thieves::Thief& BuildThief(engine::Scene& scene, engine::GameObject& parent,
     return thief;
 }
 
+struct PickerUi {
+    engine::GameObject* canvas = nullptr;
+    engine::GameObject* caption = nullptr;
+    engine::Button* skipButton = nullptr;
+};
+
+engine::LocalizeStringEvent& Localize(engine::Text& text, const std::string& key) {
+    auto& localized = text.GetGameObject().AddComponent<engine::LocalizeStringEvent>();
+    localized.SetTarget(&text);
+    localized.SetKey(key);
+    return localized;
+}
+
+// The thief picker's own canvas, as the till picker's: the caption on a
+// ribbon and the skip button. Made before the picker, so that its texts are
+// looked up before the picker hides the canvas.
+PickerUi BuildCanvas(LevelBuild& build) {
+    UiKit ui(build.runtime.Content(), build.scene);
+    PickerUi made;
+    made.canvas = &ui.Canvas("Thief Picker Canvas", kPickerSortOrder);
+    engine::Image& ribbon = ui.ImageElement("Thief Caption", *made.canvas, "PickerCaption");
+    Localize(ui.TextElement("Text", ribbon.GetGameObject(), "PickerCaptionText", "",
+                            ui.Config().fontSize, Align::MiddleCenter),
+             "ThiefStoleAnItem");
+    made.caption = &ribbon.GetGameObject();
+    engine::Image& skip = ui.ImageElement("Skip Button", *made.canvas, "PickerSkipButton");
+    Localize(ui.TextElement("Text", skip.GetGameObject(), "SkipText", "", ui.Config().smallFontSize,
+                            Align::MiddleCenter),
+             "SkipRandomPicker");
+    made.skipButton = &ui.ButtonOn(skip.GetGameObject());
+    made.skipButton->SetTargetGraphic(&skip);
+    return made;
+}
+
+// The picker films the candidates: marker objects at the landing places.
+S::RandomPickers::ThiefRandomPicker& BuildPicker(LevelBuild& build,
+                                                 const LevelThiefPlacement& placement,
+                                                 S::Thieves::Thief& thief) {
+    LevelParts& parts = build.parts;
+    const PickerUi ui = BuildCanvas(build);
+    engine::GameObject& object = build.scene.CreateGameObject("Thief Picker");
+    auto& picker = object.AddComponent<S::RandomPickers::ThiefRandomPicker>();
+    for (size_t i = 0; i < placement.candidates.size(); ++i) {
+        engine::GameObject& marker =
+            build.scene.CreateGameObject("Landing " + std::to_string(i + 1), &object);
+        marker.GetTransform().SetPosition(placement.candidates[i]);
+        picker.gameObjectsToPickFrom.emplace_back(&marker);
+    }
+    picker.audioManager = parts.audioManager;
+    // The star bar makes room for the show's caption.
+    picker.uiBanner = &parts.starBar->GetGameObject();
+    picker.levelCameraManager = parts.cameraManager;
+    picker.gameStateMachine = parts.gameStateMachine;
+    picker.levelSceneData = parts.levelSceneData;
+    picker.moveCountScoreObserver = parts.moveCounter;
+    picker.localCanvas = ui.canvas;
+    picker.thiefText = ui.caption;
+    picker.skipButton = ui.skipButton;
+    picker.thief = thief;
+    picker.itemManager = parts.itemManager;
+    return picker;
+}
+
+// Built with the intro, once the flow and the heads-up display the picker
+// works with exist.
 void Build(LevelBuild& build) {
     const auto& thieves = build.map.Objects<LevelThiefPlacement>();
     if (thieves.empty()) {
@@ -136,18 +213,22 @@ void Build(LevelBuild& build) {
     engine::GameObject& object = build.scene.CreateGameObject("Thieves");
     auto& manager = object.AddComponent<S::Thieves::ThiefManager>();
     manager.SetThiefStealType(placement.stealType);
-    manager.thief = BuildThief(build.scene, object, table);
+    S::Thieves::Thief& thief = BuildThief(build.scene, object, table);
+    manager.thief = thief;
     manager.itemManager = build.parts.itemManager;
     manager.audioManager = build.parts.audioManager;
     manager.characterManager = build.parts.characterManager;
     manager.SetFlyByThiefPrefab(FlyByTemplate(table));
+    auto& picker = BuildPicker(build, placement, thief);
+    manager.thiefRandomPicker = picker;
+    build.parts.itemManager->thiefRandomPicker = picker;
     build.parts.thiefManager = &manager;
 }
 
 }  // namespace
 
 MapObjectKind ThievesKind() {
-    return {"Thief", false, &Read, MapObjectKind::Step::Actors, &Build};
+    return {"Thief", false, &Read, MapObjectKind::Step::Intro, &Build};
 }
 
 }  // namespace scenes
