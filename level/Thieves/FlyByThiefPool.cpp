@@ -11,13 +11,21 @@ FlyByThiefPool::FlyByThiefPool(std::unique_ptr<Pooling::IFactory<FlyByThief>> fa
     : Pool(std::move(factory)), audioManager_(audioManager), characterManager_(characterManager) {}
 
 void FlyByThiefPool::InitialiseGameObject(FlyByThief& thief) {
-    ++created_;
+    made_.emplace_back(thief);
     if (!audioManager_ || !characterManager_) {
         return;
     }
     thief.Initialise(*audioManager_, *characterManager_,
                      [this](FlyByThief& done) { Release(done); });
     audioManager_->LoadSound(Audio::SoundId::Seagull);
+}
+
+void FlyByThiefPool::EndAllFlights() {
+    for (const engine::Ref<FlyByThief>& thief : made_) {
+        if (thief && thief->IsFlying()) {
+            thief->OnFlyByComplete();
+        }
+    }
 }
 
 }  // namespace Assets::Scripts::Thieves

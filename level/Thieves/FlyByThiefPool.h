@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "level/Pooling/Pool.h"
@@ -17,7 +18,9 @@ public:
                    Character::CharacterManager& characterManager);
 
     // Every fly-by thief made so far, flying or not.
-    int CreatedCount() const { return created_; }
+    int CreatedCount() const { return static_cast<int>(made_.size()); }
+    // Ends every flight at once: each thief in the air goes back to the pool.
+    void EndAllFlights();
 
 protected:
     void InitialiseGameObject(FlyByThief& thief) override;
@@ -25,7 +28,7 @@ protected:
 private:
     engine::Ref<Audio::AudioManager> audioManager_;
     engine::Ref<Character::CharacterManager> characterManager_;
-    int created_ = 0;
+    std::vector<engine::Ref<FlyByThief>> made_;
 };
 
 }  // namespace Assets::Scripts::Thieves

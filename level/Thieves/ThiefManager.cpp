@@ -54,8 +54,13 @@ void ThiefManager::OnItemCollected() {
     Steal();
 }
 
+// A gull still in the air would hang frozen over the show, in front of the
+// places it films: the theft sends every fly-by home first.
 void ThiefManager::Steal() {
     itemStolen_ = true;
+    if (flyByThiefPool_) {
+        flyByThiefPool_->EndAllFlights();
+    }
     thiefRandomPicker->Play();
 }
 

@@ -38,7 +38,8 @@ public:
     // Copied under this manager's object for every fly-by thief.
     void SetFlyByThiefPrefab(engine::Prefab prefab) { flyByThiefPrefab_ = std::move(prefab); }
 
-    // Marks the theft as started and plays the thief picker at once.
+    // Marks the theft as started, ends the fly-bys in the air and plays the
+    // thief picker at once.
     void Steal();
 
     ThiefStealType StealType() const { return thiefStealType_; }

@@ -120,6 +120,11 @@ TEST(Thieves, TheSecondItemIsStolenAfterOneFlyBy) {
 
     ASSERT_TRUE(Until(world, [&] { return manager.ItemStolen(); }));
     EXPECT_EQ(Collected(world), 2) << "the theft starts on the second item";
+    // The gull still in the air went home, out of sight, rather than hang
+    // frozen over the show.
+    EXPECT_FALSE(flying.front()->IsFlying());
+    EXPECT_FALSE(Visible(flying.front()->GetGameObject()));
+    EXPECT_EQ(manager.FlyByPool()->AvailableCount(), 1u);
     EXPECT_TRUE(InTheShow(world));
     EXPECT_EQ(world.TimeScale(), 0.0f);
     ASSERT_TRUE(Until(
@@ -145,12 +150,6 @@ TEST(Thieves, TheSecondItemIsStolenAfterOneFlyBy) {
     EXPECT_EQ(world.PlayCount("Thief.wav"), 1);
     EXPECT_EQ(manager.FlyByPool()->CreatedCount(), 1);
     EXPECT_EQ(world.State(), GameStateEnum::Playing);
-    // The fly-by, frozen with the level during the show, went back to the
-    // pool at the end of its flight, out of sight.
-    world.Frames(90);
-    EXPECT_FALSE(flying.front()->IsFlying());
-    EXPECT_FALSE(Visible(flying.front()->GetGameObject()));
-    EXPECT_EQ(manager.FlyByPool()->AvailableCount(), 1u);
 }
 
 // A draw of 1 steals the very first item: the gull never flies past.

@@ -139,15 +139,17 @@ LEVEL_LIST = [
                 {"type": "Shopper", "route": [(5, 5), (5, 7), (6, 7), (6, 5)], "speed": 0.8,
                  "wait": 0.5},
                 {"type": "Shopper", "at": (10, 7), "direction": "NW", "animate": False}]),
+    # the thief strikes as the second item is collected, in the corner at the end of a slide,
+    # and the item lands in one of the two far corners
     Level("TimerLevel8", "Timer", """
 ############
-#x...A.....#
-#.===..===.#
+#A........x#
+#..==..===.#
 #..........#
-#B==.====..#
-#.........C#
-#.===..===.#
-#.........x#
+#C==.====..#
+#.........B#
+#x===..===.#
+#..........#
 #kkt.kkT..S#
 ############""", {"threeStarMinutes": 0, "threeStarSeconds": 25, "secondsBetweenRatings": 10},
           thief="Steal2ndCollectedItem"),
