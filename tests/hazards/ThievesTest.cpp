@@ -396,3 +396,35 @@ TEST(ThiefPicker, ItemsAnimateOnRealTimeDuringTheShow) {
     EXPECT_EQ(plain.Get<ItemManager>().ItemsSpawned().front()->GetAnimator(), nullptr)
         << "a level without a thief has no use for item animators";
 }
+
+// A landing place under the shopper: the item on view there during the show
+// is not collected in passing, so the count and the list agree afterwards
+// and the level is won only with every item in the trolley.
+TEST(ThiefPicker, AnItemOnViewUnderTheShopperIsNotCollectedTwice) {
+    LevelMapMaker map("TimerLevel1");
+    map.WalkableRectangle(8, 3).Shopper({0, 1}, InputDirection::NE).Till({0, 0}, true);
+    map.Item({2, 1}).Item({3, 1}).Item({6, 1});
+    // The theft comes on (3,1), where the shopper then stands; (0,1) lies behind.
+    map.Thief("Steal2ndCollectedItem", {{3, 1}, {0, 1}});
+    for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        TestLevel world(map);
+        world.Context().random.Seed(seed);
+        world.Start();
+        world.SkipIntro();
+        world.Swipe(InputDirection::NE);
+        ASSERT_TRUE(Until(world, [&] { return InTheShow(world); }));
+        ASSERT_TRUE(Until(
+            world, [&] { return !InTheShow(world); }, kShowFrames));
+        ASSERT_TRUE(world.RunUntilStill());
+        ItemManager& items = world.Get<ItemManager>();
+        int ticked = 0;
+        int lying = 0;
+        for (const Item* item : items.ItemsSpawned()) {
+            ticked += Ticked(world, *item) ? 1 : 0;
+            lying += item->GetGameObject().ActiveSelf() ? 1 : 0;
+        }
+        EXPECT_EQ(items.TotalItemsCollected(), ticked);
+        EXPECT_EQ(ticked + lying, 3) << "every item is either in the trolley or on the floor";
+    }
+}
