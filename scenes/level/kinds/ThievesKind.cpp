@@ -88,9 +88,6 @@ void Read(const engine::TiledLayer& layer, LevelMapReading& reading) {
                           "\" (Thief or Candidate)");
         }
     }
-    if (layer.objects.empty()) {
-        return;
-    }
     if (thieves != 1) {
         reading.Fault("the \"Thief\" layer needs one object of class Thief, not " +
                       std::to_string(thieves));
