@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/Camera_/LevelCameraManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
@@ -136,6 +137,20 @@ TEST(TillPicker, TheFirstFullArrivalClosesThatTillAndOpensExactlyTheDrawnOne) {
         EXPECT_TRUE(shop.level.Object("Till Picker Canvas").ActiveSelf());
 
         int mostColumns = 1;
+        ASSERT_TRUE(shop.level.RunUntil(
+            [&] {
+                mostColumns = std::max(mostColumns, 1 + shop.LiveSecondaryCameras());
+                return shop.Picker().IsWinnerRevealed();
+            },
+            kShowFrames));
+        // The signs turn while the level stands still.
+        shop.level.Frames(60);
+        const auto* sign = shop.Picker().Winner()->GetComponentInChildren<engine::Animator>();
+        ASSERT_NE(sign, nullptr);
+        EXPECT_TRUE(sign->IsInState(Till::openAnimation));
+        EXPECT_GE(sign->NormalizedTime(), 1.0f);
+        EXPECT_TRUE(shop.TillAt({4, 2}).animator->IsInState(Till::closeAnimation));
+        EXPECT_GE(shop.TillAt({4, 2}).animator->NormalizedTime(), 1.0f);
         ASSERT_TRUE(shop.level.RunUntil(
             [&] {
                 mostColumns = std::max(mostColumns, 1 + shop.LiveSecondaryCameras());
