@@ -307,6 +307,9 @@ TEST(TillPicker, APauseHoldsTheShowAndContinuingBringsBackItsSound) {
     EXPECT_FALSE(shop.Picker().IsWinnerRevealed());
     EXPECT_EQ(shop.level.State(), GameStateEnum::Paused);
     EXPECT_TRUE(shop.level.Context().audio.Paused());
+    shop.Picker().skipButton->Press();  // under the menu: not for the show
+    EXPECT_TRUE(shop.Picker().IsPlaying());
+    EXPECT_EQ(shop.level.State(), GameStateEnum::Paused);
 
     shop.level.Get<Assets::Scripts::Menus::QuitInGameMenu>().ContinueGame();
     EXPECT_EQ(shop.level.State(), GameStateEnum::RandomPicker);
@@ -334,4 +337,21 @@ TEST(TillPickerMap, RefusesAPickerWithoutProperCandidates) {
     }
     EXPECT_EQ(Shop(kThree).Refusal(), "");
     EXPECT_EQ(Shop({}).Refusal(), "") << "a level without a picker";
+}
+
+// A picker destroyed during its show (its scene ending) stops the show and
+// lets go of the skip button, which outlives it.
+TEST(TillPicker, DestroyedMidShowItStopsAndLetsGoOfTheSkipButton) {
+    PickerLevel shop(Shop(kThree));
+    shop.ArriveWithEverything();
+    shop.level.Frames(30);
+    engine::Button& skip = *shop.Picker().skipButton;
+    ASSERT_EQ(skip.OnClick().ListenerCount(), 1u);
+    const int bells = shop.level.PlayCount("TillBelp.wav");
+    shop.level.Scene().Destroy(shop.Picker().GetGameObject());
+    shop.level.Frames(kShowFrames);
+    EXPECT_EQ(skip.OnClick().ListenerCount(), 0u);
+    skip.Press();
+    EXPECT_EQ(shop.level.PlayCount("TillBelp.wav"), bells);
+    EXPECT_TRUE(shop.OpenTills().empty());
 }
