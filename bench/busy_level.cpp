@@ -16,6 +16,7 @@
 
 #include "actors/Camera_/LevelCameraManager.h"
 #include "engine/backends/sdl/HeadlessRenderer.h"
+#include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -75,11 +76,12 @@ struct Busy {
         level.SkipIntro();
         level.Swipe(levelsupport::InputDirection::NE);  // the first move starts play
         level.RunUntilState(GameStateEnum::Playing, 120);
+        cameras = &level.Get<LevelCameraManager>();
     }
     TillRandomPicker& Picker() { return level.Get<TillRandomPicker>(); }
     int Columns() {
         int columns = 1;
-        for (const auto& camera : level.Get<LevelCameraManager>().SecondaryCameras()) {
+        for (const auto& camera : cameras->SecondaryCameras()) {
             columns += camera && camera->GetGameObject().ActiveInHierarchy() ? 1 : 0;
         }
         return columns;
@@ -92,6 +94,7 @@ struct Busy {
 
     engine::LogCapture quiet;
     TestLevel level;
+    LevelCameraManager* cameras = nullptr;
 };
 
 void BM_BusyLevelHeadlessFrameInPlay(benchmark::State& state) {
@@ -141,6 +144,8 @@ void BM_BusyLevelRenderedFrameWithThreeSplitViews(benchmark::State& state) {
         busy.level.Frames(1);
         renderer.RenderFrame(busy.level.Scene());
     }
+    state.counters["pictures"] = static_cast<double>(renderer.Renderer().LastWorldCount());
+    state.counters["cached"] = renderer.Renderer().LastCameraUsedLayerCache() ? 1.0 : 0.0;
     if (const char* shot = std::getenv("PLENKOR_BENCH_SHOT")) {
         renderer.Render(busy.level.Scene());
         renderer.SavePng(shot);
