@@ -5,7 +5,7 @@
 // at 1280 x 720 while the show splits the screen into its three views.
 //
 //     build/release/bench/bench_busy_level
-//     PLENKOR_BENCH_SHOT=/tmp/busy.png build/release/bench/bench_busy_level
+//     PLENKOR_BENCH_SHOT=busy.png build/release/bench/bench_busy_level
 //         --benchmark_filter=Rendered  (then look at the three views)
 #include <benchmark/benchmark.h>
 
