@@ -93,6 +93,13 @@ struct PickerLevel {
         }
         return live;
     }
+    int ShownSecondaryCameras() {
+        int shown = 0;
+        for (const auto& camera : Cameras().SecondaryCameras()) {
+            shown += camera && camera->GetGameObject().ActiveInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    }
     // The direction from the shopper's cell along a column towards a cell.
     InputDirection Towards(Cell cell) {
         const engine::Vector3 offset =
@@ -354,4 +361,23 @@ TEST(TillPicker, DestroyedMidShowItStopsAndLetsGoOfTheSkipButton) {
     skip.Press();
     EXPECT_EQ(shop.level.PlayCount("TillBelp.wav"), bells);
     EXPECT_TRUE(shop.OpenTills().empty());
+}
+
+// Played again in the middle of its split views, the show starts over from a
+// single view and still opens exactly one till, once.
+TEST(TillPicker, PlayedAgainMidShowItStartsOverFromOneView) {
+    PickerLevel shop(Shop(kThree));
+    shop.ArriveWithEverything();
+    const int bells = shop.level.PlayCount("TillBelp.wav");
+    ASSERT_TRUE(
+        shop.level.RunUntil([&] { return shop.ShownSecondaryCameras() == 2; }, kShowFrames));
+    shop.Picker().Play();
+    shop.level.Frames(1);
+    EXPECT_EQ(shop.ShownSecondaryCameras(), 0) << "the new show has shown no candidate yet";
+    EXPECT_EQ(shop.LiveSecondaryCameras(), 2) << "ready for it";
+    EXPECT_EQ(shop.MainCamera().ViewportRect().width, 1.0f);
+    EXPECT_EQ(shop.Picker().skipButton->OnClick().ListenerCount(), 1u);
+    ASSERT_TRUE(shop.level.RunUntilState(GameStateEnum::Playing, kShowFrames));
+    EXPECT_EQ(shop.OpenTills().size(), 1u);
+    EXPECT_EQ(shop.level.PlayCount("TillBelp.wav"), bells + 1);
 }
