@@ -77,8 +77,9 @@ struct Busy {
         level.Swipe(levelsupport::InputDirection::NE);  // the first move starts play
         level.RunUntilState(GameStateEnum::Playing, 120);
         cameras = &level.Get<LevelCameraManager>();
+        picker = &level.Get<TillRandomPicker>();
     }
-    TillRandomPicker& Picker() { return level.Get<TillRandomPicker>(); }
+    TillRandomPicker& Picker() { return *picker; }
     int Columns() {
         int columns = 1;
         for (const auto& camera : cameras->SecondaryCameras()) {
@@ -95,6 +96,7 @@ struct Busy {
     engine::LogCapture quiet;
     TestLevel level;
     LevelCameraManager* cameras = nullptr;
+    TillRandomPicker* picker = nullptr;
 };
 
 void BM_BusyLevelHeadlessFrameInPlay(benchmark::State& state) {
