@@ -29,7 +29,12 @@ void RandomPicker::OnDestroy() {
 }
 
 void RandomPicker::Play() {
-    playCoroutine_.Stop();
+    if (IsPlaying()) {
+        // Started again mid-show: the views of the old show go first.
+        playCoroutine_.Stop();
+        UnhookSkipButton();
+        levelCameraManager->SetMainCameraAsOnlyCameraInScene();
+    }
     playCoroutine_ = StartRoutine(PlayRoutine());
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/Camera_/LevelCameraManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
@@ -92,6 +93,13 @@ struct PickerLevel {
         }
         return live;
     }
+    int ShownSecondaryCameras() {
+        int shown = 0;
+        for (const auto& camera : Cameras().SecondaryCameras()) {
+            shown += camera && camera->GetGameObject().ActiveInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    }
     // The direction from the shopper's cell along a column towards a cell.
     InputDirection Towards(Cell cell) {
         const engine::Vector3 offset =
@@ -136,6 +144,20 @@ TEST(TillPicker, TheFirstFullArrivalClosesThatTillAndOpensExactlyTheDrawnOne) {
         EXPECT_TRUE(shop.level.Object("Till Picker Canvas").ActiveSelf());
 
         int mostColumns = 1;
+        ASSERT_TRUE(shop.level.RunUntil(
+            [&] {
+                mostColumns = std::max(mostColumns, 1 + shop.LiveSecondaryCameras());
+                return shop.Picker().IsWinnerRevealed();
+            },
+            kShowFrames));
+        // The signs turn while the level stands still.
+        shop.level.Frames(60);
+        const auto* sign = shop.Picker().Winner()->GetComponentInChildren<engine::Animator>();
+        ASSERT_NE(sign, nullptr);
+        EXPECT_TRUE(sign->IsInState(Till::openAnimation));
+        EXPECT_GE(sign->NormalizedTime(), 1.0f);
+        EXPECT_TRUE(shop.TillAt({4, 2}).animator->IsInState(Till::closeAnimation));
+        EXPECT_GE(shop.TillAt({4, 2}).animator->NormalizedTime(), 1.0f);
         ASSERT_TRUE(shop.level.RunUntil(
             [&] {
                 mostColumns = std::max(mostColumns, 1 + shop.LiveSecondaryCameras());
@@ -292,6 +314,9 @@ TEST(TillPicker, APauseHoldsTheShowAndContinuingBringsBackItsSound) {
     EXPECT_FALSE(shop.Picker().IsWinnerRevealed());
     EXPECT_EQ(shop.level.State(), GameStateEnum::Paused);
     EXPECT_TRUE(shop.level.Context().audio.Paused());
+    shop.Picker().skipButton->Press();  // under the menu: not for the show
+    EXPECT_TRUE(shop.Picker().IsPlaying());
+    EXPECT_EQ(shop.level.State(), GameStateEnum::Paused);
 
     shop.level.Get<Assets::Scripts::Menus::QuitInGameMenu>().ContinueGame();
     EXPECT_EQ(shop.level.State(), GameStateEnum::RandomPicker);
@@ -319,4 +344,40 @@ TEST(TillPickerMap, RefusesAPickerWithoutProperCandidates) {
     }
     EXPECT_EQ(Shop(kThree).Refusal(), "");
     EXPECT_EQ(Shop({}).Refusal(), "") << "a level without a picker";
+}
+
+// A picker destroyed during its show (its scene ending) stops the show and
+// lets go of the skip button, which outlives it.
+TEST(TillPicker, DestroyedMidShowItStopsAndLetsGoOfTheSkipButton) {
+    PickerLevel shop(Shop(kThree));
+    shop.ArriveWithEverything();
+    shop.level.Frames(30);
+    engine::Button& skip = *shop.Picker().skipButton;
+    ASSERT_EQ(skip.OnClick().ListenerCount(), 1u);
+    const int bells = shop.level.PlayCount("TillBelp.wav");
+    shop.level.Scene().Destroy(shop.Picker().GetGameObject());
+    shop.level.Frames(kShowFrames);
+    EXPECT_EQ(skip.OnClick().ListenerCount(), 0u);
+    skip.Press();
+    EXPECT_EQ(shop.level.PlayCount("TillBelp.wav"), bells);
+    EXPECT_TRUE(shop.OpenTills().empty());
+}
+
+// Played again in the middle of its split views, the show starts over from a
+// single view and still opens exactly one till, once.
+TEST(TillPicker, PlayedAgainMidShowItStartsOverFromOneView) {
+    PickerLevel shop(Shop(kThree));
+    shop.ArriveWithEverything();
+    const int bells = shop.level.PlayCount("TillBelp.wav");
+    ASSERT_TRUE(
+        shop.level.RunUntil([&] { return shop.ShownSecondaryCameras() == 2; }, kShowFrames));
+    shop.Picker().Play();
+    shop.level.Frames(1);
+    EXPECT_EQ(shop.ShownSecondaryCameras(), 0) << "the new show has shown no candidate yet";
+    EXPECT_EQ(shop.LiveSecondaryCameras(), 2) << "ready for it";
+    EXPECT_EQ(shop.MainCamera().ViewportRect().width, 1.0f);
+    EXPECT_EQ(shop.Picker().skipButton->OnClick().ListenerCount(), 1u);
+    ASSERT_TRUE(shop.level.RunUntilState(GameStateEnum::Playing, kShowFrames));
+    EXPECT_EQ(shop.OpenTills().size(), 1u);
+    EXPECT_EQ(shop.level.PlayCount("TillBelp.wav"), bells + 1);
 }

@@ -89,6 +89,9 @@ void BuildTill(LevelBuild& build, engine::GameObject& manager, const LevelTillPl
     sign.GetTransform().SetPosition(placement.signPosition);
     engine::Animator& animator =
         LevelTemplates::AddAnimatedSprite(sign, content.SpriteTableAt(content.TillSprites()));
+    // The till picker closes and opens tills while the level is frozen: the
+    // signs turn on real time so the player sees it happen.
+    animator.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
     auto& till = object.AddComponent<S::Checkouts::Till>();
     till.animator = &animator;
     till.audioManager = parts.audioManager;
