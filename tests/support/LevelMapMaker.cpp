@@ -259,7 +259,7 @@ std::string LevelMapMaker::Json() const {
     json thief = json::array();
     if (thiefStealType_) {
         json object = CentreOf(id++, "Thief", shopper_);
-        object["properties"] = {Property("stealType", "string", *thiefStealType_)};
+        object["properties"] = json::array({Property("stealType", "string", *thiefStealType_)});
         thief.push_back(object);
         for (const Cell cell : thiefCandidates_) {
             thief.push_back(CentreOf(id++, "Candidate", cell));
