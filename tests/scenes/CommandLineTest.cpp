@@ -66,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{{"--headless"}, "--headless needs something to do"},
                     RefusedCase{{"--headless", "--replay", "a", "--scene", "B"}, "leave out"},
                     RefusedCase{{"--headless", "--replay", "a", "--record", "b"}, "together"},
-                    RefusedCase{{"--play-moves", "NE,N"}, "not \"N\""}));
+                    RefusedCase{{"--play-moves", "NE,N"}, "not \"N\""},
+                    RefusedCase{{"--watch"}, "--watch needs the level to follow"},
+                    RefusedCase{{"--watch", "--scene", "TimerLevel1", "--frames", "9",
+                                 "--screenshot", "a.png"},
+                                "leave out --replay, --screenshot"}));
 
 TEST(CommandLine, HelpWinsOverEverythingElse) {
     const auto result = ParseCommandLine({"--replay", "x", "--help"});
