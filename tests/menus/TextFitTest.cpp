@@ -103,6 +103,26 @@ protected:
         }
     }
 
+    // A level's texts: its title over the intro, the hints and the phone in
+    // play, and the pause, win and lose menus.
+    void CheckALevel(std::string (*lengthen)(const std::string&)) {
+        run_->Start("TimerLevel1");
+        run_->Frames(90);
+        EXPECT_EQ(Overflows(lengthen), std::vector<std::string>{}) << "level intro";
+        run_->Frames(600);
+        EXPECT_EQ(Overflows(lengthen), std::vector<std::string>{}) << "level play";
+        ASSERT_TRUE(run_->Click("Pause Button"));
+        run_->Frames(30);
+        EXPECT_EQ(Overflows(lengthen), std::vector<std::string>{}) << "pause menu";
+        run_->Start("TimerLevel1");
+        ASSERT_TRUE(run_->WinWithReplayMoves("TimerLevel1"));
+        run_->Frames(120);
+        EXPECT_EQ(Overflows(lengthen), std::vector<std::string>{}) << "win menu";
+        run_->Start("TimerLevel1");
+        run_->Frames(60 * 60);  // the clock runs out
+        EXPECT_EQ(Overflows(lengthen), std::vector<std::string>{}) << "lose menu";
+    }
+
     void CheckTheScenesAroundTheMainMenu(std::string (*lengthen)(const std::string&)) {
         for (const char* scene : {"SelectLanguage", "TheEnd", "CreditsAttribution"}) {
             run_->Start(scene);
@@ -148,6 +168,10 @@ std::vector<std::string> OfferedLanguages() {
 TEST_P(TextFitInEveryLanguage, EveryMainMenuScreenAndTheScenesAroundIt) {
     CheckEveryMainMenuScreen(AsWritten);
     CheckTheScenesAroundTheMainMenu(AsWritten);
+}
+
+TEST_P(TextFitInEveryLanguage, ALevelsTextsFromItsIntroToItsEnd) {
+    CheckALevel(AsWritten);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitInEveryLanguage, ::testing::ValuesIn(OfferedLanguages()),
