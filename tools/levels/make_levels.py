@@ -5,7 +5,14 @@ of each level and fails when a level cannot be won or its three-star count is to
 
     python3 tools/levels/make_levels.py            # write every level, print the solutions
     python3 tools/levels/make_levels.py --check    # check the plans without touching content
+    python3 tools/levels/make_levels.py --replays TimerLevel7 ...   # (re)write those replays
     ... --checker build/dev/tools/level-check/level-check   # which checker (default: newest built)
+
+--replays writes content/levels/replays/<SceneName>.replay.json for each named level from the
+checker's best route (its plan: each swipe by frame from the first, timed so that no aisle
+sweep meets the shopper), with the first swipe at the first frame the shopper can take it that
+meets the aisles' rhythm where the checker put it; then plays it back with the game (the
+plenkor next to the checker) and fails unless it wins.
 
 A plan is a grid of characters; a row is a Tiled row (y), a column a Tiled column (x). On screen
 the grid is turned by 45 degrees: up in a plan is NE, down SW, left NW, right SE.
@@ -23,9 +30,10 @@ the grid is turned by 45 degrees: up in a plan is NE, down SW, left NW, right SE
 
 Other people (a level's `npcs` list) stand on a cell or walk a route of cells along rows and
 columns of the path; they never block the shopper and never change where a slide ends. Neither
-do spillages. An aisle's cell blocks a slide; its knock-backs depend on when the shopper passes,
-which the checker cannot know, so a level with aisles is proved by its committed replay
-(see content/levels/README.md).
+do spillages; both slow the shopper to a crawl, which the checker counts in the fastest time
+(except for people walking, whose levels are proved by their replays). An aisle's cell blocks a
+slide; the checker times the swipes so that no aisle sweep meets the shopper (see
+content/levels/README.md).
 
 The walls stand on the outer edges of the outermost floor cells: full walls (with a window every
 few cells) on the two back sides, short walls on the two front sides. The levels are plans so
@@ -458,6 +466,64 @@ def dump(document, width):
     return "\n".join(out) + "\n"
 
 
+# The game's fixed step, the default seed and screen of a recording.
+FIXED_STEP = 0.01666666753590107
+SEED = 5489
+
+
+def plenkor_next_to(checker):
+    return os.path.normpath(os.path.join(os.path.dirname(checker), "..", "..", "scenes",
+                                         "plenkor"))
+
+
+def first_free_frame(plenkor, name, move, scratch):
+    """The first frame of the level scene at which the shopper takes a swipe."""
+    path = os.path.join(scratch, name + ".first.json")
+    subprocess.run([plenkor, "--headless", "--scene", name, "--play-moves", move,
+                    "--record", path], capture_output=True, text=True, check=True)
+    with open(path, encoding="utf-8") as f:
+        recording = json.load(f)
+    return min(event["frame"] for event in recording["events"])
+
+
+def write_replay(checker, name, scratch):
+    """Writes the level's replay from the checker's plan and returns the game's result line."""
+    path = os.path.join(LEVELS, name + ".tmj")
+    plan = subprocess.run([checker, "--plan", path], capture_output=True, text=True)
+    line = next((l for l in plan.stdout.splitlines() if l.startswith("plan ")), None)
+    if line is None:
+        return None, "the checker has no route: " + plan.stderr.strip()
+    fields = dict(f.split("=", 1) for f in line.split(": ", 1)[1].split())
+    phase, cycle = int(fields["phase"]), int(fields["cycle"])
+    swipes = [(s.split("@")[0], int(s.split("@")[1])) for s in fields["swipes"].split(",")]
+    plenkor = plenkor_next_to(checker)
+    first = first_free_frame(plenkor, name, swipes[0][0], scratch)
+    # The aisles' clock counts the scene's frames: frame 0 is its first.
+    if cycle:
+        first += (phase - (first + 1)) % cycle
+    inputs = [{"frame": first + at, "direction": move} for move, at in swipes]
+    replay = {"format": "plenkor-replay", "version": 1, "scene": name, "fixedStep": FIXED_STEP,
+              "seed": SEED, "screen": [1280, 720], "frames": inputs[-1]["frame"] + 120,
+              "inputs": inputs}
+    out = os.path.join(LEVELS, "replays", name + ".replay.json")
+    with open(out, "w", encoding="utf-8", newline="\n") as f:
+        f.write(json.dumps(replay, indent=1) + "\n")
+    played = subprocess.run([plenkor, "--headless", "--replay", out], capture_output=True,
+                            text=True)
+    result = played.stdout.strip().splitlines()[-1] if played.stdout.strip() else ""
+    return result, None if "state=Win" in result else "the replay does not win: " + result
+
+
+def make_replays(checker, names):
+    ok = True
+    with tempfile.TemporaryDirectory() as scratch:
+        for name in names:
+            result, fault = write_replay(checker, name, scratch)
+            print("%s: %s" % (name, fault or result))
+            ok = ok and fault is None
+    return ok
+
+
 def main(argv):
     only_check = "--check" in argv
     checker = find_checker(argv)
@@ -465,6 +531,10 @@ def main(argv):
         print("make_levels: no level checker; build the game (bash scripts/build.sh dev) "
               "or name it with --checker PATH")
         return 2
+    if "--replays" in argv:
+        names = [a for a in argv[argv.index("--replays") + 1:] if not a.startswith("--")]
+        names = [n for n in names if n != checker]
+        return 0 if make_replays(checker, names) else 1
     ids = tile_ids()
     ok = True
     with tempfile.TemporaryDirectory() as scratch:
