@@ -186,3 +186,23 @@ TEST(AisleRhythm, SweepsTheNeighboursTheGamesAisleReachesInto) {
 }
 
 }  // namespace
+
+namespace {
+
+// A layer of objects the checker does not follow (thieves, pickers) passes,
+// with a note that sends the designer to the level's replay.
+TEST(LevelCheck, NotesAnUnmodelledLayerAndPointsAtTheReplay) {
+    scenes::LevelMap level = Read(Timer(kStraight));
+    engine::TiledLayer thieves;
+    thieves.kind = engine::TiledLayer::Kind::Objects;
+    thieves.name = "Thieves";
+    thieves.objects.emplace_back();
+    level.map.layers.push_back(thieves);
+    const levelcheck::LevelReport report = LevelChecker::Check(level);
+    EXPECT_TRUE(report.Passed());
+    ASSERT_EQ(report.notes.size(), 1u);
+    EXPECT_NE(report.notes[0].find("\"Thieves\" is not modelled"), std::string::npos);
+    EXPECT_NE(report.notes[0].find("replays/TimerLevel1.replay.json"), std::string::npos);
+}
+
+}  // namespace

@@ -138,6 +138,27 @@ void CheckTimer(const scenes::LevelMap& level, const LevelSolver& solver, const 
     }
 }
 
+// Object layers the checker models; anything else in a map (thieves, random
+// pickers) hangs on chance or on timing it does not follow.
+bool IsModelled(const std::string& layer) {
+    static const std::set<std::string> kModelled = {
+        "Shopper", "Items", "Tills", "CameraTracks", "Spillages", "SwingingAisles", "NPCs"};
+    return kModelled.contains(layer);
+}
+
+void NoteUnmodelledLayers(const scenes::LevelMap& level, const std::string& name,
+                          LevelReport& report) {
+    for (const engine::TiledLayer& layer : level.map.layers) {
+        if (layer.kind == engine::TiledLayer::Kind::Objects && !layer.objects.empty() &&
+            !IsModelled(layer.name)) {
+            report.notes.push_back(name + "the layer \"" + layer.name +
+                                   "\" is not modelled (what it does depends on chance or "
+                                   "timing): the committed replay replays/" +
+                                   report.level + ".replay.json proves the win and the stars");
+        }
+    }
+}
+
 }  // namespace
 
 std::string LevelReport::Line() const {
@@ -192,6 +213,7 @@ LevelReport LevelChecker::Check(const scenes::LevelMap& level) {
                                 std::to_string(kMaxListItems));
     }
     CheckStarValues(level, name, report);
+    NoteUnmodelledLayers(level, name, report);
     const LevelSolver solver(level);
     CheckStart(solver, name, report);
     report.aisleCycleFrames = solver.Hazards().CycleFrames();
