@@ -131,7 +131,8 @@ void CheckTimer(const scenes::LevelMap& level, const LevelSolver& solver, const 
     }
     if (const size_t walking = solver.Hazards().WalkingPeople(); walking > 0) {
         report.notes.push_back(name + std::to_string(walking) +
-                               " people walk routes: their crawl depends on where they are when "
+                               (walking == 1 ? " person walks a route" : " people walk routes") +
+                               ": their crawl depends on where they are when "
                                "the shopper passes, so the fastest time leaves it out; the "
                                "committed replay replays/" +
                                report.level + ".replay.json proves the stars");
