@@ -35,7 +35,10 @@ Plan MoveCount(std::vector<std::string> rows) {
     return {.rows = std::move(rows)};
 }
 
-constexpr int64_t kCrawlExtra = HazardModel::kCrawlStepFrames - HazardModel::kStepFrames;
+// Frames a crawling step takes longer than a walking one (about 129.4).
+constexpr double kCrawlExtra = (HazardModel::kStepLength / HazardModel::kCrawlSpeed -
+                                HazardModel::kStepLength / HazardModel::kWalkSpeed) *
+                               AisleRhythm::kFramesPerSecond;
 
 struct CrawlCase {
     const char* name;
@@ -55,7 +58,11 @@ TEST_P(Crawl, AddsItsExtraStepTimeToTheBestRoute) {
     const auto with = LevelSolver(Read(GetParam().plan)).BestRoute(goal);
     const auto base = LevelSolver(Read(plain)).BestRoute(goal);
     ASSERT_TRUE(with && base);
-    EXPECT_EQ(with->frames, base->frames + GetParam().crawls * kCrawlExtra);
+    // Whole frames: the slide's time rounds up once, so within a frame.
+    EXPECT_NEAR(
+        static_cast<double>(with->frames),
+        static_cast<double>(base->frames) + static_cast<double>(GetParam().crawls) * kCrawlExtra,
+        1.0);
     EXPECT_EQ(with->moves.size(), base->moves.size());
 }
 
@@ -89,7 +96,7 @@ TEST(Crawl, TheFastestRouteGoesRoundAPuddleWhenThatIsQuicker) {
     const auto fastest = solver.BestRoute(LevelSolver::Goal::Fastest);
     ASSERT_TRUE(fastest);
     EXPECT_EQ(fastest->moves.size(), 3u);
-    EXPECT_LT(fastest->frames, kCrawlExtra);
+    EXPECT_LT(static_cast<double>(fastest->frames), kCrawlExtra);
 }
 
 struct AisleCase {

@@ -67,17 +67,11 @@ HazardModel::HazardModel(const scenes::LevelMap& level) {
 }
 
 // A spillage slows the step into it; a person every step onto or off its cell.
-int64_t HazardModel::StepFrames(Cell from, Cell to) const {
+double HazardModel::StepSpeed(Cell from, Cell to) const {
     if (spillages_.contains(to) || people_.contains(from) || people_.contains(to)) {
-        return kCrawlStepFrames;
+        return kCrawlSpeed;
     }
-    return kStepFrames;
-}
-
-int64_t HazardModel::TillReachedEarly(Cell from, Cell to) const {
-    constexpr float kStepLength = 0.559017f;
-    return static_cast<int64_t>(static_cast<float>(StepFrames(from, to)) * kTillReach /
-                                kStepLength);
+    return kWalkSpeed;
 }
 
 std::optional<AisleRhythm::Sweep> HazardModel::FirstSweep(Cell cell, int64_t from,

@@ -24,16 +24,15 @@ class HazardModel {
 public:
     using Cell = Assets::Scripts::Character::SlideGrid::Cell;
 
-    // Frames the game takes for one step at full speed and at a crawl; found
-    // by playing the shipped replays (a step is 0.559 world units).
-    static constexpr int64_t kStepFrames = 5;
-    static constexpr int64_t kCrawlStepFrames = 135;
-    // A swipe is taken the frame after the shopper comes to stand.
-    static constexpr int64_t kFramesBeforeNextSwipe = 1;
+    // Seconds of one step (0.559 world units) at full speed and at a crawl:
+    // the shopper walks on through cell after cell within a frame, so a slide
+    // takes the sum of its steps' times, rounded up to whole frames.
+    static constexpr double kStepLength = 0.5590169943749474;
+    static constexpr double kWalkSpeed = 7.0;
+    static constexpr double kCrawlSpeed = 0.25;
     // The till's trigger meets the shopper's this far (world units, their two
     // radii) before the shopper reaches the till cell's standing point.
-    static constexpr float kTillReach = 0.27f;
-
+    static constexpr double kTillReach = 0.27;
     // Frames kept clear on both sides of a sweep: the shopper's collider
     // reaches into a cell a little before its centre does.
     static constexpr int64_t kSweepMargin = 3;
@@ -45,9 +44,8 @@ public:
 
     explicit HazardModel(const scenes::LevelMap& level);
 
-    int64_t StepFrames(Cell from, Cell to) const;
-    // Frames of the last step into the till cell that the win comes early.
-    int64_t TillReachedEarly(Cell from, Cell to) const;
+    double StepSpeed(Cell from, Cell to) const;
+    double StepSeconds(Cell from, Cell to) const { return kStepLength / StepSpeed(from, to); }
     // The first sweep of any aisle over `cell` sharing a frame with [from, to]
     // (aisle clock).
     std::optional<AisleRhythm::Sweep> FirstSweep(Cell cell, int64_t from, int64_t to) const;

@@ -1,6 +1,7 @@
 #include "tools/level-check/LevelSolver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <limits>
 #include <queue>
@@ -153,17 +154,39 @@ std::optional<std::vector<LevelSolver::InputDirection>> LevelSolver::FewestMoves
 
 namespace {
 
+int64_t FramesOf(double seconds) {
+    return static_cast<int64_t>(
+        std::ceil(seconds * static_cast<double>(AisleRhythm::kFramesPerSecond) - 1e-6));
+}
+
 // Frames from a swipe until the shopper stands on each cell of its slide:
 // at[0] = 0 on the cell it leaves, at[i + 1] on passed[i], up to `last`.
 std::vector<int64_t> Arrivals(const HazardModel& hazards, LevelSolver::Cell from,
                               const Slide& slide, size_t last) {
     std::vector<int64_t> at{0};
+    double seconds = 0.0;
     LevelSolver::Cell previous = from;
     for (size_t i = 0; i <= last && i < slide.passed.size(); ++i) {
-        at.push_back(at.back() + hazards.StepFrames(previous, slide.passed[i]));
+        seconds += hazards.StepSeconds(previous, slide.passed[i]);
+        at.push_back(FramesOf(seconds));
         previous = slide.passed[i];
     }
     return at;
+}
+
+// Frames from a swipe until the win: the shopper meets the till's trigger
+// on the last step, a little before the till cell's standing point.
+int64_t WinFrames(const HazardModel& hazards, LevelSolver::Cell from, const Slide& slide,
+                  size_t last) {
+    double seconds = 0.0;
+    LevelSolver::Cell previous = from;
+    double speed = HazardModel::kWalkSpeed;
+    for (size_t i = 0; i <= last && i < slide.passed.size(); ++i) {
+        speed = hazards.StepSpeed(previous, slide.passed[i]);
+        seconds += HazardModel::kStepLength / speed;
+        previous = slide.passed[i];
+    }
+    return FramesOf(seconds - HazardModel::kTillReach / speed);
 }
 
 // The earliest frame from `ready` to `latest` at which a swipe along `slide`
@@ -274,7 +297,8 @@ std::optional<LevelSolver::TimedRoute> LevelSolver::BestRouteAt(Goal goal, int64
             const std::vector<int64_t> arrivals =
                 Arrivals(hazards_, state.cell, slide, outcome.lastStep);
             const int64_t latest = at == 0 ? 0 : kNever;  // the first swipe starts the clock
-            const int64_t ready = at == 0 ? 0 : label.frames + HazardModel::kFramesBeforeNextSwipe;
+            // A slide ends within its last frame; the next swipe can come in the next.
+            const int64_t ready = label.frames;
             const int64_t swipe = EarliestClearSwipe(hazards_, state.cell, slide, arrivals, ready,
                                                      latest, label.standingSince, phase);
             if (swipe == kNever) {
@@ -284,10 +308,8 @@ std::optional<LevelSolver::TimedRoute> LevelSolver::BestRouteAt(Goal goal, int64
                              swipe + arrivals[arrivals.size() - 2]};
             const Came step{at, direction, swipe - ready, swipe};
             if (outcome.won) {
-                const LevelSolver::Cell before =
-                    outcome.lastStep == 0 ? state.cell : slide.passed[outcome.lastStep - 1];
                 const int64_t frames =
-                    next.frames - hazards_.TillReachedEarly(before, outcome.next.cell);
+                    swipe + WinFrames(hazards_, state.cell, slide, outcome.lastStep);
                 if (!wonKey || key(next.moves, frames) < *wonKey) {
                     wonKey = key(next.moves, frames);
                     won = step;
