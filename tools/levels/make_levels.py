@@ -40,6 +40,7 @@ few cells) on the two back sides, short walls on the two front sides. The levels
 that they stay easy to re-make; designers can open and change the maps in Tiled directly.
 """
 
+import csv
 import glob
 import json
 import os
@@ -283,11 +284,112 @@ def find_checker(argv):
 
 def run_checker(checker, paths):
     """Runs the level checker over the maps; it prints the fewest swipes of each and names
-    every level that cannot be won or whose three-star count is below them."""
+    every level that cannot be won or whose three-star count is below them. Returns whether
+    every level passed and what the checker measured: {level: {"fewest", "fastest", "walkers"}}."""
     result = subprocess.run([checker] + paths, capture_output=True, text=True)
     sys.stdout.write(result.stdout)
     sys.stdout.write(result.stderr)
-    return result.returncode == 0
+    measured, level = {}, None
+    for line in result.stdout.splitlines():
+        if not line.startswith(" ") and ": fewest=" in line:
+            level = line.split(":")[0]
+            measured[level] = {"fewest": int(line.split("fewest=")[1].split()[0])}
+        elif level and line.strip().startswith("fastest="):
+            measured[level]["fastest"] = float(line.split("fastest=")[1].split("s")[0])
+        elif level and " walk" in line and "note:" in line:
+            measured[level]["walkers"] = True
+    return result.returncode == 0, measured
+
+
+# -- the level table of content/levels/README.md ---------------------------------------------
+
+TABLE_START = "<!-- level table: written by tools/levels/make_levels.py -->"
+TABLE_END = "<!-- end of level table -->"
+
+
+def level_names():
+    """The English level names of the string table."""
+    path = os.path.join(ROOT, "content", "strings", "Strings.csv")
+    with open(path, encoding="utf-8-sig", newline="") as f:
+        rows = list(csv.reader(f))
+    return {row[0]: row[1] for row in rows[1:] if len(row) > 1}
+
+
+def clock(seconds):
+    return "%d:%02d" % (seconds // 60, seconds % 60)
+
+
+def hazards_of(level):
+    parts = []
+    counts = [(len(level.cells("~")), "puddle"), (len(level.cells("ab")), "aisle"),
+              (sum(1 for p in level.npcs if "route" not in p), "person standing"),
+              (sum(1 for p in level.npcs if "route" in p), "person walking")]
+    for count, what in counts:
+        if count:
+            plural = what.replace("person", "people") if count > 1 else what
+            parts.append("%d %s" % (count, plural if what.startswith("person") else
+                                    what + ("s" if count > 1 else "")))
+    text = ", ".join(parts) or "none"
+    if level.mode == "MoveCount" and (level.cells("~") or level.npcs):
+        text += " (people and puddles removed by the mode)"
+    return text
+
+
+def table_rows(levels, measured):
+    names = level_names()
+    rows = ["| level | name | mode | size (columns x rows) | items | tills | hazards | fewest moves | "
+            "fastest time | stars (three / two / one) |",
+            "|---|---|---|---|---|---|---|---|---|---|"]
+    for level in levels:
+        m = measured.get(level.name, {})
+        if level.mode == "Timer":
+            three = level.stars.get("threeStarMinutes", 0) * 60 + level.stars.get(
+                "threeStarSeconds", 30)
+            step = level.stars.get("secondsBetweenRatings", 10)
+            stars = " / ".join(clock(three + k * step) for k in range(3))
+            fastest = "%.2f s" % m["fastest"] if "fastest" in m else "?"
+            if m.get("walkers"):
+                fastest = "at least " + fastest + " (walkers left out; replay %s)" % m.get(
+                    "replay", "?")
+        else:
+            stars = "%d / %d / %d moves" % (level.stars["threeStarCount"],
+                                            level.stars["twoStarCount"],
+                                            level.stars["oneStarCount"])
+            fastest = "-"
+        rows.append("| `%s` | %s | %s | %d x %d | %d | %d | %s | %s | %s | %s |" % (
+            level.name, names.get(level.name, "?"), "timer" if level.mode == "Timer" else
+            "move count", level.width, level.height, len(level.cells("ABC")),
+            len(level.cells("Tt")), hazards_of(level), m.get("fewest", "?"), fastest, stars))
+    return rows
+
+
+def replay_time(plenkor, name):
+    """The time of the level's committed replay, as the game plays it."""
+    path = os.path.join(LEVELS, "replays", name + ".replay.json")
+    played = subprocess.run([plenkor, "--headless", "--replay", path], capture_output=True,
+                            text=True)
+    line = played.stdout.strip().splitlines()[-1] if played.stdout.strip() else ""
+    return line.split("time=")[1].split()[0] + " s" if "time=" in line else "?"
+
+
+def write_table(levels, measured, plenkor):
+    """Rewrites the level table of the README between its two marker lines; the fastest time of
+    a level with people walking is the checker's bound beside its replay's time."""
+    for name, m in measured.items():
+        if m.get("walkers"):
+            m["replay"] = replay_time(plenkor, name)
+    path = os.path.join(LEVELS, "README.md")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    if TABLE_START not in text or TABLE_END not in text:
+        print("make_levels: the level table's markers are missing from %s" % path)
+        return False
+    head, rest = text.split(TABLE_START, 1)
+    tail = rest.split(TABLE_END, 1)[1]
+    table = "\n".join(table_rows(levels, measured))
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(head + TABLE_START + "\n" + table + "\n" + TABLE_END + tail)
+    return True
 
 
 def hidden_objects(level):
@@ -636,8 +738,11 @@ def main(argv):
             with open(path, "w", encoding="utf-8", newline="\n") as f:
                 f.write(dump(MapWriter(level, ids, tileset).write(), level.width))
             paths.append(path)
-        if paths and not run_checker(checker, paths):
-            ok = False
+        if paths:
+            passed, measured = run_checker(checker, paths)
+            ok = ok and passed
+            if ok and not only_check:
+                ok = write_table(LEVEL_LIST, measured, plenkor_next_to(checker))
     return 0 if ok else 1
 
 
