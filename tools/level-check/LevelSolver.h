@@ -13,10 +13,11 @@
 
 namespace levelcheck {
 
-// Finds the fewest swipes that win a level: the shopper slides by the game's
-// slide rule, collects the items it passes and wins on passing the open till
-// with every item. The search runs over where the shopper stands, which items
-// it holds and which till is open.
+// Finds the fewest swipes that win a level, and the best timed route: the
+// shopper slides by the game's slide rule, collects the items it passes and
+// wins on passing the open till with every item. The search runs over where
+// the shopper stands, which items it holds and which till is open; the timed
+// one also over when it gets there (HazardModel: crawls and aisle sweeps).
 class LevelSolver {
 public:
     using Cell = Assets::Scripts::Character::SlideGrid::Cell;

@@ -220,7 +220,7 @@ LEVEL_LIST = [
 #...a.....#
 #.==.===..#
 #......b..#
-#kkT..Bkk.#
+#kkT..B==.#
 ###########""", {"threeStarCount": 6, "twoStarCount": 8, "oneStarCount": 10}, phone=False,
           aisles=[(0.0, 3.0), (1.0, 3.0)]),
     Level("MoveCountLevel5", "MoveCount", """
