@@ -251,18 +251,36 @@ std::optional<LevelSolver::TimedRoute> LevelSolver::BestRoute(Goal goal) const {
     return best;
 }
 
+std::optional<LevelSolver::TimedSwipe> LevelSolver::TimeSwipe(const State& state, size_t from,
+                                                              const Label& label,
+                                                              InputDirection direction,
+                                                              int64_t phase) const {
+    const Slide slide = SlideRule::Run(grid_, state.cell, direction);
+    if (!slide.Moved()) {
+        return std::nullopt;
+    }
+    const Outcome outcome = Swipe(state, slide);
+    const std::vector<int64_t> arrivals = Arrivals(hazards_, state.cell, slide, outcome.lastStep);
+    // The first swipe starts the clock; a slide ends within its last frame,
+    // and the next swipe can come in the next.
+    const int64_t latest = from == 0 ? 0 : kNever;
+    const int64_t ready = label.frames;
+    const int64_t swipe = EarliestClearSwipe(hazards_, state.cell, slide, arrivals, ready, latest,
+                                             label.standingSince, phase);
+    if (swipe == kNever) {
+        return std::nullopt;
+    }
+    return TimedSwipe{
+        outcome,
+        {label.moves + 1, swipe + arrivals.back(), swipe + arrivals[arrivals.size() - 2]},
+        {from, direction, swipe - ready, swipe},
+        outcome.won ? swipe + WinFrames(hazards_, state.cell, slide, outcome.lastStep) : 0};
+}
+
+// Earliest arrival first (fewest swipes first for that goal): standing still
+// is free, so a state reached sooner is never worse, except where a sweep
+// would find the shopper waiting, which this search leaves out.
 std::optional<LevelSolver::TimedRoute> LevelSolver::BestRouteAt(Goal goal, int64_t phase) const {
-    struct Label {
-        int64_t moves = 0;
-        int64_t frames = 0;  // when the shopper came to stand here
-        int64_t standingSince = 0;
-    };
-    struct Came {
-        size_t from = 0;
-        InputDirection direction{};
-        int64_t wait = 0;
-        int64_t swipe = 0;
-    };
     using Key = std::pair<int64_t, int64_t>;
     const auto key = [goal](int64_t moves, int64_t frames) {
         return goal == Goal::Fastest ? Key{frames, moves} : Key{moves, frames};
@@ -286,50 +304,33 @@ std::optional<LevelSolver::TimedRoute> LevelSolver::BestRouteAt(Goal goal, int64
         if (wonKey && popped >= *wonKey) {
             break;
         }
-        const State state = states[at];
-        const Label label = labels[at];
         for (const InputDirection direction : kDirections) {
-            const Slide slide = SlideRule::Run(grid_, state.cell, direction);
-            const Outcome outcome = Swipe(state, slide);
-            if (!slide.Moved()) {
+            const auto timed = TimeSwipe(states[at], at, labels[at], direction, phase);
+            if (!timed) {
                 continue;
             }
-            const std::vector<int64_t> arrivals =
-                Arrivals(hazards_, state.cell, slide, outcome.lastStep);
-            const int64_t latest = at == 0 ? 0 : kNever;  // the first swipe starts the clock
-            // A slide ends within its last frame; the next swipe can come in the next.
-            const int64_t ready = label.frames;
-            const int64_t swipe = EarliestClearSwipe(hazards_, state.cell, slide, arrivals, ready,
-                                                     latest, label.standingSince, phase);
-            if (swipe == kNever) {
-                continue;
-            }
-            const Label next{label.moves + 1, swipe + arrivals.back(),
-                             swipe + arrivals[arrivals.size() - 2]};
-            const Came step{at, direction, swipe - ready, swipe};
-            if (outcome.won) {
-                const int64_t frames =
-                    swipe + WinFrames(hazards_, state.cell, slide, outcome.lastStep);
-                if (!wonKey || key(next.moves, frames) < *wonKey) {
-                    wonKey = key(next.moves, frames);
-                    won = step;
-                    wonFrames = frames;
+            const Key reached = key(timed->next.moves, timed->next.frames);
+            if (timed->outcome.won) {
+                if (const Key end = key(timed->next.moves, timed->winFrames);
+                    !wonKey || end < *wonKey) {
+                    wonKey = end;
+                    won = timed->step;
+                    wonFrames = timed->winFrames;
                 }
                 continue;
             }
-            const auto [found, added] = index.emplace(outcome.next, states.size());
+            const auto [found, added] = index.emplace(timed->outcome.next, states.size());
             if (added) {
-                states.push_back(outcome.next);
-                labels.push_back(next);
-                came.emplace_back(step);
-            } else if (key(next.moves, next.frames) <
-                       key(labels[found->second].moves, labels[found->second].frames)) {
-                labels[found->second] = next;
-                came[found->second] = step;
+                states.push_back(timed->outcome.next);
+                labels.push_back(timed->next);
+                came.emplace_back(timed->step);
+            } else if (reached < key(labels[found->second].moves, labels[found->second].frames)) {
+                labels[found->second] = timed->next;
+                came[found->second] = timed->step;
             } else {
                 continue;
             }
-            queue.push({key(next.moves, next.frames), found->second});
+            queue.push({reached, found->second});
         }
     }
     if (!wonKey) {

@@ -78,9 +78,31 @@ private:
         size_t lastStep = 0;  // index into the slide's passed cells of where it ended
     };
 
+    // Where a timed search stands in a state, and the swipe that got it there.
+    struct Label {
+        int64_t moves = 0;
+        int64_t frames = 0;  // when the shopper came to stand here
+        int64_t standingSince = 0;
+    };
+    struct Came {
+        size_t from = 0;  // the state it came from
+        InputDirection direction{};
+        int64_t wait = 0;
+        int64_t swipe = 0;
+    };
+    struct TimedSwipe {
+        Outcome outcome;
+        Label next;
+        Came step;
+        int64_t winFrames = 0;  // when a winning swipe wins
+    };
+
     State StartState() const;
     Outcome Swipe(const State& from, const Assets::Scripts::Character::Slide& slide) const;
     std::optional<TimedRoute> BestRouteAt(Goal goal, int64_t phase) const;
+    // The earliest clear swipe from a state, or none; `from` is the state's index.
+    std::optional<TimedSwipe> TimeSwipe(const State& state, size_t from, const Label& label,
+                                        InputDirection direction, int64_t phase) const;
 
     Assets::Scripts::Character::SlideMap grid_;
     HazardModel hazards_;
