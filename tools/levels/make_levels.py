@@ -21,12 +21,14 @@ the grid is turned by 45 degrees: up in a plan is NE, down SW, left NW, right SE
     .  floor, walkable
     S  the shopper's starting cell (walkable)
     A B C  an item of that kind on a walkable cell
-    T  the first till's arrival cell (walkable); t  another till's arrival cell
+    T  the first till's arrival cell (walkable); t  another till's arrival cell (in a level
+       with `till_picker`, every t is a candidate of the till picker, in plan order)
     =  a shelf (a run along a row shows its goods to the SW, a run along a column to the SE)
     k  a till counter (runs like shelves)
     ~  a spillage on a walkable cell (a move-count level removes it as it starts)
     a b  a swinging aisle on a path cell, swinging above (a) or below (b); the shopper stops in
        front of it. Its timing comes from the level's `aisles` list, in plan order.
+    x  a floor cell where an item the thief steals may land again (a level with `thief` set)
 
 Other people (a level's `npcs` list) stand on a cell or walk a route of cells along rows and
 columns of the path; they never block the shopper and never change where a slide ends. Neither
@@ -53,13 +55,13 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 LEVELS = os.path.join(ROOT, "content", "levels")
 TILESET = "../tilesets/VuzizSupermarket.tsj"
 
-WALKABLE = set(".SABCTt~")
+WALKABLE = set(".SABCTt~x")
 PATH = WALKABLE | set("ab")  # the walkable layer: aisles stand on path cells
 
 
 class Level:
     def __init__(self, name, mode, plan, stars, phone=True, intro_speed=2, tracks=None,
-                 start_direction="SW", aisles=(), npcs=()):
+                 start_direction="SW", aisles=(), npcs=(), till_picker=False, thief=None):
         self.name = name
         self.mode = mode
         self.rows = plan.strip("\n").split("\n")
@@ -72,6 +74,10 @@ class Level:
         # {"type", "at", "direction"} standing, or {"type", "route": [cells], "loopBack",
         # "speed", "wait"} walking; cells are (x, y) of the plan
         self.npcs = list(npcs)
+        # The first full arrival closes T and a show opens one of the t tills.
+        self.till_picker = till_picker
+        # the thief's steal type (Steal2ndCollectedItem or StealRandomCollectedItem), or None
+        self.thief = thief
         self.height = len(self.rows)
         self.width = max(len(r) for r in self.rows)
         self.rows = [r.ljust(self.width, "#") for r in self.rows]
@@ -145,6 +151,18 @@ LEVEL_LIST = [
                 {"type": "Shopper", "route": [(5, 5), (5, 7), (6, 7), (6, 5)], "speed": 0.8,
                  "wait": 0.5},
                 {"type": "Shopper", "at": (10, 7), "direction": "NW", "animate": False}]),
+    Level("TimerLevel6", "Timer", """
+#############
+#....=A.....#
+#.===...===.#
+#..=........#
+#===..B.===.#
+#...=...=...#
+#.=.=...==..#
+#S......=...#
+#kkt.kkT.kkt#
+#############""", {"threeStarMinutes": 0, "threeStarSeconds": 20, "secondsBetweenRatings": 10},
+          start_direction="SE", till_picker=True),
     Level("TimerLevel7", "Timer", """
 ############
 #....C....~#
@@ -160,6 +178,20 @@ LEVEL_LIST = [
           npcs=[{"type": "Shop_Assistant", "at": (9, 3), "direction": "SW"},
                 {"type": "Shopper", "route": [(2, 5), (8, 5)], "loopBack": True, "speed": 0.8,
                  "wait": 1.0}]),
+    # the thief strikes as the second item is collected, in the corner at the end of a slide,
+    # and the item lands in one of the two far corners
+    Level("TimerLevel8", "Timer", """
+############
+#A........x#
+#..==..===.#
+#..........#
+#C==.====..#
+#.........B#
+#x===..===.#
+#..........#
+#kkt.kkT..S#
+############""", {"threeStarMinutes": 0, "threeStarSeconds": 25, "secondsBetweenRatings": 10},
+          thief="Steal2ndCollectedItem"),
     Level("TimerLevel9", "Timer", """
 #############
 #..........C#
@@ -269,8 +301,12 @@ def check(level):
         faults.append("needs exactly one S")
     if len(level.cells("T")) != 1:
         faults.append("needs exactly one T")
+    if level.till_picker and not level.cells("t"):
+        faults.append("a till picker needs at least one t to open")
     if not 1 <= len(level.cells("ABC")) <= 5:
         faults.append("needs one to five items")
+    if bool(level.thief) != bool(level.cells("x")):
+        faults.append("a thief needs landing cells (x), and landing cells a thief")
     return faults
 
 
@@ -298,6 +334,8 @@ def run_checker(checker, paths):
             measured[level]["fastest"] = float(line.split("fastest=")[1].split("s")[0])
         elif level and " walk" in line and "note:" in line:
             measured[level]["walkers"] = True
+        elif level and "is not modelled" in line and "note:" in line:
+            measured[level]["unmodelled"] = True
     return result.returncode == 0, measured
 
 
@@ -329,6 +367,10 @@ def hazards_of(level):
             plural = what.replace("person", "people") if count > 1 else what
             parts.append("%d %s" % (count, plural if what.startswith("person") else
                                     what + ("s" if count > 1 else "")))
+    if level.till_picker:
+        parts.append("till picker")
+    if level.thief:
+        parts.append("thief")
     text = ", ".join(parts) or "none"
     if level.mode == "MoveCount" and (level.cells("~") or level.npcs):
         text += " (people and puddles removed by the mode)"
@@ -351,6 +393,8 @@ def table_rows(levels, measured):
             if m.get("walkers"):
                 fastest = "at least " + fastest + " (walkers left out; replay %s)" % m.get(
                     "replay", "?")
+            elif m.get("unmodelled"):
+                fastest += " (as if nothing were drawn or stolen; replay %s)" % m.get("replay", "?")
         else:
             stars = "%d / %d / %d moves" % (level.stars["threeStarCount"],
                                             level.stars["twoStarCount"],
@@ -376,7 +420,7 @@ def write_table(levels, measured, plenkor):
     """Rewrites the level table of the README between its two marker lines; the fastest time of
     a level with people walking is the checker's bound beside its replay's time."""
     for name, m in measured.items():
-        if m.get("walkers"):
+        if m.get("walkers") or m.get("unmodelled"):
             m["replay"] = replay_time(plenkor, name)
     path = os.path.join(LEVELS, "README.md")
     with open(path, encoding="utf-8") as f:
@@ -529,7 +573,7 @@ class MapWriter:
 
     def write(self):
         level = self.level
-        floor = {c: "Floor" for c in level.cells(".SABCTt=k~ab")}
+        floor = {c: "Floor" for c in level.cells(".SABCTt=k~abx")}
         back, front = wall_slots(level)
         self.tile_layer("Floor", floor)
         self.tile_layer("Walls", back)
@@ -570,6 +614,16 @@ class MapWriter:
             self.object_layer("SwingingAisles", aisles)
         if level.npcs:
             self.object_layer("NPCs", [self.npc(person) for person in level.npcs])
+        if level.till_picker:
+            self.object_layer("TillPicker", [self.obj("Candidate", "Candidate till",
+                                                      *cell_point(x, y), [])
+                                             for (x, y) in level.cells("t")])
+        if level.thief:
+            thief = [self.obj("Thief", "Thief", *cell_point(*level.cells("S")[0]),
+                              [prop("stealType", "string", level.thief)])]
+            thief += [self.obj("Candidate", "Landing %d" % (n + 1), *cell_point(x, y), [])
+                      for n, (x, y) in enumerate(level.cells("x"))]
+            self.object_layer("Thief", thief)
 
     def npc(self, person):
         kind = person.get("type", "Shopper")
@@ -590,7 +644,7 @@ class MapWriter:
 
     def tracks(self):
         level = self.level
-        inside = level.cells(".SABCTt=k~ab")
+        inside = level.cells(".SABCTt=k~abx")
         far = min(inside, key=lambda c: c[0] + c[1])
         wide = max(inside, key=lambda c: c[0] - c[1])
         till = level.cells("T")[0]
