@@ -41,7 +41,7 @@ FOURTH_TRACK_SHOPPERS = [{"type": "Shopper", "route": [(1, 7), (1, 1)], "loopBac
 # A closed loop: each track starts where the one before ends.
 TOUR = [((1, 1), (12, 1), 20, 0.5), ((12, 1), (12, 7), 20, 0.5), ((12, 7), (1, 7), 20, 0.5),
         ((1, 7), (1, 1), 20, 0.5)]
-ITEM_VIEW = (6, 4)
+ITEM_VIEW = (3, 3)  # the cell of item A
 
 
 def main():

@@ -1,0 +1,297 @@
+// The live supermarket behind the main menu and the prize menus that show
+// their prizes in it, over the real main-menu scene.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "actors/Camera_/CameraManager.h"
+#include "actors/Camera_/CameraTrack.h"
+#include "actors/Camera_/CameraWaypoint.h"
+#include "actors/MainMenu/MainMenuPreview.h"
+#include "actors/MainMenu/PreviewItemManager.h"
+#include "actors/MainMenu/PreviewNPCManager.h"
+#include "actors/MainMenu/PreviewTilemapManager.h"
+#include "actors/NPC/CharacterNPC.h"
+#include "actors/NPC/CharacterNPCManager.h"
+#include "actors/NPC/NPC.h"
+#include "actors/NPC/PreviewTrolleyManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/backends/sdl/HeadlessRenderer.h"
+#include "engine/backends/sdl/Image.h"
+#include "engine/core/Context.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "level/Items/Item.h"
+#include "level/Trolley/Trolley.h"
+#include "progress/SavedData/PrizesModelController.h"
+#include "progress/SavedData/SavedDataWriter.h"
+#include "scenes/GameRuntime.h"
+#include "tests/menus/MenuRun.h"
+#include "ui/Menus/PrizesMainMenu.h"
+
+namespace {
+
+namespace S = Assets::Scripts;
+namespace SD = Assets::Scripts::SavedData;
+using menustest::DataFolder;
+using menustest::MenuRun;
+using SD::PrizeId;
+using SD::PrizeTypeEnum;
+
+const S::Menus::PrizePreview& Preview(MenuRun& run) {
+    const auto menus = run.Scene().FindComponents<S::Menus::PrizesMainMenu>(true);
+    EXPECT_EQ(menus.size(), 1u);
+    return menus.front()->preview;
+}
+
+bool Drawn(const S::NPC::NPC& npc) {
+    return npc.spriteRenderer && npc.spriteRenderer->Enabled();
+}
+
+// The one prize of the type that the preview draws, read from what is drawn
+// (not from what the dressers say); none when no prize or several are drawn.
+std::optional<PrizeId> Drawn(const S::Menus::PrizePreview& preview, PrizeTypeEnum type) {
+    std::vector<PrizeId> drawn;
+    for (int32_t value = 0; value < SD::kPrizeIdCount; ++value) {
+        const auto id = static_cast<PrizeId>(value);
+        bool shown = false;
+        switch (type) {
+            case PrizeTypeEnum::Character:
+                for (auto* figure : preview.previewCharacterNPCManager->Figures(id)) {
+                    shown = shown || Drawn(*figure);
+                }
+                break;
+            case PrizeTypeEnum::ShoppingCart: {
+                const auto figures = preview.previewCharacterNPCManager->Figures(
+                    preview.previewCharacterNPCManager->SelectedCharacter());
+                const auto* trolley =
+                    figures.empty() ? nullptr : figures.front()->previewTrolleyManager->Find(id);
+                shown = trolley != nullptr && trolley->spriteRenderer->Enabled();
+                break;
+            }
+            case PrizeTypeEnum::Items:
+                for (auto* item : preview.previewItemManager->Set(id)) {
+                    shown = shown || item->GetGameObject().ActiveInHierarchy();
+                }
+                break;
+            case PrizeTypeEnum::NPCs:
+                for (auto* npc : preview.previewNPCManager->Set(id)) {
+                    shown = shown || Drawn(*npc);
+                }
+                break;
+            case PrizeTypeEnum::Supermarket:
+                for (auto* tilemap : preview.previewTilemapManager->Set(id)) {
+                    shown = shown || tilemap->GetGameObject().ActiveInHierarchy();
+                }
+                break;
+        }
+        if (shown) {
+            drawn.push_back(id);
+        }
+    }
+    if (drawn.size() != 1) {
+        return std::nullopt;
+    }
+    return drawn.front();
+}
+
+struct TypeCase {
+    PrizeTypeEnum type;
+    const char* name;
+    std::vector<PrizeId> prizes;  // in page order
+};
+
+const std::vector<TypeCase>& Types() {
+    static const std::vector<TypeCase> types = {
+        {PrizeTypeEnum::Character,
+         "Character",
+         {PrizeId::VuzizCharacter, PrizeId::ZerovuCharacter, PrizeId::VazadoCharacter}},
+        {PrizeTypeEnum::Items,
+         "Items",
+         {PrizeId::VuzizItems, PrizeId::ZerovuItems, PrizeId::VazadoItems,
+          PrizeId::EssentialItems}},
+        {PrizeTypeEnum::NPCs,
+         "NPCs",
+         {PrizeId::VuzizNPCs, PrizeId::ZerovuNPCs, PrizeId::VazadoNPCs}},
+        {PrizeTypeEnum::Supermarket,
+         "Supermarket",
+         {PrizeId::VuzizSupermarket, PrizeId::ZerovuSupermarket, PrizeId::VazadoSupermarket}},
+        {PrizeTypeEnum::ShoppingCart,
+         "ShoppingCart",
+         {PrizeId::VuzizShoppingCart, PrizeId::ZerovuShoppingCart, PrizeId::VazadoShoppingCart,
+          PrizeId::HueShoppingCart}},
+    };
+    return types;
+}
+
+class MainMenuPreview : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MenuRun::StoreLocale(data_.Path(), "en");
+        run_ = std::make_unique<MenuRun>(data_.Path());
+    }
+
+    DataFolder data_;
+    std::unique_ptr<MenuRun> run_;
+};
+
+TEST_F(MainMenuPreview, ShowsThePrizesSavedAsTheChoiceOfEachType) {
+    // A first run saves a choice other than the first prize of every type.
+    ASSERT_TRUE(run_->StartInMainMenu());
+    SD::PrizesModelController prizes(run_->Runtime().SavedData());
+    for (const TypeCase& type : Types()) {
+        prizes.UnlockPrize(type.prizes.back());
+        prizes.SetSelectedPrize(type.type, type.prizes.back());
+    }
+    SD::SavedDataWriter(run_->Runtime().SavedData()).Save();
+    run_.reset();
+    run_ = std::make_unique<MenuRun>(data_.Path());
+    ASSERT_TRUE(run_->StartInMainMenu());
+    const S::Menus::PrizePreview& preview = Preview(*run_);
+    ASSERT_TRUE(preview.IsLive()) << "the supermarket stands behind the menu";
+    for (const TypeCase& type : Types()) {
+        EXPECT_EQ(Drawn(preview, type.type), type.prizes.back()) << type.name;
+    }
+}
+
+// Each page shows its prize in the preview at once; a tab away puts the saved
+// choice back, and nothing new is made while paging.
+TEST_F(MainMenuPreview, PagingShowsEveryPrizeAndLeavingRestoresTheSavedChoice) {
+    ASSERT_TRUE(run_->StartInMainMenu());
+    const S::Menus::PrizePreview& preview = Preview(*run_);
+    ASSERT_TRUE(preview.IsLive());
+    for (const TypeCase& type : Types()) {
+        SCOPED_TRACE(type.name);
+        const std::string menu = std::string("Prizes ") + type.name;
+        ASSERT_TRUE(run_->Click("Tab Bar/Prizes Tab"));
+        ASSERT_TRUE(run_->Click(std::string("Menu Screens/Prizes/") + type.name));
+        const size_t objects = run_->Scene().FindComponents<engine::Transform>(true).size();
+        for (size_t page = 1; page <= type.prizes.size(); ++page) {
+            const PrizeId expected = type.prizes[page % type.prizes.size()];
+            ASSERT_TRUE(run_->Click(menu + "/Next Page"));
+            EXPECT_EQ(Drawn(preview, type.type), expected) << "page " << page + 1;
+        }
+        EXPECT_EQ(run_->Scene().FindComponents<engine::Transform>(true).size(), objects);
+        ASSERT_TRUE(run_->Click(menu + "/Next Page"));
+        ASSERT_TRUE(run_->Click("Tab Bar/Play Tab"));
+        EXPECT_EQ(Drawn(preview, type.type), type.prizes.front()) << "the saved choice is back";
+    }
+}
+
+TEST_F(MainMenuPreview, BrowsingPausesTheTourOnTheFigureAndLeavingResumesIt) {
+    ASSERT_TRUE(run_->StartInMainMenu());
+    const S::Menus::PrizePreview& preview = Preview(*run_);
+    auto& tour = *preview.mainMenuPreview;
+    ASSERT_TRUE(tour.IsStarted());
+    run_->Frames(200);
+    const int track = tour.CurrentCameraTrackIndex();
+    ASSERT_TRUE(run_->Click("Tab Bar/Prizes Tab"));
+    ASSERT_TRUE(run_->Click("Menu Screens/Prizes/Character"));
+    EXPECT_TRUE(tour.IsPaused());
+    run_->Frames(60);
+    const engine::Vector2 camera = preview.cameraManager->GetMainCameraPosition();
+    const engine::Vector3 figure =
+        preview.previewCharacterNPCManager->GetCharacterTransformToFollow()
+            ->GetTransform()
+            .Position();
+    EXPECT_LT(engine::Vector2::Distance(camera, figure.XY()), 1.0f)
+        << "the camera is on the shopper";
+    ASSERT_TRUE(run_->Click("Tab Bar/Play Tab"));
+    EXPECT_FALSE(tour.IsPaused());
+    EXPECT_EQ(tour.CurrentCameraTrackIndex(), track) << "the tour goes on where it was";
+}
+
+TEST_F(MainMenuPreview, NothingInThePreviewHasAColliderOrASoundSource) {
+    ASSERT_TRUE(run_->StartInMainMenu());
+    const S::Menus::PrizePreview& preview = Preview(*run_);
+    const std::vector<engine::GameObject*> roots = {
+        &preview.previewItemManager->GetGameObject(),
+        &preview.previewTilemapManager->GetGameObject(),
+        &preview.previewCharacterNPCManager->GetGameObject(),
+        &preview.previewNPCManager->GetGameObject(),
+        &preview.staticPreviewNPCManager->GetGameObject()};
+    std::vector<engine::GameObject*> all = roots;
+    for (const auto& others : preview.remainingCharacterNPCManagers) {
+        all.push_back(&others->GetGameObject());
+    }
+    for (engine::GameObject* root : run_->Scene().RootObjects()) {
+        if (root->Name() == "Preview Spillages" || root->Name() == "Preview Swinging Aisles") {
+            all.push_back(root);
+        }
+    }
+    for (engine::GameObject* root : all) {
+        EXPECT_TRUE(root->GetComponentsInChildren<engine::Collider2D>(true).empty())
+            << root->Name();
+        EXPECT_TRUE(root->GetComponentsInChildren<engine::AudioSource>(true).empty())
+            << root->Name();
+    }
+}
+
+// A fixed step and no picture: the camera comes back to where each lap starts.
+TEST_F(MainMenuPreview, TheTourLoopsWithoutDrift) {
+    ASSERT_TRUE(run_->StartInMainMenu());
+    auto& tour = *Preview(*run_).mainMenuPreview;
+    auto& camera = *Preview(*run_).cameraManager;
+    ASSERT_GE(tour.CameraTracks().size(), 2u);
+    std::vector<engine::Vector2> lapStarts;
+    int last = tour.CurrentCameraTrackIndex();
+    for (int frame = 0; frame < 10000; ++frame) {
+        run_->Frames(1);
+        const int now = tour.CurrentCameraTrackIndex();
+        if (now == 0 && last != 0) {
+            lapStarts.push_back(camera.GetMainCameraPosition());
+        }
+        last = now;
+    }
+    ASSERT_GE(lapStarts.size(), 3u);
+    const engine::Vector3 start =
+        tour.CameraTracks().front()->Waypoints().front()->GetTransform().Position();
+    for (const engine::Vector2& lap : lapStarts) {
+        EXPECT_LT(engine::Vector2::Distance(lap, start.XY()), 0.05f);
+    }
+}
+
+// What the player sees around the figure the camera points at changes with
+// each page. Game time stands still meanwhile, so nothing else moves: the
+// same page drawn twice is the same picture.
+TEST_F(MainMenuPreview, EachPageChangesThePictureOfTheFigure) {
+    ASSERT_TRUE(run_->StartInMainMenu());
+    engine::sdl::HeadlessRenderer picture(run_->Runtime().Context(), 320, 180,
+                                          run_->Runtime().Settings().contentDir);
+    const auto centre = [&] {
+        picture.Render(run_->Scene());
+        const engine::sdl::Image image = picture.ReadPixels();
+        std::vector<uint8_t> pixels;
+        for (int y = 60; y < 120; ++y) {
+            for (int x = 130; x < 190; ++x) {
+                const auto p = image.At(x, y);
+                pixels.insert(pixels.end(), {p.r, p.g, p.b});
+            }
+        }
+        return pixels;
+    };
+    for (const TypeCase& type : Types()) {
+        SCOPED_TRACE(type.name);
+        const std::string menu = std::string("Prizes ") + type.name;
+        ASSERT_TRUE(run_->Click("Tab Bar/Prizes Tab"));
+        ASSERT_TRUE(run_->Click(std::string("Menu Screens/Prizes/") + type.name));
+        run_->Frames(90);
+        run_->Runtime().Context().time.SetTimeScale(0.0f);
+        run_->Frames(3);
+        std::vector<std::vector<uint8_t>> seen = {centre()};
+        run_->Frames(3);
+        ASSERT_EQ(centre(), seen.front()) << "a still picture while nothing changes";
+        for (size_t page = 1; page < type.prizes.size(); ++page) {
+            ASSERT_TRUE(run_->Click(menu + "/Next Page"));
+            seen.push_back(centre());
+            EXPECT_NE(seen[page], seen[page - 1]) << "page " << page + 1;
+        }
+        ASSERT_TRUE(run_->Click("Tab Bar/Play Tab"));
+        run_->Runtime().Context().time.SetTimeScale(1.0f);
+    }
+}
+
+}  // namespace
