@@ -18,6 +18,7 @@
 #include "actors/NPC/CharacterNPCManager.h"
 #include "actors/NPC/NPC.h"
 #include "actors/NPC/PreviewTrolleyManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backends/sdl/HeadlessRenderer.h"
 #include "engine/backends/sdl/Image.h"
@@ -227,6 +228,58 @@ TEST_F(MainMenuPreview, NothingInThePreviewHasAColliderOrASoundSource) {
             << root->Name();
         EXPECT_TRUE(root->GetComponentsInChildren<engine::AudioSource>(true).empty())
             << root->Name();
+    }
+}
+
+// The preview's main shoppers: two placeholders, a figure per character on each.
+TEST_F(MainMenuPreview, CharacterFiguresSwitchCharacterAndCartOnlyByWhatIsDrawn) {
+    using Figure = S::NPC::CharacterNPC;
+    ASSERT_TRUE(run_->StartInMainMenu());
+    S::NPC::CharacterNPCManager& shoppers = *Preview(*run_).previewCharacterNPCManager;
+    const PrizeId characters[] = {PrizeId::VuzizCharacter, PrizeId::ZerovuCharacter,
+                                  PrizeId::VazadoCharacter};
+    const auto cartsDrawn = [](const Figure& figure) {
+        std::vector<PrizeId> drawn;
+        for (const PrizeId cart : {PrizeId::VuzizShoppingCart, PrizeId::ZerovuShoppingCart,
+                                   PrizeId::VazadoShoppingCart, PrizeId::HueShoppingCart}) {
+            const auto* trolley = figure.previewTrolleyManager->Find(cart);
+            if (trolley != nullptr && trolley->spriteRenderer->Enabled()) {
+                drawn.push_back(cart);
+            }
+        }
+        return drawn;
+    };
+    const auto expectDrawn = [&](std::optional<PrizeId> character, std::vector<PrizeId> carts) {
+        for (const PrizeId c : characters) {
+            const auto figures = shoppers.Figures(c);
+            ASSERT_EQ(figures.size(), 2u);
+            for (const Figure* figure : figures) {
+                EXPECT_EQ(Drawn(*figure), c == character) << SD::ToString(c);
+                EXPECT_EQ(cartsDrawn(*figure), c == character ? carts : std::vector<PrizeId>{})
+                    << SD::ToString(c);
+            }
+        }
+    };
+    expectDrawn(PrizeId::VuzizCharacter, {PrizeId::VuzizShoppingCart});
+
+    shoppers.SetSelectedTrolley(PrizeId::HueShoppingCart, false);
+    expectDrawn(PrizeId::VuzizCharacter, {PrizeId::HueShoppingCart});
+    shoppers.SetSelectedCharacter(PrizeId::VazadoCharacter, false, false);
+    expectDrawn(PrizeId::VazadoCharacter, {PrizeId::HueShoppingCart});
+
+    // Hidden, a switch changes which figures would be drawn but draws none.
+    shoppers.ShowSelectedCharacter(false);
+    shoppers.SetSelectedCharacter(PrizeId::ZerovuCharacter, false, false);
+    shoppers.SetSelectedTrolley(PrizeId::ZerovuShoppingCart, false);
+    expectDrawn(std::nullopt, {});
+    shoppers.ShowSelectedCharacter(true);
+    expectDrawn(PrizeId::ZerovuCharacter, {PrizeId::ZerovuShoppingCart});
+
+    // A hidden figure turning turns every one of its trolleys.
+    Figure& hidden = *shoppers.Figures(PrizeId::VuzizCharacter).front();
+    hidden.SetWalkingDirection(S::InputDetection::InputDirection::NE);
+    for (const PrizeId cart : {PrizeId::VuzizShoppingCart, PrizeId::HueShoppingCart}) {
+        EXPECT_EQ(hidden.previewTrolleyManager->Find(cart)->animator->CurrentStateName(), "NE");
     }
 }
 

@@ -33,6 +33,8 @@ STATIC_NPCS = [{"type": "Shopper", "at": (4, 7), "direction": "SW", "animate": F
                {"type": "Shop_Assistant", "at": (10, 7), "direction": "SE"},
                {"type": "Security_Guard", "at": (12, 5), "direction": "SW"}]
 SHOPPERS = [{"type": "Shopper", "route": [(1, 1), (12, 1), (12, 3), (1, 3)], "speed": 1.0,
+             "wait": 1.0},
+            {"type": "Shopper", "route": [(1, 5), (1, 7), (5, 7), (5, 5)], "speed": 0.9,
              "wait": 1.0}]
 THIRD_TRACK_SHOPPERS = [{"type": "Shopper", "route": [(12, 7), (4, 7)], "loopBack": True,
                          "speed": 1.0, "wait": 0.5}]
