@@ -238,6 +238,7 @@ engine::Prefab MainMenuTemplates::PrizeTypeMenu(S::SavedData::PrizeTypeEnum type
         Title(ui, root, std::string("PrizeType") + S::SavedData::ToString(type));
         engine::Image& panel = ui.Themed("Panel", root, "PrizePanel");
         engine::GameObject& box = panel.GetGameObject();
+        menu->prizePanel = panel;
         menu->prizeImage = ui.Image("Picture", box, "PrizePicture");
         menu->prizeNameText = ui.Plain("Name", box, "PrizeName", "", ui.Config().fontSize * 1.3f);
         engine::Text& locked =

@@ -25,6 +25,8 @@
 #include "engine/core/Context.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "level/Items/Hover.h"
 #include "level/Items/Item.h"
 #include "level/Trolley/Trolley.h"
 #include "progress/SavedData/PrizesModelController.h"
@@ -307,24 +309,25 @@ TEST_F(MainMenuPreview, TheTourLoopsWithoutDrift) {
     }
 }
 
-// What the player sees around the figure the camera points at changes with
-// each page. Game time stands still meanwhile, so nothing else moves: the
-// same page drawn twice is the same picture.
-TEST_F(MainMenuPreview, EachPageChangesThePictureOfTheFigure) {
+// The supermarket the camera shows looks different on each page (the camera
+// itself stands still with the game's time, so the new prize is drawn where
+// the old one stood). Game time stands still meanwhile (and the bobbing items too),
+// so nothing else moves: the same page drawn twice is the same picture.
+TEST_F(MainMenuPreview, EachPageChangesWhatTheSupermarketShows) {
     ASSERT_TRUE(run_->StartInMainMenu());
     engine::sdl::HeadlessRenderer picture(run_->Runtime().Context(), 320, 180,
                                           run_->Runtime().Settings().contentDir);
-    const auto centre = [&] {
+    engine::Canvas* menus = nullptr;
+    for (engine::GameObject* root : run_->Scene().RootObjects()) {
+        menus = root->Name() == "Menus" ? root->GetComponent<engine::Canvas>() : menus;
+    }
+    ASSERT_NE(menus, nullptr);
+    // The supermarket alone, without the menus over it (whose texts change too).
+    const auto world = [&] {
+        menus->SetEnabled(false);
         picture.Render(run_->Scene());
-        const engine::sdl::Image image = picture.ReadPixels();
-        std::vector<uint8_t> pixels;
-        for (int y = 60; y < 120; ++y) {
-            for (int x = 130; x < 190; ++x) {
-                const auto p = image.At(x, y);
-                pixels.insert(pixels.end(), {p.r, p.g, p.b});
-            }
-        }
-        return pixels;
+        menus->SetEnabled(true);
+        return picture.ReadPixels().Pixels();
     };
     for (const TypeCase& type : Types()) {
         SCOPED_TRACE(type.name);
@@ -333,13 +336,18 @@ TEST_F(MainMenuPreview, EachPageChangesThePictureOfTheFigure) {
         ASSERT_TRUE(run_->Click(std::string("Menu Screens/Prizes/") + type.name));
         run_->Frames(90);
         run_->Runtime().Context().time.SetTimeScale(0.0f);
+        // The items bob in real time; they stand still for the comparison.
+        for (auto* hover : run_->Scene().FindComponents<S::Items::Hover>(true)) {
+            hover->SetEnabled(false);
+        }
         run_->Frames(3);
-        std::vector<std::vector<uint8_t>> seen = {centre()};
+        world();  // the first picture after the menu opened fills the scenery's cache
+        std::vector<decltype(world())> seen = {world()};
         run_->Frames(3);
-        ASSERT_EQ(centre(), seen.front()) << "a still picture while nothing changes";
+        ASSERT_EQ(world(), seen.front()) << "a still picture while nothing changes";
         for (size_t page = 1; page < type.prizes.size(); ++page) {
             ASSERT_TRUE(run_->Click(menu + "/Next Page"));
-            seen.push_back(centre());
+            seen.push_back(world());
             EXPECT_NE(seen[page], seen[page - 1]) << "page " << page + 1;
         }
         ASSERT_TRUE(run_->Click("Tab Bar/Play Tab"));

@@ -31,6 +31,9 @@ void BasePrizeTypeMenu::Open() {
         manager->SetShowBackground(!preview_.IsLive());
     }
     prizeImage->GetGameObject().SetActive(!preview_.IsLive());
+    if (engine::Image* panel = prizePanel.Get()) {
+        panel->SetEnabled(!preview_.IsLive());
+    }
     OnCloseDestroyMenu<MainMenuSceneMenuId>::Open();
     pagesManager->ShowPrizePage(preferedPrize);
 }

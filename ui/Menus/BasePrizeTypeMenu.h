@@ -44,6 +44,9 @@ public:
     engine::Required<SavedData::SavedDataScriptableObject> savedDataScriptableObject{
         *this, "savedDataScriptableObject"};
     engine::Required<engine::Image> prizeImage{*this, "prizeImage"};
+    // The panel behind the picture and the name: left out over the live
+    // supermarket, so that the prize shows through.
+    engine::Ref<engine::Image> prizePanel;
     engine::Required<const Theme::PrizeSpriteFactory> prizeSpriteFactory{*this,
                                                                          "prizeSpriteFactory"};
 
