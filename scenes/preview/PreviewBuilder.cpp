@@ -197,6 +197,7 @@ void PreviewBuilder::BuildTour() {
         engine::GameObject& object =
             scene_.CreateGameObject("Camera Track " + std::to_string(i + 1), &tracks);
         auto& track = object.AddComponent<S::Camera_::CameraTrack>();
+        parts_.tracks.push_back(&track);
         track.SetZoom(placement.zoom);
         track.SetDelayAfterCameraTrack(placement.delay);
         for (const engine::Vector3& point : {placement.start, placement.end}) {
@@ -204,6 +205,9 @@ void PreviewBuilder::BuildTour() {
             waypoint.GetTransform().SetPosition(point);
             waypoint.AddComponent<S::Camera_::CameraWaypoint>();
         }
+    }
+    if (tour_ == Tour::Still) {
+        return;
     }
     engine::GameObject& object = scene_.CreateGameObject("Main Menu Preview");
     auto& preview = object.AddComponent<MM::MainMenuPreview>();

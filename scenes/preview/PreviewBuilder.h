@@ -9,7 +9,8 @@ class Scene;
 namespace Assets::Scripts {
 namespace Camera_ {
 class CameraManager;
-}
+class CameraTrack;
+}  // namespace Camera_
 namespace MainMenu {
 class MainMenuPreview;
 class PreviewItemManager;
@@ -32,7 +33,8 @@ struct PreviewMap;
 // What the main menu's prize menus point at in the preview.
 struct PreviewParts {
     Assets::Scripts::Camera_::CameraManager* cameraManager = nullptr;
-    Assets::Scripts::MainMenu::MainMenuPreview* mainMenuPreview = nullptr;
+    Assets::Scripts::MainMenu::MainMenuPreview* mainMenuPreview = nullptr;  // none: no tour
+    std::vector<Assets::Scripts::Camera_::CameraTrack*> tracks;
     engine::GameObject* itemView = nullptr;
     Assets::Scripts::MainMenu::PreviewItemManager* itemManager = nullptr;
     Assets::Scripts::MainMenu::PreviewTilemapManager* tilemapManager = nullptr;
@@ -47,8 +49,13 @@ struct PreviewParts {
 // prize, each holding every prize of its kind; every actor in preview mode.
 class PreviewBuilder {
 public:
-    PreviewBuilder(GameRuntime& runtime, const PreviewMap& map, engine::Scene& scene)
-        : runtime_(runtime), map_(map), scene_(scene) {}
+    // With its tour the camera rides the tracks for ever (the main menu);
+    // without, the tracks are only there to be ridden (the end scene).
+    enum class Tour { Ride, Still };
+
+    PreviewBuilder(GameRuntime& runtime, const PreviewMap& map, engine::Scene& scene,
+                   Tour tour = Tour::Ride)
+        : runtime_(runtime), map_(map), scene_(scene), tour_(tour) {}
 
     PreviewParts Build();
 
@@ -64,6 +71,7 @@ private:
     GameRuntime& runtime_;
     const PreviewMap& map_;
     engine::Scene& scene_;
+    Tour tour_;
     PreviewParts parts_;
     Assets::Scripts::MainMenu::PreviewSpillagesManager* spillages_ = nullptr;
     Assets::Scripts::MainMenu::PreviewSwingingAislesManager* aisles_ = nullptr;

@@ -1,5 +1,6 @@
 // The live supermarket behind the main menu and the prize menus that show
-// their prizes in it, over the real main-menu scene.
+// their prizes in it, over the real main-menu scene; and the end scene's
+// fly-over over the same supermarket.
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,13 @@
 #include "actors/MainMenu/PreviewItemManager.h"
 #include "actors/MainMenu/PreviewNPCManager.h"
 #include "actors/MainMenu/PreviewTilemapManager.h"
+#include "actors/MainMenu/TheEndSceneAnimation.h"
 #include "actors/NPC/CharacterNPC.h"
 #include "actors/NPC/CharacterNPCManager.h"
 #include "actors/NPC/NPC.h"
 #include "actors/NPC/PreviewTrolleyManager.h"
+#include "app/Audio/AudioManager.h"
+#include "app/Audio/Sound.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backends/sdl/HeadlessRenderer.h"
@@ -353,6 +357,68 @@ TEST_F(MainMenuPreview, EachPageChangesWhatTheSupermarketShows) {
         ASSERT_TRUE(run_->Click("Tab Bar/Play Tab"));
         run_->Runtime().Context().time.SetTimeScale(1.0f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The end scene's fly-over, as a player sees it: the song and the show, no
+// menu yet; the skip button from a few seconds on; then the menu.
+class TheEndFlyOver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MenuRun::StoreLocale(data_.Path(), "en");
+        run_ = std::make_unique<MenuRun>(data_.Path());
+        run_->Start("TheEnd");
+    }
+    void Seconds(float seconds) { run_->Frames(static_cast<int>(seconds * 60.0f)); }
+    S::Audio::Sound* Song() {
+        auto* audio = run_->Scene().FindComponents<S::Audio::AudioManager>().front();
+        return audio->GetLoadedSound(S::Audio::SoundId::TheEndSong);
+    }
+    S::MainMenu::TheEndSceneAnimation& Show() {
+        return *run_->Scene().FindComponents<S::MainMenu::TheEndSceneAnimation>().front();
+    }
+    bool MenuShown() { return run_->Find("The End Menu/Credits") != nullptr; }
+    bool SkipShown() { return run_->Find("Menus/Skip") != nullptr; }
+
+    DataFolder data_;
+    std::unique_ptr<MenuRun> run_;
+};
+
+TEST_F(TheEndFlyOver, PlaysToItsEndAndThenShowsTheMenu) {
+    Seconds(3.0f);
+    EXPECT_TRUE(Show().IsAnimating());
+    ASSERT_NE(Song(), nullptr);
+    EXPECT_TRUE(Song()->AudioSource()->IsPlaying());
+    EXPECT_FALSE(MenuShown());
+    EXPECT_FALSE(SkipShown()) << "not skippable in its first seconds";
+    Seconds(5.0f);
+    EXPECT_TRUE(SkipShown());
+    for (int frame = 0; frame < 60 * 30 && !MenuShown(); ++frame) {
+        run_->Frames(1);
+    }
+    EXPECT_TRUE(MenuShown());
+    EXPECT_FALSE(SkipShown());
+    EXPECT_FALSE(Show().IsAnimating());
+    ASSERT_TRUE(run_->Click("The End Menu/Credits"));
+    EXPECT_TRUE(run_->RunUntilScene("CreditsAttribution"));
+}
+
+TEST_F(TheEndFlyOver, SkippingShowsTheMenuAtOnceAndFadesTheSong) {
+    Seconds(8.0f);
+    ASSERT_FALSE(MenuShown());
+    const float volume = Song()->AudioSource()->Volume();
+    ASSERT_TRUE(run_->Click("Menus/Skip"));
+    EXPECT_TRUE(MenuShown());
+    EXPECT_FALSE(SkipShown());
+    EXPECT_FALSE(Show().IsAnimating());
+    EXPECT_LT(Song()->AudioSource()->Volume(), volume) << "the song fades out";
+    Seconds(3.0f);
+    EXPECT_NE(Song(), nullptr) << "faded, not unloaded";
+    ASSERT_TRUE(run_->Click("The End Menu/Game Modes"));
+    EXPECT_TRUE(run_->RunUntilScene("MainMenu"));
 }
 
 }  // namespace
