@@ -183,6 +183,7 @@ void MainMenuSceneBuilder::BuildPrizesMainMenu() {
     menu.menuManager = *manager_;
     menu.mainMenuNavigationTabsManager = *tabs_;
     if (preview_) {
+        manager_->mainMenuPreview = preview_->mainMenuPreview;
         M::PrizePreview& live = menu.preview;
         live.cameraManager = preview_->cameraManager;
         live.mainMenuPreview = preview_->mainMenuPreview;

@@ -211,6 +211,25 @@ TEST_F(MainMenuPreview, BrowsingPausesTheTourOnTheFigureAndLeavingResumesIt) {
     EXPECT_EQ(tour.CurrentCameraTrackIndex(), track) << "the tour goes on where it was";
 }
 
+// A prize just won opens its menu as the main menu comes up; the tour's own
+// start must not undo the menu's pause.
+TEST_F(MainMenuPreview, APrizeShownOffAsTheMenuOpensKeepsTheTourPausedOnIt) {
+    auto& session = run_->Runtime().Session();
+    session.SetPrizeToShowOff(Assets::Scripts::Data::PrizeUnlockedData{PrizeId::ZerovuCharacter,
+                                                                       PrizeTypeEnum::Character});
+    session.SetMainMenuLaunchArgument(
+        Assets::Scripts::Data::MainMenuLaunchArgumentEnum::ShowPrizeUnlocked);
+    run_->Start();
+    SD::PrizesModelController prizes(run_->Runtime().SavedData());
+    prizes.UnlockPrize(PrizeId::ZerovuCharacter);
+    prizes.SetSelectedPrize(PrizeTypeEnum::Character, PrizeId::ZerovuCharacter);
+    ASSERT_TRUE(run_->RunUntilScene("MainMenu"));
+    ASSERT_NE(run_->Find("Prizes Character"), nullptr);
+    const S::Menus::PrizePreview& preview = Preview(*run_);
+    EXPECT_TRUE(preview.mainMenuPreview->IsPaused());
+    EXPECT_EQ(Drawn(preview, PrizeTypeEnum::Character), PrizeId::ZerovuCharacter);
+}
+
 TEST_F(MainMenuPreview, NothingInThePreviewHasAColliderOrASoundSource) {
     ASSERT_TRUE(run_->StartInMainMenu());
     const S::Menus::PrizePreview& preview = Preview(*run_);
