@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +37,7 @@
 #include "level/Items/Hover.h"
 #include "level/Items/Item.h"
 #include "level/Trolley/Trolley.h"
+#include "progress/SavedData/GameModesModelController.h"
 #include "progress/SavedData/PrizesModelController.h"
 #include "progress/SavedData/SavedDataWriter.h"
 #include "scenes/GameRuntime.h"
@@ -438,6 +443,82 @@ TEST_F(TheEndFlyOver, SkippingShowsTheMenuAtOnceAndFadesTheSong) {
     EXPECT_NE(Song(), nullptr) << "faded, not unloaded";
     ASSERT_TRUE(run_->Click("The End Menu/Game Modes"));
     EXPECT_TRUE(run_->RunUntilScene("MainMenu"));
+}
+
+// The shipped content with one more level: the last move-count level, a copy
+// of the first one (and its replay) under the last one's name.
+class ContentWithALastLevel {
+public:
+    explicit ContentWithALastLevel(const std::filesystem::path& root) : root_(root / "content") {
+        const std::filesystem::path shipped = PLENKOR_DEFAULT_CONTENT_DIR;
+        std::filesystem::create_directories(root_ / "levels" / "replays");
+        for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+            if (entry.path().filename() != "levels") {
+                std::filesystem::create_directory_symlink(entry.path(),
+                                                          root_ / entry.path().filename());
+            }
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(shipped / "levels")) {
+            if (entry.is_regular_file()) {
+                std::filesystem::create_symlink(entry.path(),
+                                                root_ / "levels" / entry.path().filename());
+            }
+        }
+        std::ifstream in(shipped / "levels" / "MoveCountLevel1.tmj");
+        nlohmann::json map = nlohmann::json::parse(in);
+        for (nlohmann::json& property : map["properties"]) {
+            if (property["name"] == "levelId") {
+                property["value"] = kLevel;
+            }
+        }
+        std::ofstream(root_ / "levels" / (std::string(kLevel) + ".tmj")) << map.dump(1);
+        std::filesystem::copy_file(
+            shipped / "levels" / "replays" / "MoveCountLevel1.replay.json",
+            root_ / "levels" / "replays" / (std::string(kLevel) + ".replay.json"));
+    }
+    const std::filesystem::path& Path() const { return root_; }
+
+    static constexpr const char* kLevel = "MoveCountLevel25";
+
+private:
+    std::filesystem::path root_;
+};
+
+// Winning the last level of a mode leads to the end scene, whose fly-over
+// ends in its menu, played out or skipped.
+TEST(TheEndFromTheLastLevel, TheWinMenuLeadsToTheFlyOverAndItsMenu) {
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped" : "played out");
+        DataFolder data;
+        const ContentWithALastLevel content(data.Path());
+        MenuRun::StoreLocale(data.Path(), "en");
+        MenuRun run(data.Path(), content.Path());
+        run.Start(ContentWithALastLevel::kLevel);
+        // As the level list does when the level is chosen.
+        SD::GameModesModelController(run.Runtime().SavedData())
+            .SetSelectedGameMode(Assets::Scripts::GameModes::GameMode::MoveCount);
+        ASSERT_TRUE(run.WinWithReplayMoves(ContentWithALastLevel::kLevel));
+        run.Frames(60 * 3);
+        ASSERT_TRUE(run.Click("The End"));
+        ASSERT_TRUE(run.RunUntilScene("TheEnd"));
+        const auto shows = run.Scene().FindComponents<S::MainMenu::TheEndSceneAnimation>();
+        ASSERT_EQ(shows.size(), 1u);
+        run.Frames(60 * 2);
+        EXPECT_TRUE(shows.front()->IsAnimating()) << "the fly-over plays after the black bars";
+        EXPECT_EQ(run.Find("The End Menu/Credits"), nullptr);
+        run.Frames(60 * 8);
+        if (skip) {
+            ASSERT_TRUE(run.Click("Menus/Skip"));
+        }
+        for (int frame = 0; frame < 60 * 30 && run.Find("The End Menu/Credits") == nullptr;
+             ++frame) {
+            run.Frames(1);
+        }
+        EXPECT_NE(run.Find("The End Menu/Credits"), nullptr);
+        EXPECT_FALSE(shows.front()->IsAnimating());
+        const SD::GameModesModelController modes(run.Runtime().SavedData());
+        EXPECT_TRUE(modes.GetViewedTheEndScene(Assets::Scripts::GameModes::GameMode::MoveCount));
+    }
 }
 
 }  // namespace
