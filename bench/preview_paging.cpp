@@ -1,6 +1,8 @@
 // The main menu's live supermarket while the player pages through every prize
 // of every type, drawn at 1280x720 with the software renderer: the worst
-// frame of a whole visit (each type's menu opened, every page shown, left).
+// frame of a whole visit (each type's menu opened, every page shown, left),
+// over all visits, and over the visits after the first (whose frames are
+// the first to draw each prize at the menus' zoom).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,12 +39,15 @@ void BM_PagingEveryPrizeWorstFrame(benchmark::State& state) {
     engine::Scene& scene = *runtime.Loop().CurrentScene();
     M::PrizesMainMenu& prizes = *scene.FindComponents<M::PrizesMainMenu>(true).front();
     double worst = 0.0;
+    double worstLater = 0.0;
+    bool first = true;
     const auto timed = [&] {
         const auto before = std::chrono::steady_clock::now();
         runtime.Loop().Frame(kStep);
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - before;
         worst = std::max(worst, took.count());
+        worstLater = first ? worstLater : std::max(worstLater, took.count());
     };
     for (auto _ : state) {
         for (int type = 0; type < 5; ++type) {
@@ -57,8 +62,10 @@ void BM_PagingEveryPrizeWorstFrame(benchmark::State& state) {
             prizes.mainMenuNavigationTabsManager->OpenPrizesMainMenu();
             timed();
         }
+        first = false;
     }
     state.counters["worst_ms"] = worst;
+    state.counters["worst_later_ms"] = worstLater;
 }
 BENCHMARK(BM_PagingEveryPrizeWorstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
