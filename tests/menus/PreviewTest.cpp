@@ -31,6 +31,7 @@
 #include "engine/backends/sdl/HeadlessRenderer.h"
 #include "engine/backends/sdl/Image.h"
 #include "engine/core/Context.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -519,6 +520,32 @@ TEST(TheEndFromTheLastLevel, TheWinMenuLeadsToTheFlyOverAndItsMenu) {
         const SD::GameModesModelController modes(run.Runtime().SavedData());
         EXPECT_TRUE(modes.GetViewedTheEndScene(Assets::Scripts::GameModes::GameMode::MoveCount));
     }
+}
+
+// Without the preview's map the main menu stands over its still picture, and
+// the prize menus show each prize by its picture; the reason is logged.
+TEST(MainMenuWithoutItsSupermarket, FallsBackToTheStillPictureAndThePrizePictures) {
+    DataFolder data;
+    const std::filesystem::path content = data.Path() / "content";
+    std::filesystem::create_directories(content);
+    for (const auto& entry : std::filesystem::directory_iterator(PLENKOR_DEFAULT_CONTENT_DIR)) {
+        if (entry.path().filename() != "preview") {
+            std::filesystem::create_directory_symlink(entry.path(),
+                                                      content / entry.path().filename());
+        }
+    }
+    MenuRun::StoreLocale(data.Path(), "en");
+    engine::LogCapture log;
+    MenuRun run(data.Path(), content);
+    ASSERT_TRUE(run.StartInMainMenu());
+    EXPECT_TRUE(log.Contains("MainMenu : no live preview")) << "the reason is logged";
+    EXPECT_NE(run.Find("Menus/Backdrop"), nullptr);
+    EXPECT_FALSE(Preview(run).IsLive());
+    ASSERT_TRUE(run.Click("Tab Bar/Prizes Tab"));
+    ASSERT_TRUE(run.Click("Menu Screens/Prizes/Character"));
+    EXPECT_NE(run.Find("Prizes Character/Panel/Picture"), nullptr);
+    ASSERT_TRUE(run.Click("Prizes Character/Next Page"));
+    ASSERT_TRUE(run.Click("Tab Bar/Play Tab"));
 }
 
 }  // namespace
