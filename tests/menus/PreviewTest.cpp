@@ -30,6 +30,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/backends/sdl/HeadlessRenderer.h"
 #include "engine/backends/sdl/Image.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -194,27 +195,40 @@ TEST_F(MainMenuPreview, PagingShowsEveryPrizeAndLeavingRestoresTheSavedChoice) {
     }
 }
 
+// Browsing in the middle of the second track: the camera goes to the
+// shopper, and leaving goes on along that track from where the camera stood,
+// with the track's field of view.
 TEST_F(MainMenuPreview, BrowsingPausesTheTourOnTheFigureAndLeavingResumesIt) {
     ASSERT_TRUE(run_->StartInMainMenu());
     const S::Menus::PrizePreview& preview = Preview(*run_);
     auto& tour = *preview.mainMenuPreview;
+    auto& camera = *preview.cameraManager;
     ASSERT_TRUE(tour.IsStarted());
-    run_->Frames(200);
-    const int track = tour.CurrentCameraTrackIndex();
+    for (int frame = 0; frame < 60 * 30 && tour.CurrentCameraTrackIndex() != 1; ++frame) {
+        run_->Frames(1);
+    }
+    ASSERT_EQ(tour.CurrentCameraTrackIndex(), 1);
+    run_->Frames(60);
     ASSERT_TRUE(run_->Click("Tab Bar/Prizes Tab"));
+    const engine::Vector2 onTheTrack = camera.GetMainCameraPosition();
     ASSERT_TRUE(run_->Click("Menu Screens/Prizes/Character"));
     EXPECT_TRUE(tour.IsPaused());
-    run_->Frames(60);
-    const engine::Vector2 camera = preview.cameraManager->GetMainCameraPosition();
+    run_->Frames(120);
     const engine::Vector3 figure =
         preview.previewCharacterNPCManager->GetCharacterTransformToFollow()
             ->GetTransform()
             .Position();
-    EXPECT_LT(engine::Vector2::Distance(camera, figure.XY()), 1.0f)
+    EXPECT_LT(engine::Vector2::Distance(camera.GetMainCameraPosition(), figure.XY()), 1.0f)
         << "the camera is on the shopper";
+    EXPECT_EQ(camera.VirtualCamera()->FieldOfView(),
+              S::MainMenu::MainMenuPreview::pausePreviewZoom);
     ASSERT_TRUE(run_->Click("Tab Bar/Play Tab"));
     EXPECT_FALSE(tour.IsPaused());
-    EXPECT_EQ(tour.CurrentCameraTrackIndex(), track) << "the tour goes on where it was";
+    EXPECT_EQ(tour.CurrentCameraTrackIndex(), 1) << "the tour goes on along the same track";
+    EXPECT_LT(engine::Vector2::Distance(camera.GetMainCameraPosition(), onTheTrack), 0.3f)
+        << "from where the camera stood";
+    EXPECT_EQ(camera.VirtualCamera()->FieldOfView(),
+              static_cast<float>(tour.CameraTracks()[1]->Zoom()));
 }
 
 // A prize just won opens its menu as the main menu comes up; the tour's own
