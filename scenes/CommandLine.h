@@ -25,6 +25,13 @@ struct CommandLineOptions {
     bool help = false;
     bool version = false;
     std::optional<uint32_t> seed;
+    // The window's or the picture's size in pixels (unset: the window keeps the
+    // player's setting, pictures are 1280x720).
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+    std::optional<Size> size;
     // Directions to play, each as soon as the shopper can take it (for making replays).
     std::vector<std::string> playMoves;
 };

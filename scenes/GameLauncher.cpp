@@ -189,7 +189,7 @@ int GameLauncher::RunScreenshot() {
         return kCannotStart;
     }
     GameRuntime runtime(SettingsFor(options_.scene));
-    const std::unique_ptr<DesktopPicture> picture = desktop_.openPicture(runtime);
+    const std::unique_ptr<DesktopPicture> picture = desktop_.openPicture(runtime, options_);
     if (!picture) {
         return kCannotStart;
     }

@@ -29,7 +29,8 @@ struct DesktopRuns {
                                                  engine::FrameStats* stats)>
         openWindow;
     // Prepares drawing without a window; called before the scene is loaded.
-    std::function<std::unique_ptr<DesktopPicture>(GameRuntime&)> openPicture;
+    std::function<std::unique_ptr<DesktopPicture>(GameRuntime&, const CommandLineOptions&)>
+        openPicture;
 };
 
 // Turns a command line into one run of the game: a window, a headless run of
