@@ -78,6 +78,7 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     if (shown_ && *shown_ == signature) {
         return false;
     }
+    world_.NoteAhead(scene, {static_cast<float>(output.width), static_cast<float>(output.height)});
     lastAreas_.reset();
     if (keepsPixels_ && shown_) {
         lastAreas_ = FrameSignature::ChangedAreas(*shown_, signature);
@@ -111,6 +112,7 @@ PaintTally SceneRenderer::PaintAreas(Scene& scene, PixelSize output,
 PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
     shown_.reset();
     lastAreas_.reset();
+    world_.NoteAhead(scene, {static_cast<float>(output.width), static_cast<float>(output.height)});
     return PaintResolved(scene, output, false);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/backends/sdl/ScreenMapping.h"
 #include "engine/backends/sdl/TextureCache.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/grid/Tilemap.h"
@@ -23,6 +24,11 @@ namespace {
 // move a while before the cached scenery must be painted again.
 constexpr int kCacheMargin = 192;
 constexpr int64_t kIdleFramesBeforeFree = 120;
+// Pictures made ahead are asked for again this often, well within the
+// texture cache's time before it frees an unused raster.
+constexpr int64_t kFramesBetweenAheadNotes = 8;
+// Everywhere a camera may go.
+constexpr float kWholeWorld = 1.0e6f;
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -232,6 +238,49 @@ void WorldPainter::ClearViewport(const SDL_Rect& viewport, Color background) con
                            Channel(background.b), 255);
     SDL_RenderFillRect(renderer_, &viewport);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
+    if (aheadDone_ && aheadFrame_ >= 0 && frame_ - aheadFrame_ < kFramesBetweenAheadNotes) {
+        return;
+    }
+    aheadFrame_ = frame_;
+    zooms_.clear();
+    const std::vector<Camera*> cameras = Camera::SceneCameras(scene);
+    for (const VirtualCamera* virtualCamera : scene.FindComponents<VirtualCamera>(true)) {
+        std::vector<float> views = virtualCamera->PlannedFieldsOfView();
+        views.push_back(virtualCamera->FieldOfView());
+        for (const float view : views) {
+            const float height = Camera::VisibleHeightFor(view, virtualCamera->CameraDistance());
+            for (const Camera* camera : cameras) {
+                const float pixels = camera->PixelRect(screenSize).height;
+                if (height > 0.0f && pixels > 0.0f &&
+                    std::find(zooms_.begin(), zooms_.end(), pixels / height) == zooms_.end()) {
+                    zooms_.push_back(pixels / height);
+                }
+            }
+        }
+    }
+    aheadDone_ = true;
+    if (zooms_.empty()) {
+        return;
+    }
+    scene.System<RenderList>().Collect(
+        everything_, RenderList::View{{-kWholeWorld, -kWholeWorld}, {kWholeWorld, kWholeWorld}});
+    RasterMode ahead;
+    ahead.deferred = true;
+    ahead.ahead = true;
+    for (const float zoom : zooms_) {
+        Projection projection;
+        projection.pixelsPerUnit = zoom;
+        for (const DrawItem& item : everything_) {
+            if (const std::optional<Footing> footing = FootingOf(item, projection)) {
+                const RasterLookup lookup =
+                    textures_.Find(item.sprite->image, footing->width, footing->height, ahead);
+                aheadDone_ = aheadDone_ && lookup.fit != RasterFit::Missing;
+            }
+        }
+    }
 }
 
 void WorldPainter::EndFrame() {

@@ -58,6 +58,12 @@ public:
     // Paints the camera's view; returns what of it was drawn from stand-ins
     // or left out (the scenery ahead of the view does not count).
     PaintTally Paint(Scene& scene, const Camera& camera, Vector2 screenSize, RasterMode mode);
+    // Notes for rasterising ahead every picture of the scene at each zoom its
+    // virtual cameras hold (a cut from the intro's camera to the player's
+    // then finds the pictures sharp at hand, instead of scaling stand-ins of
+    // the whole shop and stalling while they are made); keeps them while the
+    // scene may still cut to them. Call before painting a frame.
+    void NoteAhead(Scene& scene, Vector2 screenSize);
     // Drops the caches of cameras that were not painted lately.
     void EndFrame();
     void SetLayerCacheEnabled(bool enabled) { cacheEnabled_ = enabled; }
@@ -133,6 +139,10 @@ private:
     bool usedCache_ = false;
     size_t painted_ = 0;
     int64_t frame_ = 0;
+    std::vector<DrawItem> everything_;
+    std::vector<float> zooms_;
+    bool aheadDone_ = false;  // every picture noted ahead was at hand
+    int64_t aheadFrame_ = -1;
 };
 
 }  // namespace engine::sdl
