@@ -76,6 +76,11 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
              o.screenshot = v;
              return std::string();
          }},
+        {"--frame-log",
+         [](CommandLineOptions& o, const std::string& v) {
+             o.frameLog = v;
+             return std::string();
+         }},
         {"--replay",
          [](CommandLineOptions& o, const std::string& v) {
              o.replay = v;
@@ -234,6 +239,8 @@ std::string CommandLineUsage() {
            "  --print-progress      print the saved progress as JSON and exit\n"
            "  --frame-stats         at the end, print the CPU time of each frame's work:\n"
            "                        frames: n=<count> median=<ms> p95=<ms> max=<ms>\n"
+           "  --frame-log FILE      at the end, write the CPU time of each frame's work to\n"
+           "                        FILE, milliseconds, one line a frame\n"
            "  --version             print the game's version and exit\n"
            "  --help                show this text\n";
 }

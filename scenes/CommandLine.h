@@ -22,6 +22,8 @@ struct CommandLineOptions {
     bool printProgress = false;
     // At the end, print the CPU time of the frames' work (one summary line).
     bool frameStats = false;
+    // At the end, write each frame's CPU time there, one line of milliseconds a frame.
+    std::string frameLog;
     bool help = false;
     bool version = false;
     std::optional<uint32_t> seed;
