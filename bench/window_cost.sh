@@ -80,13 +80,13 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 
 echo "== CPU for 10 s: the main menu standing still (1280x720)"
-"$game" --scene MainMenu --data-dir "$data/menu" >/dev/null &
+"$game" --scene MainMenu --frames 1200 --frame-stats --data-dir "$data/menu" >"$data/menu.txt" &
 pid=$!
 window_of Plenkor >/dev/null
 sleep 4  # past its loading
 echo "main menu:  $(cpu_percent "$pid" 10)"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
+wait "$pid"
+echo "main menu's frames (1,200 from the start): $(grep '^frames:' "$data/menu.txt")"
 
 "$bare" 100000 >/dev/null &
 pid=$!

@@ -167,6 +167,31 @@ TEST_P(ZoomChange, ACutToAPlannedZoomFindsItsPicturesMade) {
     EXPECT_TRUE(LastFrameComplete()) << "stand-ins drawn after the cut";
 }
 
+// A new scene's first frames make its pictures within the budget and are
+// not shown until the picture is whole (one new raster a frame here); a
+// scene whose pictures never come is shown all the same, a few frames later.
+TEST_P(ZoomChange, ANewSceneIsShownOnceItIsWhole) {
+    engine::sdl::TextureCache& textures = world_.renderer.Renderer().Textures();
+    textures.SetBudget({0.0, 1, 0.0});
+    int held = 0;
+    while (!world_.ShowFrame() && held < 40) {
+        ++held;
+    }
+    EXPECT_EQ(held, static_cast<int>(Pictures()) - 1);
+    ExpectAllDrawn(world_.renderer.ReadPixels(), held);
+    EXPECT_FALSE(world_.ShowFrame()) << "a still frame";
+}
+
+TEST_P(ZoomChange, ANewSceneWhosePicturesNeverComeIsShownAllTheSame) {
+    world_.renderer.Renderer().Textures().SetBudget({0.0, 0, 0.0});
+    int held = 0;
+    while (!world_.ShowFrame() && held < 40) {
+        ++held;
+    }
+    EXPECT_GT(held, 0);
+    EXPECT_LT(held, 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenery, ZoomChange, ::testing::Values(false, true), [](const auto& info) {
     return info.param ? "OverAFloor" : "OverNothing";
 });

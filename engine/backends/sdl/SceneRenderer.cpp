@@ -10,6 +10,9 @@ namespace engine::sdl {
 
 namespace {
 
+// A new scene is shown after this many frames at the latest, whole or not.
+constexpr int kMostHeldFrames = 12;
+
 // The output's format if the renderer can paint into a texture of it (the
 // scenery cache is opaque), else one every renderer can.
 uint32_t SceneryFormat(SDL_Renderer* renderer, uint32_t output) {
@@ -83,8 +86,24 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     if (keepsPixels_ && shown_) {
         lastAreas_ = FrameSignature::ChangedAreas(*shown_, signature);
     }
+    // A new scene's first frames make its pictures within a budget and are
+    // not shown until one is whole: the old picture stays a few frames
+    // longer instead of one frame stalling for every picture of the shop.
+    const bool mayHoldBack = &scene != sceneShown_ && heldFrames_ < kMostHeldFrames;
     const PaintTally tally =
-        lastAreas_ ? PaintAreas(scene, output, *lastAreas_) : PaintResolved(scene, output, false);
+        lastAreas_ ? PaintAreas(scene, output, *lastAreas_)
+                   : PaintResolved(scene, output, false,
+                                   mayHoldBack ? TextureCache::Wait::Bounded
+                                               : TextureCache::Wait::ForEveryMissingPicture);
+    if (mayHoldBack && tally.missing > 0) {
+        ++heldFrames_;
+        shown_.reset();
+        return false;
+    }
+    if (&scene != sceneShown_) {
+        sceneShown_ = &scene;
+        heldFrames_ = 0;
+    }
     // Stand-ins are replaced over the next frames: those are new pictures
     // (and the next frame is painted whole).
     if (tally.Complete() && !textures_.HasBacklog()) {
@@ -124,10 +143,11 @@ PaintTally SceneRenderer::RenderSharp(Scene& scene, PixelSize output) {
 
 // New pictures are noted in a first pass and rasterised together; the frame
 // is then painted again if something had been left out.
-PaintTally SceneRenderer::PaintResolved(Scene& scene, PixelSize output, bool sharp) {
+PaintTally SceneRenderer::PaintResolved(Scene& scene, PixelSize output, bool sharp,
+                                        TextureCache::Wait wait) {
     const RasterMode mode{.deferred = true, .sharp = sharp};
     const PaintTally first = Paint(scene, output, mode);
-    if (textures_.ResolvePending(sharp).repaint) {
+    if (textures_.ResolvePending(sharp, wait).repaint) {
         return Paint(scene, output, mode);
     }
     return first;

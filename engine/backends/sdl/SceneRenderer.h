@@ -75,7 +75,8 @@ private:
     PaintTally Paint(Scene& scene, PixelSize output, RasterMode mode);
     // Paints the frame's area (the whole output unless limited) black.
     void ClearArea();
-    PaintTally PaintResolved(Scene& scene, PixelSize output, bool sharp);
+    PaintTally PaintResolved(Scene& scene, PixelSize output, bool sharp,
+                             TextureCache::Wait wait = TextureCache::Wait::ForEveryMissingPicture);
     PaintTally PaintAreas(Scene& scene, PixelSize output, const std::vector<PixelRect>& areas);
 
     SDL_Renderer* renderer_;
@@ -88,6 +89,10 @@ private:
     size_t worldCount_ = 0;
     std::optional<FrameSignature> shown_;  // what the output holds, if known
     std::optional<std::vector<PixelRect>> lastAreas_;
+    // The scene whose first complete frame the output shows (null: none yet),
+    // and how many of a new scene's frames were held back so far.
+    const Scene* sceneShown_ = nullptr;
+    int heldFrames_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -161,7 +161,7 @@ void TextureCache::Note(const std::string& path, Size size, bool missing, bool o
     pending_.push_back({path, size, missing, onScreen, 1, ahead});
 }
 
-Resolved TextureCache::ResolvePending(bool sharp) {
+Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
     std::vector<Request> requests = TakeRequests();
     backlog_ = 0;
     if (requests.empty()) {
@@ -171,10 +171,16 @@ Resolved TextureCache::ResolvePending(bool sharp) {
         requests.begin(), requests.end(), [](const Request& request) { return request.missing; }));
     const auto shown = static_cast<size_t>(std::count_if(
         requests.begin(), requests.end(), [](const Request& request) { return !request.ahead; }));
-    const size_t guaranteed = sharp ? shown : std::min(shown, missing + budget_.atLeast);
+    const bool bounded = wait == Wait::Bounded && !sharp;
+    const size_t guaranteed = sharp     ? shown
+                              : bounded ? std::min(shown, budget_.atLeast)
+                                        : std::min(shown, missing + budget_.atLeast);
     std::vector<SDL_Surface*> surfaces(requests.size(), nullptr);
     std::vector<char> done(requests.size(), 0);
-    Rasterise(requests, guaranteed, surfaces, done);
+    Rasterise(
+        requests, guaranteed,
+        bounded ? std::max(budget_.heldMilliseconds, budget_.milliseconds) : budget_.milliseconds,
+        surfaces, done);
     bool repaint = false;
     for (size_t i = 0; i < requests.size(); ++i) {
         if (!done[i]) {
@@ -201,11 +207,12 @@ std::vector<TextureCache::Request> TextureCache::TakeRequests() {
 }
 
 void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaranteed,
-                             std::vector<SDL_Surface*>& surfaces, std::vector<char>& done) const {
+                             double milliseconds, std::vector<SDL_Surface*>& surfaces,
+                             std::vector<char>& done) const {
     using Clock = std::chrono::steady_clock;
     const auto deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::duration<double, std::milli>(budget_.milliseconds));
+                           std::chrono::duration<double, std::milli>(milliseconds));
     std::vector<const Source*> sources;
     for (const Request& request : requests) {
         sources.push_back(&sources_.at(request.path));

@@ -125,10 +125,13 @@ public:
     // stand-in: new rasters are started until `milliseconds` have passed, but
     // always at least `atLeast` of them, so a zoom gets sharp in a few frames
     // however busy the machine is. Pictures with nothing to draw are always
-    // rasterised at once.
+    // rasterised at once, except in a frame that may be held back (a new
+    // scene's first: nothing of it is on screen yet), which starts them only
+    // until `heldMilliseconds` have passed.
     struct Budget {
         double milliseconds = 3.0;
         size_t atLeast = 4;
+        double heldMilliseconds = 6.0;
     };
     void SetBudget(Budget budget) { budget_ = budget; }
     const Budget& GetBudget() const { return budget_; }
@@ -137,7 +140,8 @@ public:
     // Rasterises what deferred look-ups noted (within the budget unless
     // sharp). What the budget left out is noted again by the next frame that
     // draws it.
-    Resolved ResolvePending(bool sharp);
+    enum class Wait { ForEveryMissingPicture, Bounded };
+    Resolved ResolvePending(bool sharp, Wait wait = Wait::ForEveryMissingPicture);
     // Whether the last ResolvePending left pictures for later frames (pictures
     // noted ahead do not count: no frame shows them yet).
     bool HasBacklog() const { return backlog_ > 0; }
@@ -188,7 +192,7 @@ private:
     std::vector<Request> TakeRequests();
     // Rasterises the first `guaranteed` requests and then more until the
     // budget is spent; `done` tells which were tried.
-    void Rasterise(const std::vector<Request>& requests, size_t guaranteed,
+    void Rasterise(const std::vector<Request>& requests, size_t guaranteed, double milliseconds,
                    std::vector<SDL_Surface*>& surfaces, std::vector<char>& done) const;
     void Fail(Source& source, const std::string& path, const std::string& why);
     static void Release(Source& source);
