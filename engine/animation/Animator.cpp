@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -214,6 +215,10 @@ void Animator::ShowFrame() {
     SpriteRenderer* renderer = GetSpriteRenderer();
     if (frame != nullptr && renderer != nullptr) {
         renderer->SetSprite(*frame);
+    }
+    if (const auto position = clip_->PositionAt(NormalizedTime())) {
+        Transform& transform = GetTransform();
+        transform.SetLocalPosition(Vector3(position->x, position->y, transform.LocalPosition().z));
     }
 }
 

@@ -23,8 +23,9 @@ namespace Character {
 class CharacterManager;
 }
 namespace Checkouts {
+class Till;
 class TillsManager;
-}
+}  // namespace Checkouts
 namespace GameModes {
 class GameModeManager;
 }
@@ -64,6 +65,9 @@ class SpillagesManager;
 namespace SwingingAisles {
 class SwingingAislesManager;
 }
+namespace Thieves {
+class ThiefManager;
+}
 namespace ScoreObserver {
 class MoveCountScoreObserver;
 class ScoreObserverManager;
@@ -97,11 +101,13 @@ struct LevelParts {
     // actors
     S::Items::ItemManager* itemManager = nullptr;
     S::Checkouts::TillsManager* tillsManager = nullptr;
+    std::vector<S::Checkouts::Till*> tills;  // in the order of the map's till placements
     S::Character::CharacterManager* characterManager = nullptr;
     // hazards (none when the map has no such layer)
     S::NPC::NPCManager* npcManager = nullptr;
     S::Spillages::SpillagesManager* spillagesManager = nullptr;
     S::SwingingAisles::SwingingAislesManager* swingingAislesManager = nullptr;
+    S::Thieves::ThiefManager* thiefManager = nullptr;
     // flow (made before the HUD so that the HUD can point at it)
     S::GameState::GameStateMachine* gameStateMachine = nullptr;
     S::GameState::LevelSceneData* levelSceneData = nullptr;

@@ -157,12 +157,14 @@ TEST(MenuFlow, ALevelThatCannotBeLoadedGivesTheMenuBack) {
     MenuRun run(data.Path());
     run.Start();
     ASSERT_TRUE(run.RunUntilScene("MainMenu"));
-    // This build has no map for the sixth timer level.
+    // This build has no map for the tenth timer level.
     Assets::Scripts::SavedData::GameModesModelController modes(run.Runtime().SavedData());
-    modes.UnlockLevel(GameMode::Timer, LevelId::TimerLevel6);
+    modes.UnlockLevel(GameMode::Timer, LevelId::TimerLevel10);
     OpenLevelList(run, "Timer");
-    ASSERT_TRUE(run.Click("Select Level/Next Page"));
-    ASSERT_TRUE(ClickLevel(run, LevelId::TimerLevel6));
+    for (int page = 1; page < 4; ++page) {  // three levels a page
+        ASSERT_TRUE(run.Click("Select Level/Next Page"));
+    }
+    ASSERT_TRUE(ClickLevel(run, LevelId::TimerLevel10));
     run.Frames(200);
     EXPECT_EQ(run.CurrentSceneName(), "MainMenu");
     auto* list = LevelList(run);
@@ -171,7 +173,9 @@ TEST(MenuFlow, ALevelThatCannotBeLoadedGivesTheMenuBack) {
     EXPECT_TRUE(run.Find("Tab Bar")->GetComponent<engine::CanvasGroup>()->Interactable());
     EXPECT_GT(run.Runtime().Context().audio.MasterVolume(), 0.0f);
     // Still usable: another level loads.
-    ASSERT_TRUE(run.Click("Select Level/Previous Page"));
+    for (int page = 4; page > 1; --page) {
+        ASSERT_TRUE(run.Click("Select Level/Previous Page"));
+    }
     ASSERT_TRUE(ClickLevel(run, LevelId::TimerLevel1));
     ASSERT_TRUE(run.RunUntilScene("TimerLevel1"));
 }
@@ -179,13 +183,13 @@ TEST(MenuFlow, ALevelThatCannotBeLoadedGivesTheMenuBack) {
 TEST(MenuFlow, ANextLevelThatCannotBeLoadedGivesTheWinMenuAndTheMusicBack) {
     DataFolder data;
     MenuRun run(data.Path());
-    run.Start("MoveCountLevel3");
-    ASSERT_TRUE(run.WinWithReplayMoves("MoveCountLevel3"));
+    run.Start("MoveCountLevel6");
+    ASSERT_TRUE(run.WinWithReplayMoves("MoveCountLevel6"));
     run.Frames(120);
-    // The win has moved the selected level on to MoveCountLevel4, which has no map here.
+    // The win has moved the selected level on to MoveCountLevel7, which has no map here.
     ASSERT_TRUE(run.Click("Win Menu/Next Level"));
     run.Frames(200);
-    EXPECT_EQ(run.CurrentSceneName(), "MoveCountLevel3");
+    EXPECT_EQ(run.CurrentSceneName(), "MoveCountLevel6");
     const auto groups =
         run.Find("Win Menu")
             ->GetComponentsInChildren<Assets::Scripts::Canvas::OnClickDisableCanvasGroup>();
@@ -197,7 +201,7 @@ TEST(MenuFlow, ANextLevelThatCannotBeLoadedGivesTheWinMenuAndTheMusicBack) {
     EXPECT_NE(audio->GetLoadedSound(Assets::Scripts::Audio::SoundId::InStoreMusic), nullptr);
     EXPECT_GT(run.Runtime().Context().audio.MasterVolume(), 0.0f);
     ASSERT_TRUE(run.Click("Win Menu/Options/Replay"));
-    ASSERT_TRUE(run.RunUntilScene("MoveCountLevel3"));
+    ASSERT_TRUE(run.RunUntilScene("MoveCountLevel6"));
 }
 
 }  // namespace

@@ -118,6 +118,17 @@ LevelMapMaker& LevelMapMaker::Till(Cell cell, bool first) {
     return *this;
 }
 
+LevelMapMaker& LevelMapMaker::TillPickerCandidate(Cell cell) {
+    tillPicker_.push_back(cell);
+    tillPickerLayer_ = true;
+    return *this;
+}
+
+LevelMapMaker& LevelMapMaker::TillPickerLayer() {
+    tillPickerLayer_ = true;
+    return *this;
+}
+
 LevelMapMaker& LevelMapMaker::StandingNPC(Cell cell, const std::string& type,
                                           const std::string& direction, bool animate,
                                           bool pauseable) {
@@ -127,6 +138,13 @@ LevelMapMaker& LevelMapMaker::StandingNPC(Cell cell, const std::string& type,
 
 LevelMapMaker& LevelMapMaker::WalkingNPC(const Route& route) {
     walking_.push_back(route);
+    return *this;
+}
+
+LevelMapMaker& LevelMapMaker::Thief(const std::string& stealType,
+                                    const std::vector<Cell>& candidates) {
+    thiefStealType_ = stealType;
+    thiefCandidates_ = candidates;
     return *this;
 }
 
@@ -236,6 +254,15 @@ std::string LevelMapMaker::Json() const {
                                 Property("swingDelay", "float", aisle.swingDelay)};
         aisles.push_back(object);
     }
+    json thief = json::array();
+    if (thiefStealType_) {
+        json object = CentreOf(id++, "Thief", shopper_);
+        object["properties"] = {Property("stealType", "string", *thiefStealType_)};
+        thief.push_back(object);
+        for (const Cell cell : thiefCandidates_) {
+            thief.push_back(CentreOf(id++, "Candidate", cell));
+        }
+    }
     json tracks = json::array();
     std::vector<Track> flights = tracks_;
     if (flights.empty()) {
@@ -266,6 +293,16 @@ std::string LevelMapMaker::Json() const {
     }
     if (!aisles.empty()) {
         layers.push_back(ObjectLayer(layerId++, "SwingingAisles", aisles));
+    }
+    if (!thief.empty()) {
+        layers.push_back(ObjectLayer(layerId++, "Thief", thief));
+    }
+    if (tillPickerLayer_) {
+        json candidates = json::array();
+        for (const Cell cell : tillPicker_) {
+            candidates.push_back(CentreOf(id++, "Candidate", cell));
+        }
+        layers.push_back(ObjectLayer(layerId++, "TillPicker", candidates));
     }
     const json map = {
         {"type", "map"},

@@ -37,11 +37,19 @@ public:
     LevelMapMaker& Item(Cell cell,
                         Assets::Scripts::Items::ItemId kind = Assets::Scripts::Items::ItemId::A);
     LevelMapMaker& Till(Cell cell, bool first = false);
+    // A candidate of the till picker ("TillPicker" layer), on a till's cell.
+    LevelMapMaker& TillPickerCandidate(Cell cell);
+    // A "TillPicker" layer even without candidates.
+    LevelMapMaker& TillPickerLayer();
     // A puddle on a cell ("Spillages" layer).
     LevelMapMaker& Spillage(Cell cell);
     // A swinging aisle ("SwingingAisles" layer); type as the map writes it.
     LevelMapMaker& SwingingAisle(Cell cell, const std::string& type = "SwingAbove",
                                  float initialDelay = 0.0f, float swingDelay = 4.0f);
+    // A thief ("Thief" layer) with its steal type as the map writes it and the
+    // cells where the item it steals may land; cells off the rectangle are allowed
+    // so that faults can be made.
+    LevelMapMaker& Thief(const std::string& stealType, const std::vector<Cell>& candidates);
     // A person standing on a cell ("NPCs" layer); type and facing as the map writes them.
     LevelMapMaker& StandingNPC(Cell cell, const std::string& type = "Shopper",
                                const std::string& direction = "SW", bool animate = true,
@@ -99,6 +107,8 @@ private:
         Assets::Scripts::InputDetection::InputDirection::SW;
     std::vector<Placed> items_;
     std::vector<Placed> tills_;
+    std::vector<Cell> tillPicker_;
+    bool tillPickerLayer_ = false;
     struct Person {
         Cell cell;
         std::string type;
@@ -111,6 +121,8 @@ private:
     std::vector<Cell> spillages_;
     std::vector<Aisle> aisles_;
     std::vector<Track> tracks_;
+    std::optional<std::string> thiefStealType_;
+    std::vector<Cell> thiefCandidates_;
     int threeStarMinutes_ = 0;
     int threeStarSeconds_ = 30;
     int secondsBetweenRatings_ = 10;
