@@ -22,6 +22,25 @@ std::optional<T> ParseNumber(const std::string& text) {
     return value;
 }
 
+// The window's smallest size and a bound that keeps a picture's pixels in memory.
+constexpr int kSmallestWidth = 640;
+constexpr int kSmallestHeight = 360;
+constexpr int kLargestSide = 7680;
+
+std::optional<CommandLineOptions::Size> ParseSize(const std::string& text) {
+    const size_t cross = text.find('x');
+    if (cross == text.npos) {
+        return std::nullopt;
+    }
+    const auto width = ParseNumber<int>(text.substr(0, cross));
+    const auto height = ParseNumber<int>(text.substr(cross + 1));
+    if (!width || !height || *width < kSmallestWidth || *height < kSmallestHeight ||
+        *width > kLargestSide || *height > kLargestSide) {
+        return std::nullopt;
+    }
+    return CommandLineOptions::Size{*width, *height};
+}
+
 std::vector<std::string> SplitList(const std::string& text) {
     std::vector<std::string> items;
     std::stringstream stream(text);
@@ -57,9 +76,24 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
              o.screenshot = v;
              return std::string();
          }},
+        {"--frame-log",
+         [](CommandLineOptions& o, const std::string& v) {
+             o.frameLog = v;
+             return std::string();
+         }},
         {"--replay",
          [](CommandLineOptions& o, const std::string& v) {
              o.replay = v;
+             return std::string();
+         }},
+        {"--fps",
+         [](CommandLineOptions& o, const std::string& v) {
+             const auto fps = ParseNumber<int32_t>(v);
+             if (!fps || *fps < 10 || *fps > 1000) {
+                 return "--fps needs a whole number of frames a second from 10 to 1000, not \"" +
+                        v + "\"";
+             }
+             o.fps = *fps;
              return std::string();
          }},
         {"--record",
@@ -85,6 +119,14 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
              o.seed = *seed;
              return std::string();
          }},
+        {"--size",
+         [](CommandLineOptions& o, const std::string& v) {
+             o.size = ParseSize(v);
+             if (!o.size) {
+                 return "--size needs WIDTHxHEIGHT from 640x360 to 7680x7680, not \"" + v + "\"";
+             }
+             return std::string();
+         }},
         {"--play-moves",
          [](CommandLineOptions& o, const std::string& v) {
              o.playMoves = SplitList(v);
@@ -105,6 +147,7 @@ const std::map<std::string, FlagSetter>& FlagOptions() {
         {"--headless", [](CommandLineOptions& o) { o.headless = true; }},
         {"--print-progress", [](CommandLineOptions& o) { o.printProgress = true; }},
         {"--frame-stats", [](CommandLineOptions& o) { o.frameStats = true; }},
+        {"--watch", [](CommandLineOptions& o) { o.watch = true; }},
         {"--help", [](CommandLineOptions& o) { o.help = true; }},
         {"-h", [](CommandLineOptions& o) { o.help = true; }},
         {"--version", [](CommandLineOptions& o) { o.version = true; }},
@@ -118,6 +161,9 @@ std::string CheckCombination(const CommandLineOptions& o) {
     if (!o.replay.empty() && !o.headless) {
         return "--replay plays back without a window: add --headless";
     }
+    if (o.fps && o.replay.empty()) {
+        return "--fps replays at another frame rate: add --replay FILE";
+    }
     if (!o.replay.empty() && !o.record.empty()) {
         return "--replay and --record cannot be used together";
     }
@@ -126,6 +172,13 @@ std::string CheckCombination(const CommandLineOptions& o) {
     }
     if (!o.screenshot.empty() && !o.replay.empty()) {
         return "--screenshot cannot be combined with --replay";
+    }
+    if (o.watch && (!o.replay.empty() || !o.screenshot.empty() || !o.playMoves.empty())) {
+        return "--watch follows a level being edited: leave out --replay, --screenshot and "
+               "--play-moves";
+    }
+    if (o.watch && !o.sceneGiven) {
+        return "--watch needs the level to follow: add --scene NAME";
     }
     if (o.headless && o.replay.empty() && o.screenshot.empty() && !o.frames &&
         o.playMoves.empty()) {
@@ -198,14 +251,22 @@ std::string CommandLineUsage() {
            "                        as a replay\n"
            "  --headless            run without a window or sound\n"
            "  --replay FILE         (with --headless) play a replay back and print the result\n"
+           "  --fps N               (with --replay) play the replay's swipes at N frames a\n"
+           "                        second, each at its time or as soon after as the shopper\n"
+           "                        stands ready\n"
            "  --frames N            run N frames, then stop\n"
            "  --screenshot FILE     (with --frames) write the last frame to FILE as PNG\n"
            "  --play-moves LIST     play these directions (NE,SE,SW,NW), each as soon as the\n"
            "                        shopper stands ready; with --record this makes a replay\n"
+           "  --size WxH            open the window (or draw the picture) at this size\n"
            "  --seed N              seed the game's random numbers\n"
+           "  --watch               (with --scene LEVEL) rebuild the level whenever its map\n"
+           "                        file is saved; a refused save is shown, the level goes on\n"
            "  --print-progress      print the saved progress as JSON and exit\n"
            "  --frame-stats         at the end, print the CPU time of each frame's work:\n"
            "                        frames: n=<count> median=<ms> p95=<ms> max=<ms>\n"
+           "  --frame-log FILE      at the end, write the CPU time of each frame's work to\n"
+           "                        FILE, milliseconds, one line a frame\n"
            "  --version             print the game's version and exit\n"
            "  --help                show this text\n";
 }

@@ -1,5 +1,6 @@
 #include "scenes/GameLauncher.h"
 
+#include <fstream>
 #include <iostream>
 
 #include "engine/storage/ContentFolder.h"
@@ -7,7 +8,9 @@
 #include "progress/SavedData/PrintProgress.h"
 #include "scenes/HeadlessSession.h"
 #include "scenes/LevelMap.h"
+#include "scenes/MapFileWatcher.h"
 #include "scenes/ReplayRecorder.h"
+#include "scenes/ReplaySwipes.h"
 #include "scenes/SceneList.h"
 #include "scenes/SceneNames.h"
 
@@ -83,6 +86,11 @@ bool GameLauncher::CheckScene(const std::string& scene) const {
         return false;
     }
     if (!IsLevelScene(index)) {
+        if (options_.watch) {
+            std::cerr << "plenkor: --watch follows a level's map, and " << scene
+                      << " is not a level\n";
+            return false;
+        }
         if (!HasMenuSceneBuilder(index)) {
             std::cerr << "plenkor: the scene " << scene << " is not built yet\n";
             return false;
@@ -110,16 +118,24 @@ int GameLauncher::RunReplay() {
     }
     RuntimeSettings settings = SettingsFor(replay.scene);
     settings.seed = replay.seed;
+    // At another frame rate the replay's swipes are learnt first, at its own.
+    const std::vector<HeadlessSession::TimedSwipe> swipes =
+        options_.fps ? ReplaySwipes(replay, settings) : std::vector<HeadlessSession::TimedSwipe>{};
+    const float step = options_.fps ? 1.0f / static_cast<float>(*options_.fps) : replay.fixedStep;
     GameRuntime runtime(settings);
     StartUp(runtime, replay.scene);
-    HeadlessSession session(runtime, replay.scene, replay.fixedStep);
+    HeadlessSession session(runtime, replay.scene, step);
     if (!session.Loaded()) {
         std::cerr << "plenkor: the scene " << replay.scene << " could not be built\n";
         return kCannotStart;
     }
     session.MeasureFrames(Stats());
-    session.PlayReplay(replay);
-    session.RunToEnd(static_cast<int64_t>(kSecondsAfterReplay / replay.fixedStep));
+    if (options_.fps) {
+        session.PlaySwipes(swipes);
+    } else {
+        session.PlayReplay(replay);
+    }
+    session.RunToEnd(static_cast<int64_t>(kSecondsAfterReplay / step));
     return Finish(session.Result(), runtime);
 }
 
@@ -138,6 +154,7 @@ int GameLauncher::RunHeadless() {
         session.Record(runtime.Settings().seed);
     }
     session.MeasureFrames(Stats());
+    const std::unique_ptr<MapFileWatcher> watcher = WatcherFor(runtime);
     if (options_.frames) {
         session.RunFrames(*options_.frames);
     } else {
@@ -148,6 +165,13 @@ int GameLauncher::RunHeadless() {
         return kCannotStart;
     }
     return Finish(session.Result(), runtime);
+}
+
+std::unique_ptr<MapFileWatcher> GameLauncher::WatcherFor(GameRuntime& runtime) const {
+    if (!options_.watch) {
+        return nullptr;
+    }
+    return std::make_unique<MapFileWatcher>(runtime, options_.scene);
 }
 
 bool GameLauncher::WriteRecording(const Replay& replay) const {
@@ -161,9 +185,9 @@ bool GameLauncher::WriteRecording(const Replay& replay) const {
 
 // The result line is the last thing printed, for scripts that read it.
 int GameLauncher::Finish(const LevelResult& result, const GameRuntime& runtime) const {
-    PrintFrameStats();
+    const bool logged = PrintFrameStats();
     std::cout << result.Line() << std::endl;
-    return SavedOrFailed(runtime, result.Ended() ? 0 : kNotEnded);
+    return logged ? SavedOrFailed(runtime, result.Ended() ? 0 : kNotEnded) : kCannotStart;
 }
 
 int GameLauncher::SavedOrFailed(const GameRuntime& runtime, int code) {
@@ -174,10 +198,21 @@ int GameLauncher::SavedOrFailed(const GameRuntime& runtime, int code) {
     return code == 0 ? kSaveFailed : code;
 }
 
-void GameLauncher::PrintFrameStats() const {
+bool GameLauncher::PrintFrameStats() const {
     if (options_.frameStats) {
         std::cout << frameStats_.Line() << std::endl;
     }
+    if (!options_.frameLog.empty()) {
+        std::ofstream log(options_.frameLog);
+        for (const double milliseconds : frameStats_.Frames()) {
+            log << milliseconds << '\n';
+        }
+        if (!log.flush()) {
+            std::cerr << "plenkor: could not write " << options_.frameLog << "\n";
+            return false;
+        }
+    }
+    return true;
 }
 
 int GameLauncher::RunScreenshot() {
@@ -189,7 +224,7 @@ int GameLauncher::RunScreenshot() {
         return kCannotStart;
     }
     GameRuntime runtime(SettingsFor(options_.scene));
-    const std::unique_ptr<DesktopPicture> picture = desktop_.openPicture(runtime);
+    const std::unique_ptr<DesktopPicture> picture = desktop_.openPicture(runtime, options_);
     if (!picture) {
         return kCannotStart;
     }
@@ -205,7 +240,9 @@ int GameLauncher::RunScreenshot() {
     }
     session.MeasureFrames(Stats());
     session.RunFrames(options_.frames.value_or(1));
-    PrintFrameStats();
+    if (!PrintFrameStats()) {
+        return kCannotStart;
+    }
     const std::string error = picture->Save(runtime, options_.screenshot);
     if (!error.empty()) {
         std::cerr << "plenkor: could not write " << options_.screenshot << ": " << error << "\n";
@@ -238,8 +275,11 @@ int GameLauncher::RunWindow() {
         std::cerr << "plenkor: the scene " << options_.scene << " could not be built\n";
         return kCannotStart;
     }
+    const std::unique_ptr<MapFileWatcher> watcher = WatcherFor(runtime);
     const int code = window->Run(runtime, recorder.get());
-    PrintFrameStats();
+    if (!PrintFrameStats()) {
+        return kCannotStart;
+    }
     if (recorder) {
         recorder->Stop();
         if (!WriteRecording(recorder->Recording())) {
