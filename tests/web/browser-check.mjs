@@ -266,7 +266,16 @@ async function progressAfterReload(page, origin) {
   page.console.length = 0;
   await page.send('Page.navigate', { url: `${origin}/index.html?print-progress` });
   await page.until('false', 0);
-  for (let i = 0; i < 1200 && !page.console.some((line) => line.includes('{')); ++i) await sleep(100);
+  // The progress comes line by line: wait until the printed JSON is whole.
+  const whole = (text) => {
+    try {
+      JSON.parse(text.slice(text.indexOf('{'), text.lastIndexOf('}') + 1));
+      return text.includes('{');
+    } catch {
+      return false;
+    }
+  };
+  for (let i = 0; i < 1200 && !whole(page.console.join('\n')); ++i) await sleep(100);
   const printed = page.console.join('\n');
   writeFileSync(path.join(out, 'progress-after-reload.txt'), printed + '\n');
   // A new player has the first level open (1); a won one holds its stars.
