@@ -120,7 +120,8 @@ int GameLauncher::RunReplay() {
     session.MeasureFrames(Stats());
     session.PlayReplay(replay);
     session.RunToEnd(static_cast<int64_t>(kSecondsAfterReplay / replay.fixedStep));
-    return Finish(session.Result(), runtime);
+    // A play of the whole game may end in a menu after the player quit a level.
+    return Finish(session.Result(), runtime, session.LeftLevel());
 }
 
 int GameLauncher::RunHeadless() {
@@ -160,10 +161,11 @@ bool GameLauncher::WriteRecording(const Replay& replay) const {
 }
 
 // The result line is the last thing printed, for scripts that read it.
-int GameLauncher::Finish(const LevelResult& result, const GameRuntime& runtime) const {
+int GameLauncher::Finish(const LevelResult& result, const GameRuntime& runtime,
+                         bool levelLeft) const {
     PrintFrameStats();
     std::cout << result.Line() << std::endl;
-    return SavedOrFailed(runtime, result.Ended() ? 0 : kNotEnded);
+    return SavedOrFailed(runtime, result.Ended() || levelLeft ? 0 : kNotEnded);
 }
 
 int GameLauncher::SavedOrFailed(const GameRuntime& runtime, int code) {

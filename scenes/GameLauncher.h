@@ -58,7 +58,8 @@ private:
     int RunScreenshot();
     int RunWindow();
     bool WriteRecording(const Replay& replay) const;
-    int Finish(const LevelResult& result, const GameRuntime& runtime) const;
+    // Exit 0 when the last level played ended, or was left by the player.
+    int Finish(const LevelResult& result, const GameRuntime& runtime, bool levelLeft = false) const;
     static int SavedOrFailed(const GameRuntime& runtime, int code);
     // The frames' summary, when asked for; nullptr otherwise.
     engine::FrameStats* Stats() { return options_.frameStats ? &frameStats_ : nullptr; }
