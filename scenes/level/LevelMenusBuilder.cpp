@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/localization/LocalizeStringEvent.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "level/GameState/GameStateMachine.h"
@@ -168,6 +169,10 @@ void LevelMenusBuilder::BuildKeyboardControls(S::Menus::QuitInGameMenu& quitMenu
     keys.quitLevelButton = parts_.quitButton;
     keys.inGameMenusManager = parts_.menusManager;
     keys.quitInGameMenu = &quitMenu;
+    // Added after the controls, so it reads the keys once they handed it the open menu.
+    auto& navigator = canvas_->AddComponent<engine::FocusNavigator>();
+    navigator.FocusWithin(nullptr);
+    keys.focusNavigator = &navigator;
 }
 
 void LevelMenusBuilder::BuildWinMenu() {
