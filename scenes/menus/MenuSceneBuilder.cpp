@@ -16,7 +16,7 @@
 #include "progress/SavedData/PrizesModelController.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameRuntime.h"
-#include "scenes/menus/LoadingScreenBuilder.h"
+#include "scenes/LoadingScreenBuilder.h"
 #include "scenes/menus/MenuAssets.h"
 #include "scenes/menus/MenuWidgets.h"
 #include "ui/Buttons/CancelKeyBinding.h"
@@ -81,7 +81,7 @@ void MenuSceneBuilder::BuildCommon() {
         S::SavedData::ToString(prizes.GetSelectedPrize(S::SavedData::PrizeTypeEnum::Supermarket));
     widgets_->Image("Backdrop", *canvas_, "Backdrop")
         .SetSprite(widgets_->Kit().Sprite("Menus_Backdrop" + look));
-    loader_ = &BuildMenuLoadingScreen(runtime_, *widgets_, *assets_, *audio_);
+    loader_ = &BuildLoadingScreen(runtime_, *scene_, *audio_);
     BuildFpsCounter();
     navigator_ = &canvas_->AddComponent<engine::FocusNavigator>();
 }

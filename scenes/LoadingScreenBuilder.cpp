@@ -1,4 +1,4 @@
-#include "scenes/menus/LoadingScreenBuilder.h"
+#include "scenes/LoadingScreenBuilder.h"
 
 #include "app/Audio/AudioManager.h"
 #include "app/SceneLoading/LoadingScreen.h"
@@ -6,10 +6,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameRuntime.h"
 #include "scenes/level/ShowOnState.h"
 #include "scenes/level/StateAnimator.h"
-#include "scenes/menus/MenuAssets.h"
 #include "scenes/menus/MenuWidgets.h"
 
 namespace scenes {
@@ -20,10 +20,12 @@ constexpr int kLoadingSortOrder = 30;
 
 }  // namespace
 
-Assets::Scripts::SceneLoading::SceneLoader& BuildMenuLoadingScreen(
-    GameRuntime& runtime, MenuWidgets& widgets, const MenuAssets& assets,
+Assets::Scripts::SceneLoading::SceneLoader& BuildLoadingScreen(
+    GameRuntime& runtime, engine::Scene& scene,
     Assets::Scripts::Audio::AudioManager& audioManager) {
     using Screen = Assets::Scripts::SceneLoading::LoadingScreen;
+    // The menus' layout in every scene, so a level's loading screen is the menus' one.
+    MenuWidgets widgets(runtime, scene);
     engine::GameObject& object = widgets.Canvas("Loading Screen", kLoadingSortOrder);
     engine::Image& panel = widgets.Image("Panel", object, "Fill");
     engine::Image& picture = widgets.Image("Picture", panel.GetGameObject(), "LoadingPicture");
@@ -46,7 +48,7 @@ Assets::Scripts::SceneLoading::SceneLoader& BuildMenuLoadingScreen(
     screen.characterLoadingImages = {&picture};
     screen.animator = &animator;
     screen.audioManager = &audioManager;
-    screen.prizeSpriteFactory = &assets.loadingPictures;
+    screen.prizeSpriteFactory = &runtime.Content().LoadingPictures();
     screen.uiThemeDataScriptableObject = &runtime.UITheme();
     screen.listenToThemeUpdates = true;
     panel.GetGameObject().SetActive(false);
