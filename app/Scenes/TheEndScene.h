@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Required.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineRunner.h"
+#include "progress/SavedData/ISaveDataWriter.h"
 #include "progress/SavedData/SavedDataScriptableObject.h"
 
 namespace engine {
@@ -27,6 +30,12 @@ public:
         *this, "savedDataScriptableObject"};
     engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
 
+    // The writer the mark is saved with (the run's watched one); a plain
+    // writer of the save file when none is given.
+    void SetSavedDataWriter(std::unique_ptr<SavedData::ISaveDataWriter> writer) {
+        savedDataWriter_ = std::move(writer);
+    }
+
     void ShowTheEndMenu();
 
 protected:
@@ -37,6 +46,7 @@ private:
     engine::Routine Show();
 
     engine::RoutineHandle routine_;
+    std::unique_ptr<SavedData::ISaveDataWriter> savedDataWriter_;
 };
 
 }  // namespace Assets::Scripts::Scenes

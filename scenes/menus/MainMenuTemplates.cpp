@@ -97,6 +97,7 @@ engine::Prefab MainMenuTemplates::GameModeInfoMenu() const {
         engine::GameObject& root = MenuRoot(ui, *parent, "Game Mode Info");
         auto& menu = root.AddComponent<M::GameModeInfoMenu>();
         menu.id = Id::GameModeInfo;
+        menu.SetSavedDataWriter(self.runtime_->MakeSaveWriter());
         engine::Image& panel = ui.Themed("Panel", root, "InfoPanel");
         engine::GameObject& box = panel.GetGameObject();
         box.AddComponent<engine::CanvasGroup>();
@@ -149,6 +150,7 @@ engine::Prefab MainMenuTemplates::SelectLevelMenu() const {
         engine::GameObject& root = MenuRoot(ui, *parent, "Select Level");
         auto& menu = root.AddComponent<M::SelectLevelMenu>();
         menu.id = Id::SelectLevel;
+        menu.SetSavedDataWriter(self.runtime_->MakeSaveWriter());
         menu.title = Title(ui, root, "Timer");
         menu.progress = ui.Plain("Progress", root, "LevelProgress", "", ui.Config().fontSize);
         menu.progress->SetColor(ui.Config().lightTextColor);
@@ -224,6 +226,7 @@ engine::Prefab MainMenuTemplates::PrizeTypeMenu(S::SavedData::PrizeTypeEnum type
             menu = &root.AddComponent<M::BasePrizeTypeMenu>();
         }
         menu->id = static_cast<Id>(static_cast<int>(Id::CharacterPrizes) + static_cast<int>(type));
+        menu->SetSavedDataWriter(runtime.MakeSaveWriter());
         menu->prizeType = type;
         Title(ui, root, std::string("PrizeType") + S::SavedData::ToString(type));
         engine::Image& panel = ui.Themed("Panel", root, "PrizePanel");

@@ -55,6 +55,7 @@ void MenuSceneBuilder::BuildStartUpTasks() {
     engine::GameObject& object = scene_->CreateGameObject("Start-up Tasks");
     auto& saved = object.AddComponent<T::LoadSavedDataTask>();
     saved.savedDataScriptableObject = runtime_.SavedData();
+    saved.SetSavedDataWriter(runtime_.MakeSaveWriter());
     auto& settings = object.AddComponent<T::LoadSceneSettingsTask>();
     auto& theme = object.AddComponent<T::LoadUIThemeTask>();
     theme.savedDataScriptableObject = runtime_.SavedData();

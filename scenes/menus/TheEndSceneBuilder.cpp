@@ -40,6 +40,7 @@ void TheEndSceneBuilder::BuildMenus() {
     auto& scene = root.AddComponent<Assets::Scripts::Scenes::TheEndScene>();
     scene.theEndMenuSceneMenu = menuObject;
     scene.savedDataScriptableObject = Runtime().SavedData();
+    scene.SetSavedDataWriter(Runtime().MakeSaveWriter());
     scene.audioManager = Audio();
 }
 
