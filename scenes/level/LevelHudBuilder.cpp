@@ -36,6 +36,8 @@ namespace {
 
 using Align = engine::Text::Alignment;
 constexpr int kHudSortOrder = 10;
+// The hint's drawn animation in the heads-up display's sprite table.
+constexpr const char* kSwipeHintAnimation = "Swipe";
 
 }  // namespace
 
@@ -94,8 +96,11 @@ void LevelHudBuilder::BuildStarBar() {
     fill.SetType(engine::Image::Type::Filled);
     fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill.SetFillAmount(0.0f);
-    StateAnimator(bar, {S::ScoreObserver::StarRatingProgressBar::levelCompleteAnimation,
-                        S::ScoreObserver::StarRatingProgressBar::levelFailedAnimation});
+    // The frame flashes gold or red when the level ends.
+    StateAnimator(bar,
+                  {S::ScoreObserver::StarRatingProgressBar::levelCompleteAnimation,
+                   S::ScoreObserver::StarRatingProgressBar::levelFailedAnimation},
+                  ui_->Animations());
     auto& stars = bar.AddComponent<S::ScoreObserver::StarRatingProgressBar>();
     stars.progressBar = &fill;
     stars.star1 = &ui_->ImageElement("Star 1", bar, "Star1");
@@ -121,6 +126,9 @@ void LevelHudBuilder::BuildShoppingList() {
         slot.itemIcon = &icon;
         slot.itemCollectedIcon = &ui_->ImageElement("Tick", slotObject, "ListTick").GetGameObject();
         slot.SetErrorShake(ui_->Config().shakeAmplitude, ui_->Config().shakeSeconds);
+        // The slot flashes while it shakes.
+        slot.animator = &StateAnimator(slotObject, {S::Items::ItemImageHolder::errorAnimation},
+                                       ui_->Animations());
         parts_.itemsManagerUI->slots[static_cast<size_t>(i)] = &slot;
     }
     parts_.itemsManagerUI->tillsManager = parts_.tillsManager;
@@ -140,6 +148,9 @@ void LevelHudBuilder::BuildPauseButton() {
 void LevelHudBuilder::BuildControlsHint() {
     engine::GameObject& hint = ui_->Element("Controls Hint", *hud_, "ControlsHint");
     engine::Image& swipe = ui_->ImageElement("Swipe Hint", hint, "SwipeHint");
+    // The finger swipes over and over while the hint shows.
+    StateAnimator(swipe.GetGameObject(), {kSwipeHintAnimation}, ui_->Animations(),
+                  kSwipeHintAnimation);
     engine::Text& swipeText = ui_->TextElement("Text", swipe.GetGameObject(), "SwipeHintText", "",
                                                ui_->Config().smallFontSize, Align::MiddleCenter);
     swipeText.SetColor(ui_->Config().lightTextColor);
@@ -220,8 +231,10 @@ void LevelHudBuilder::BuildPhone() {
                                           ui_->Config().smallFontSize, Align::MiddleCenter);
     text.SetWrap(true);
     using Phone = S::Phone::Phone;
+    // The phone buzzes and lights up with a message, and dims as it fades.
     engine::Animator& animator = StateAnimator(
-        phoneObject, {Phone::hideAnimation, Phone::newMessageAnimation, Phone::fadeOutMessage});
+        phoneObject, {Phone::hideAnimation, Phone::newMessageAnimation, Phone::fadeOutMessage},
+        ui_->Animations());
     const std::vector<engine::Ref<engine::GameObject>> bubbleOnly = {&bubble.GetGameObject()};
     animator.AddStateBehaviour(Phone::newMessageAnimation,
                                std::make_shared<ShowOnState>(bubbleOnly, true));
