@@ -146,6 +146,40 @@ TEST(HudAnimations, ThePhoneBuzzesWithAMessageAndDimsAsItFades) {
     EXPECT_FALSE(phone.IsShowingMessage());
 }
 
+// Both bars close over the screen, open to a letterbox for the intro and
+// slide away at its end, the bottom one in its own upside-down pictures.
+TEST(HudAnimations, TheBlackBarsSlideInForTheIntroAndAwayAfterIt) {
+    levelsupport::TestLevel level(Row({{2, 0}}));
+    level.Start();
+    engine::GameObject& top = level.Object("Top");
+    engine::GameObject& bottom = level.Object("Bottom");
+    PicturesSeen upper(*top.GetComponent<engine::Image>());
+    PicturesSeen lower(*bottom.GetComponent<engine::Image>());
+    upper.Look();
+    lower.Look();
+    // Through the intro and half a second of the ready level.
+    int after = 30;
+    for (int frame = 0; frame < 60 * 30 && after > 0; ++frame) {
+        level.Frames(1);
+        upper.Look();
+        lower.Look();
+        after -= level.State() == GameStateEnum::LevelIntro ? 0 : 1;
+    }
+    ASSERT_EQ(level.State(), GameStateEnum::ReadyToStartLevel);
+    const std::vector<std::string> steps = {"040", "080", "100", "080", "060",
+                                            "040", "020", "010", "000"};
+    std::vector<std::string> above;
+    std::vector<std::string> below;
+    for (const std::string& step : steps) {
+        above.push_back("Hud_CinematicBar" + step);
+        below.push_back("Hud_CinematicBarBottom" + step);
+    }
+    EXPECT_EQ(upper.Seen(), above);
+    EXPECT_EQ(lower.Seen(), below);
+    EXPECT_FALSE(top.ActiveSelf()) << "gone once they slid away";
+    EXPECT_FALSE(bottom.ActiveSelf());
+}
+
 TEST(HudAnimations, TheSwipeHintSwipesOverAndOverOnATouchScreen) {
     levelsupport::RunOptions touch;
     touch.keyboardInput = false;
