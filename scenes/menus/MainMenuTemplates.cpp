@@ -28,6 +28,7 @@
 #include "ui/Menus/PrizePage.h"
 #include "ui/Menus/PrizeTypePagesManager.h"
 #include "ui/Menus/QuitMenu.h"
+#include "ui/Menus/RateGameMenu.h"
 #include "ui/Menus/SelectLevelButton.h"
 #include "ui/Menus/SelectLevelMenu.h"
 #include "ui/Menus/SupermarketPrizesMenu.h"
@@ -300,6 +301,24 @@ engine::Prefab MainMenuTemplates::PrivacyPolicyMenu() const {
             ui.Label("Summary", box, "ConfirmText", "PrivacyPolicyInfo", ui.Config().smallFontSize);
             menu.viewPrivacyPolicyButton =
                 ui.Button("View", box, "PrizeSelect", "ViewPrivacyPolicy", {});
+            menu.links = self.runtime_->Content().Links();
+            return root;
+        });
+}
+
+engine::Prefab MainMenuTemplates::RateGameMenu() const {
+    const MainMenuTemplates self = *this;
+    return engine::Prefab(
+        [self](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+            MenuWidgets ui(*self.runtime_, scene);
+            engine::GameObject& root = MenuRoot(ui, *parent, "Rate Game");
+            auto& menu = root.AddComponent<M::RateGameMenu>();
+            menu.id = Id::RateGame;
+            Title(ui, root, "RateGame");
+            engine::Image& panel = ui.Themed("Panel", root, "ConfirmPanel");
+            engine::GameObject& box = panel.GetGameObject();
+            ui.Label("Question", box, "ConfirmText", "RateGameQuestion", ui.Config().smallFontSize);
+            menu.rateButton = ui.Button("Rate", box, "PrizeSelect", "RateGameButton", {});
             menu.links = self.runtime_->Content().Links();
             return root;
         });

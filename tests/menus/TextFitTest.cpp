@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/menus/MenuRun.h"
+#include "ui/Menus/MainMenuSceneMenuManager.h"
 
 namespace menustest {
 namespace {
@@ -99,6 +100,15 @@ TEST_F(TextFit, EveryMainMenuScreenFitsA40PercentLongerLanguage) {
         EXPECT_EQ(Overflows(), std::vector<std::string>{})
             << (clicks.empty() ? "play menu" : clicks.back());
     }
+}
+
+TEST_F(TextFit, TheRatePromptFitsToo) {
+    auto* manager =
+        run_->Scene().FindComponents<Assets::Scripts::Menus::MainMenuSceneMenuManager>().front();
+    manager->OpenRateGameMenu();
+    run_->Frames(30);
+    ASSERT_NE(run_->Find("Rate Game"), nullptr);
+    EXPECT_EQ(Overflows(), std::vector<std::string>{});
 }
 
 TEST_F(TextFit, TheScenesAroundTheMainMenuFitToo) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Required.h"
 #include "engine/core/Routine.h"
@@ -28,13 +29,16 @@ namespace Assets::Scripts::Menus {
 class MainMenuNavigationTabsManager;
 
 // The main menu's one visible menu over the backdrop: opens what the previous
-// scene asked for (the launch argument), else the play menu, and shows off a
-// prize that a level just unlocked.
+// scene asked for (the launch argument), else the play menu (or, once per run
+// for a player with many levels behind them who has not rated the game yet,
+// the rate prompt), and shows off a prize that a level just unlocked.
 class MainMenuSceneMenuManager : public MenuManager<MainMenuSceneMenuId> {
 public:
     using MenuManager<MainMenuSceneMenuId>::OpenMenu;
     static constexpr float kPrizeFanfareSeconds = 3.0f;
     static constexpr float kThemeSongFadeSeconds = 2.0f;
+    // Completed levels of one mode before the rate prompt is offered.
+    static constexpr int kLevelsBeforeRatePrompt = 15;
 
     engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
     engine::Required<Data::GameSessionSO> gameSessionSO{*this, "gameSessionSO"};
@@ -44,11 +48,15 @@ public:
         *this, "mainMenuNavigationTabsManager"};
     engine::Required<engine::GameObject> background{*this, "background"};
     engine::Required<engine::GameObject> canvas{*this, "canvas"};
+    // The rate prompt, made under the menus' own object (below the tab bar).
+    engine::Prefab rateGameMenuPrefab;
+    engine::Ref<engine::GameObject> menuScreens;
 
     void SetShowBackground(bool value);
     void OpenPrivacyPolicyMenu();
     void OpenSelectLevelMenu(GameModes::GameMode gameMode);
     void OnLaunchArgumentIsNull();
+    void OpenRateGameMenu();
 
     const SavedData::GameModesModelController& GameModesModelController() const {
         return *gameModesModelController;
@@ -68,6 +76,7 @@ private:
     engine::Routine StartScene();
     engine::Routine HandleLaunchArgument();
     engine::Routine ShowPrizeUnlocked();
+    bool ShouldOfferRatePrompt() const;
 
     std::unique_ptr<SavedData::GameModesModelController> gameModesModelController;
     engine::RoutineHandle start_;
