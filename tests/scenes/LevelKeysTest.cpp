@@ -2,6 +2,7 @@
 
 #include "app/SceneLoading/SceneLoader.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/GameController.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/KeyNames.h"
 #include "engine/ui/Button.h"
@@ -102,6 +103,33 @@ TEST(LevelKeys, WithoutAnOpenMenuTheMenuKeysPressNothing) {
     }
     level.Swipe(D::SE);
     EXPECT_EQ(level.State(), GameStateEnum::Playing) << "the arrows still steer";
+}
+
+// A game controller plays a level: the D-pad steers the shopper in the four
+// slide directions, B pauses and continues, A presses the focused button.
+TEST(LevelKeys, AGameControllerSteersPausesAndPresses) {
+    LevelScenario level("TimerLevel1");
+    ASSERT_TRUE(level.WaitUntilReady());
+    engine::GameController pad(level.Runtime().Context().input);
+    using Button = engine::GameController::Button;
+    const auto tap = [&](Button button) {
+        pad.Press(button);
+        level.Frames(1);
+        pad.Release(button);
+        level.Frames(2);
+    };
+    tap(Button::B);
+    ASSERT_EQ(level.State(), GameStateEnum::Paused);
+    EXPECT_EQ(FocusedButton(level), "Continue");
+    tap(Button::A);
+    ASSERT_EQ(level.State(), GameStateEnum::ReadyToStartLevel) << "A pressed Continue";
+    // The winning moves of the first level: SE, SW, NW, SW.
+    for (const Button move :
+         {Button::DPadRight, Button::DPadDown, Button::DPadLeft, Button::DPadDown}) {
+        tap(move);
+        level.Frames(60);
+    }
+    EXPECT_EQ(level.State(), GameStateEnum::Win);
 }
 
 TEST(LevelKeys, EnterOnTheWinMenuGoesOnToTheNextLevel) {
