@@ -18,6 +18,14 @@ namespace {
 
 constexpr int kLoadingSortOrder = 30;
 
+void SetActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
+    for (const auto& object : objects) {
+        if (object) {
+            object->SetActive(active);
+        }
+    }
+}
+
 }  // namespace
 
 Assets::Scripts::SceneLoading::SceneLoader& BuildLoadingScreen(
@@ -35,13 +43,25 @@ Assets::Scripts::SceneLoading::SceneLoader& BuildLoadingScreen(
     engine::Text& progress = widgets.Plain("Progress", panel.GetGameObject(), "LoadingProgress",
                                            "0%", widgets.Config().titleFontSize);
     progress.SetColor(widgets.Config().lightTextColor);
+    // The panel slides down in its drawn frames (tinted by the theme); what it
+    // shows appears once it covers the scene and goes before it slides away.
+    GameContent& content = runtime.Content();
     engine::Animator& animator = StateAnimator(
-        object, {"Hidden", Screen::slideInAnimationName, Screen::slideOutAnimationName});
-    const std::vector<engine::Ref<engine::GameObject>> pieces = {&panel.GetGameObject()};
+        object, {"Hidden", Screen::slideInAnimationName, Screen::slideOutAnimationName},
+        content.SpriteTableAt(content.Menus().sprites).Controller().get());
+    animator.SetImage(&panel);
+    const std::vector<engine::Ref<engine::GameObject>> cover = {&panel.GetGameObject()};
+    const std::vector<engine::Ref<engine::GameObject>> shown = {
+        &picture.GetGameObject(), &title.GetGameObject(), &progress.GetGameObject()};
     animator.AddStateBehaviour(Screen::slideInAnimationName,
-                               std::make_shared<ShowOnState>(pieces, true));
+                               std::make_shared<ShowOnState>(cover, true));
+    animator.AddStateBehaviour(Screen::slideInAnimationName,
+                               std::make_shared<ShowOnState>(shown, false));
+    animator.AddStateEndCallback(Screen::slideInAnimationName, [shown] { SetActive(shown, true); });
     animator.AddStateBehaviour(Screen::slideOutAnimationName,
-                               std::make_shared<ShowOnState>(pieces, false));
+                               std::make_shared<ShowOnState>(shown, false));
+    animator.AddStateEndCallback(Screen::slideOutAnimationName,
+                                 [cover] { SetActive(cover, false); });
     auto& screen = object.AddComponent<Screen>();
     screen.progressText = &progress;
     screen.backgroundImages = {&panel};

@@ -2,8 +2,11 @@
 // levels, in the colours and with the picture of the supermarket chosen.
 #include <gtest/gtest.h>
 
+#include "app/SceneLoading/LoadingScreen.h"
 #include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "progress/SavedData/PrizesModelController.h"
 #include "tests/menus/MenuRun.h"
@@ -75,6 +78,49 @@ TEST(LoadingScreen, MenusAndLevelsShowTheChosenSupermarketsPicture) {
         EXPECT_EQ(outOfTheLevel->picture, look.picture);
         EXPECT_EQ(outOfTheLevel->panel, background);
     }
+}
+
+// The screen slides down over the scene in its drawn frames and shows what it
+// says only once it covers the scene; a load that fails slides it back up.
+TEST(LoadingScreen, SlidesDownOverTheSceneAndBackUpWhenTheLoadFails) {
+    DataFolder data;
+    MenuRun run(data.Path());
+    run.Start("MoveCountLevel3");
+    ASSERT_TRUE(run.WinWithReplayMoves("MoveCountLevel3"));
+    run.Frames(120);
+    const auto screens =
+        run.Scene().FindComponents<Assets::Scripts::SceneLoading::LoadingScreen>(true);
+    ASSERT_EQ(screens.size(), 1u);
+    engine::GameObject& panel = *screens.front()->GetGameObject().Children().front();
+    const auto* image = panel.GetComponent<engine::Image>();
+    const engine::GameObject* title = panel.Children().at(1);
+    ASSERT_EQ(title->Name(), "Title");
+    // The win has moved the selected level on to MoveCountLevel4, which has no map here.
+    engine::GameObject* next = run.Find("Win Menu/Next Level");
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(run.Scene().System<engine::EventSystem>().ClickObject(*next));
+    std::vector<std::string> seen;
+    bool titleBeforeCovered = false;
+    for (int frame = 0; frame < 300; ++frame) {
+        run.Frames(1);
+        if (!panel.ActiveSelf()) {
+            continue;
+        }
+        const std::string name = image->GetSprite() ? image->GetSprite()->name : "";
+        if (seen.empty() || seen.back() != name) {
+            seen.push_back(name);
+        }
+        titleBeforeCovered |= title->ActiveSelf() && name != "Menus_LoadingCurtain100";
+    }
+    const std::vector<std::string> expected = {
+        "Menus_LoadingCurtain015", "Menus_LoadingCurtain035", "Menus_LoadingCurtain060",
+        "Menus_LoadingCurtain085", "Menus_LoadingCurtain100", "Menus_LoadingCurtain085",
+        "Menus_LoadingCurtain060", "Menus_LoadingCurtain035", "Menus_LoadingCurtain015",
+        "Menus_LoadingCurtain000"};
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(titleBeforeCovered) << "the texts wait until the scene is covered";
+    EXPECT_FALSE(panel.ActiveSelf()) << "gone once it slid away";
+    EXPECT_EQ(run.CurrentSceneName(), "MoveCountLevel3");
 }
 
 }  // namespace
