@@ -20,6 +20,9 @@ namespace Assets::Scripts::Camera_ {
 
 namespace {
 
+// A field of view this close to the zoom's target is the target.
+constexpr float kZoomArrival = 1e-3f;
+
 // Screens at least this wide (width over height) get this camera distance.
 constexpr std::array<std::pair<double, float>, 7> kDistanceByAspect = {{
     {1.6, 10.0f},
@@ -110,8 +113,13 @@ engine::Routine CameraManager::Zoom(int zoom, int smoothness) {
     while (virtualCamera && virtualCamera->FieldOfView() != target) {
         const float current = virtualCamera->FieldOfView();
         const float step = static_cast<float>(smoothness) * GetTime().UnscaledDeltaTime();
-        const float next =
+        float next =
             current < target ? std::min(current + step, target) : std::max(current - step, target);
+        // Steps of a sixtieth of a second add up to a hair short of the
+        // target; that hair would cost the zoom a whole extra frame.
+        if (std::abs(next - target) < kZoomArrival) {
+            next = target;
+        }
         virtualCamera->SetFieldOfView(next);
         if (next == target) {
             break;

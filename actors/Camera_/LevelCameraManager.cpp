@@ -51,6 +51,8 @@ void LevelCameraManager::MoveCameraTo(float x, float y, int cameraIndex) {
     }
     engine::Camera& camera = *secondaryCameras_[entry];
     camera.GetTransform().SetPosition({x, y, camera.GetTransform().Position().z});
+    // The same scale as the main view, whatever distance the screen's shape gave it.
+    camera.SetDistance(MainCamera()->Distance());
     camera.GetGameObject().SetActive(true);
 
     int active = 0;

@@ -5,6 +5,7 @@
 #include "level/Checkouts/Till.h"
 #include "level/GameState/GameStateMachine.h"
 #include "level/Items/ItemManager.h"
+#include "level/RandomPicker/TillRandomPicker.h"
 
 namespace Assets::Scripts::Checkouts {
 
@@ -16,15 +17,25 @@ void TillsManager::Start() {
     till1->SetIsOpen(true);
 }
 
-// A level with a till picker would close the first till and run the picker
-// on the first full arrival; no level has one yet, so a full arrival wins.
+// In a level with a till picker the first full arrival does not win: that
+// till closes and the picker opens another one, where the next arrival wins.
 void TillsManager::OnPlayerAtTill() {
     if (itemManager->IsAllItemsCollected()) {
-        gameStateMachine->SetState(GameState::GameStateEnum::Win);
+        RandomPickers::TillRandomPicker* picker = tillRandomPicker.Get();
+        if (picker == nullptr || picker->PlayedOnce()) {
+            gameStateMachine->SetState(GameState::GameStateEnum::Win);
+        } else {
+            ActivateTillChangedMode();
+        }
         return;
     }
     PlayerAtTillWithoutAllItemsCollectedEvent.Invoke();
     audioManager->Play(Audio::SoundId::NotAllItemsCollected);
+}
+
+void TillsManager::ActivateTillChangedMode() {
+    till1->SetIsOpen(false);
+    tillRandomPicker->Play();
 }
 
 }  // namespace Assets::Scripts::Checkouts

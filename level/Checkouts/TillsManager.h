@@ -14,6 +14,9 @@ class GameStateMachine;
 namespace Assets::Scripts::Items {
 class ItemManager;
 }
+namespace Assets::Scripts::RandomPickers {
+class TillRandomPicker;
+}
 
 namespace Assets::Scripts::Checkouts {
 
@@ -31,6 +34,8 @@ public:
     engine::Required<Audio::AudioManager> audioManager{*this, "audioManager"};
     engine::Required<Items::ItemManager> itemManager{*this, "itemManager"};
     engine::Required<GameState::GameStateMachine> gameStateMachine{*this, "gameStateMachine"};
+    // Empty in levels where the first till stays the open one.
+    engine::Ref<RandomPickers::TillRandomPicker> tillRandomPicker;
 
     Till* Till1() const { return till1.Get(); }
 
@@ -42,6 +47,7 @@ protected:
     void Start() override;
 
 private:
+    void ActivateTillChangedMode();
 };
 
 }  // namespace Assets::Scripts::Checkouts

@@ -1,10 +1,12 @@
 #include "level/GameState/RandomPickerGameState.h"
 
+#include "app/Audio/AudioManager.h"
 #include "engine/core/Time.h"
 #include "level/Character/Character.h"
 #include "level/Character/CharacterManager.h"
 #include "level/GameModes/GameModeManager.h"
 #include "level/Level/GameControlsUI.h"
+#include "level/Level/QuitLevelButton.h"
 #include "level/Phone/PhoneMessagesController.h"
 
 namespace Assets::Scripts::GameState {
@@ -18,6 +20,10 @@ void RandomPickerGameState::OnStateEntered() {
         phone->Silence();
     }
     gameControlsUI->SetShowGameControls(false);
+    // Back from the pause menu the show goes on with its sound, and the pause
+    // button (which disabled itself when pressed) works again.
+    audioManager->Pause(false);
+    quitButton->SetIsInteractable(true);
 }
 
 void RandomPickerGameState::OnStateExited() {

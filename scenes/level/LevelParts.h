@@ -23,8 +23,9 @@ namespace Character {
 class CharacterManager;
 }
 namespace Checkouts {
+class Till;
 class TillsManager;
-}
+}  // namespace Checkouts
 namespace GameModes {
 class GameModeManager;
 }
@@ -97,6 +98,7 @@ struct LevelParts {
     // actors
     S::Items::ItemManager* itemManager = nullptr;
     S::Checkouts::TillsManager* tillsManager = nullptr;
+    std::vector<S::Checkouts::Till*> tills;  // in the order of the map's till placements
     S::Character::CharacterManager* characterManager = nullptr;
     // hazards (none when the map has no such layer)
     S::NPC::NPCManager* npcManager = nullptr;

@@ -6,17 +6,19 @@
 #include "scenes/level/kinds/ShopperKind.h"
 #include "scenes/level/kinds/SpillagesKind.h"
 #include "scenes/level/kinds/SwingingAislesKind.h"
+#include "scenes/level/kinds/TillPickerKind.h"
 #include "scenes/level/kinds/TillsKind.h"
 
 namespace scenes {
 
 // The order is the order of the objects in the scene: the items before the
 // tills that check them, the hazards before the shopper, which comes last
-// among the actors (the shopper's probes take the first collider at a point).
+// among the actors (the shopper's probes take the first collider at a point),
+// the till picker after the tills it names.
 const std::vector<MapObjectKind>& MapObjectKinds() {
     static const std::vector<MapObjectKind> kinds = {
         ItemsKind(),          TillsKind(),   SpillagesKind(),    NPCsKind(),
-        SwingingAislesKind(), ShopperKind(), CameraTracksKind(),
+        SwingingAislesKind(), ShopperKind(), CameraTracksKind(), TillPickerKind(),
     };
     return kinds;
 }

@@ -119,7 +119,7 @@ TEST_F(Cameras, ZoomReachesItsTargetExactlyOnUnscaledTime) {
     virtualCamera->SetFieldOfView(25.0f);
     const std::vector<Vector2> frames = Ride(manager->Zoom(15, 100));
     EXPECT_EQ(virtualCamera->FieldOfView(), 15.0f);
-    EXPECT_LE(frames.size(), 7u) << "0.1 s of real time at 60 frames a second";
+    EXPECT_LE(frames.size(), 6u) << "0.1 s of real time at 60 frames a second";
     const std::vector<Vector2> again = Ride(manager->Zoom(15, 100));
     EXPECT_TRUE(again.size() <= 1u) << "already there: ends at once";
 }

@@ -157,12 +157,14 @@ TEST(MenuFlow, ALevelThatCannotBeLoadedGivesTheMenuBack) {
     MenuRun run(data.Path());
     run.Start();
     ASSERT_TRUE(run.RunUntilScene("MainMenu"));
-    // This build has no map for the sixth timer level.
+    // This build has no map for the tenth timer level.
     Assets::Scripts::SavedData::GameModesModelController modes(run.Runtime().SavedData());
-    modes.UnlockLevel(GameMode::Timer, LevelId::TimerLevel6);
+    modes.UnlockLevel(GameMode::Timer, LevelId::TimerLevel10);
     OpenLevelList(run, "Timer");
-    ASSERT_TRUE(run.Click("Select Level/Next Page"));
-    ASSERT_TRUE(ClickLevel(run, LevelId::TimerLevel6));
+    for (int page = 1; page < 4; ++page) {  // three levels a page
+        ASSERT_TRUE(run.Click("Select Level/Next Page"));
+    }
+    ASSERT_TRUE(ClickLevel(run, LevelId::TimerLevel10));
     run.Frames(200);
     EXPECT_EQ(run.CurrentSceneName(), "MainMenu");
     auto* list = LevelList(run);
@@ -171,7 +173,9 @@ TEST(MenuFlow, ALevelThatCannotBeLoadedGivesTheMenuBack) {
     EXPECT_TRUE(run.Find("Tab Bar")->GetComponent<engine::CanvasGroup>()->Interactable());
     EXPECT_GT(run.Runtime().Context().audio.MasterVolume(), 0.0f);
     // Still usable: another level loads.
-    ASSERT_TRUE(run.Click("Select Level/Previous Page"));
+    for (int page = 4; page > 1; --page) {
+        ASSERT_TRUE(run.Click("Select Level/Previous Page"));
+    }
     ASSERT_TRUE(ClickLevel(run, LevelId::TimerLevel1));
     ASSERT_TRUE(run.RunUntilScene("TimerLevel1"));
 }

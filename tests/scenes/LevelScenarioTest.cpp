@@ -123,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShippedReplay{"TimerLevel3", LevelId::TimerLevel3, LevelId::TimerLevel4, GameMode::Timer},
         ShippedReplay{"TimerLevel4", LevelId::TimerLevel4, LevelId::TimerLevel5, GameMode::Timer},
         ShippedReplay{"TimerLevel5", LevelId::TimerLevel5, LevelId::TimerLevel6, GameMode::Timer},
+        ShippedReplay{"TimerLevel6", LevelId::TimerLevel6, LevelId::TimerLevel7, GameMode::Timer},
         ShippedReplay{"MoveCountLevel1", LevelId::MoveCountLevel1, LevelId::MoveCountLevel2,
                       GameMode::MoveCount},
         ShippedReplay{"MoveCountLevel2", LevelId::MoveCountLevel2, LevelId::MoveCountLevel3,

@@ -118,6 +118,17 @@ LevelMapMaker& LevelMapMaker::Till(Cell cell, bool first) {
     return *this;
 }
 
+LevelMapMaker& LevelMapMaker::TillPickerCandidate(Cell cell) {
+    tillPicker_.push_back(cell);
+    tillPickerLayer_ = true;
+    return *this;
+}
+
+LevelMapMaker& LevelMapMaker::TillPickerLayer() {
+    tillPickerLayer_ = true;
+    return *this;
+}
+
 LevelMapMaker& LevelMapMaker::StandingNPC(Cell cell, const std::string& type,
                                           const std::string& direction, bool animate,
                                           bool pauseable) {
@@ -266,6 +277,13 @@ std::string LevelMapMaker::Json() const {
     }
     if (!aisles.empty()) {
         layers.push_back(ObjectLayer(layerId++, "SwingingAisles", aisles));
+    }
+    if (tillPickerLayer_) {
+        json candidates = json::array();
+        for (const Cell cell : tillPicker_) {
+            candidates.push_back(CentreOf(id++, "Candidate", cell));
+        }
+        layers.push_back(ObjectLayer(layerId++, "TillPicker", candidates));
     }
     const json map = {
         {"type", "map"},

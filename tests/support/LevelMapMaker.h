@@ -37,6 +37,10 @@ public:
     LevelMapMaker& Item(Cell cell,
                         Assets::Scripts::Items::ItemId kind = Assets::Scripts::Items::ItemId::A);
     LevelMapMaker& Till(Cell cell, bool first = false);
+    // A candidate of the till picker ("TillPicker" layer), on a till's cell.
+    LevelMapMaker& TillPickerCandidate(Cell cell);
+    // A "TillPicker" layer even without candidates.
+    LevelMapMaker& TillPickerLayer();
     // A puddle on a cell ("Spillages" layer).
     LevelMapMaker& Spillage(Cell cell);
     // A swinging aisle ("SwingingAisles" layer); type as the map writes it.
@@ -99,6 +103,8 @@ private:
         Assets::Scripts::InputDetection::InputDirection::SW;
     std::vector<Placed> items_;
     std::vector<Placed> tills_;
+    std::vector<Cell> tillPicker_;
+    bool tillPickerLayer_ = false;
     struct Person {
         Cell cell;
         std::string type;

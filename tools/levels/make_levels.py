@@ -14,7 +14,8 @@ the grid is turned by 45 degrees: up in a plan is NE, down SW, left NW, right SE
     .  floor, walkable
     S  the shopper's starting cell (walkable)
     A B C  an item of that kind on a walkable cell
-    T  the first till's arrival cell (walkable); t  another till's arrival cell
+    T  the first till's arrival cell (walkable); t  another till's arrival cell (in a level
+       with `till_picker`, every t is a candidate of the till picker, in plan order)
     =  a shelf (a run along a row shows its goods to the SW, a run along a column to the SE)
     k  a till counter (runs like shelves)
     ~  a spillage on a walkable cell (timer levels only)
@@ -50,7 +51,7 @@ PATH = WALKABLE | set("ab")  # the walkable layer: aisles stand on path cells
 
 class Level:
     def __init__(self, name, mode, plan, stars, phone=True, intro_speed=2, tracks=None,
-                 start_direction="SW", aisles=(), npcs=()):
+                 start_direction="SW", aisles=(), npcs=(), till_picker=False):
         self.name = name
         self.mode = mode
         self.rows = plan.strip("\n").split("\n")
@@ -63,6 +64,8 @@ class Level:
         # {"type", "at", "direction"} standing, or {"type", "route": [cells], "loopBack",
         # "speed", "wait"} walking; cells are (x, y) of the plan
         self.npcs = list(npcs)
+        # The first full arrival closes T and a show opens one of the t tills.
+        self.till_picker = till_picker
         self.height = len(self.rows)
         self.width = max(len(r) for r in self.rows)
         self.rows = [r.ljust(self.width, "#") for r in self.rows]
@@ -136,6 +139,18 @@ LEVEL_LIST = [
                 {"type": "Shopper", "route": [(5, 5), (5, 7), (6, 7), (6, 5)], "speed": 0.8,
                  "wait": 0.5},
                 {"type": "Shopper", "at": (10, 7), "direction": "NW", "animate": False}]),
+    Level("TimerLevel6", "Timer", """
+#############
+#....=A.....#
+#.===...===.#
+#..=........#
+#===..B.===.#
+#...=...=...#
+#.=.=...==..#
+#S......=...#
+#kkt.kkT.kkt#
+#############""", {"threeStarMinutes": 0, "threeStarSeconds": 20, "secondsBetweenRatings": 10},
+          start_direction="SE", till_picker=True),
     Level("MoveCountLevel1", "MoveCount", """
 ##########
 #........#
@@ -185,6 +200,8 @@ def check(level):
         faults.append("spillages and people are for timer levels (a move-count level removes them)")
     if len(level.cells("T")) != 1:
         faults.append("needs exactly one T")
+    if level.till_picker and not level.cells("t"):
+        faults.append("a till picker needs at least one t to open")
     if not 1 <= len(level.cells("ABC")) <= 5:
         faults.append("needs one to five items")
     return faults
@@ -381,6 +398,10 @@ class MapWriter:
             self.object_layer("SwingingAisles", aisles)
         if level.npcs:
             self.object_layer("NPCs", [self.npc(person) for person in level.npcs])
+        if level.till_picker:
+            self.object_layer("TillPicker", [self.obj("Candidate", "Candidate till",
+                                                      *cell_point(x, y), [])
+                                             for (x, y) in level.cells("t")])
 
     def npc(self, person):
         kind = person.get("type", "Shopper")

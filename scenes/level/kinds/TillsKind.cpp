@@ -89,10 +89,14 @@ void BuildTill(LevelBuild& build, engine::GameObject& manager, const LevelTillPl
     sign.GetTransform().SetPosition(placement.signPosition);
     engine::Animator& animator =
         LevelTemplates::AddAnimatedSprite(sign, content.SpriteTableAt(content.TillSprites()));
+    // The till picker closes and opens tills while the level is frozen: the
+    // signs turn on real time so the player sees it happen.
+    animator.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
     auto& till = object.AddComponent<S::Checkouts::Till>();
     till.animator = &animator;
     till.audioManager = parts.audioManager;
     till.tillManager = parts.tillsManager;
+    parts.tills.push_back(&till);
     if (placement.first) {
         parts.tillsManager->till1 = &till;
     }

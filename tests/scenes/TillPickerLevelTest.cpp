@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "level/GameState/GameStateEnum.h"
+#include "level/RandomPicker/TillRandomPicker.h"
+#include "tests/scenes/LevelScenario.h"
+
+namespace {
+
+using Assets::Scripts::GameState::GameStateEnum;
+using Assets::Scripts::RandomPickers::TillRandomPicker;
+using D = Assets::Scripts::InputDetection::InputDirection;
+using scenestest::LevelScenario;
+
+// A seed under which the run's first draw below `count` is `wanted`.
+uint32_t SeedDrawing(int wanted, int count) {
+    for (uint32_t seed = 1;; ++seed) {
+        engine::Random random(seed);
+        if (random.Range(0, count) == wanted) {
+            return seed;
+        }
+    }
+}
+
+}  // namespace
+
+// The level checker cannot follow the draw, so this proves the till picker's
+// level winnable whichever till the show opens: the route to the first till,
+// then the route from there to the till drawn.
+TEST(TillPickerLevel, TimerLevel6IsWonAtEveryTillTheShowCanOpen) {
+    const std::vector<std::vector<D>> routes = {
+        {D::NE, D::NW, D::SW, D::NW, D::NE, D::SE, D::SW},  // the west till
+        {D::NE, D::SE, D::SW},                              // the east till
+    };
+    for (size_t winner = 0; winner < routes.size(); ++winner) {
+        SCOPED_TRACE(winner);
+        LevelScenario level("TimerLevel6");
+        ASSERT_TRUE(level.WaitUntilReady());
+        level.Swipes({D::SE, D::NE, D::NW, D::SW, D::SE});
+        level.Runtime().Context().random.Seed(
+            SeedDrawing(static_cast<int>(winner), static_cast<int>(routes.size())));
+        level.Swipe(D::SW);  // with every item into the first till: the show
+        auto* picker = level.Component<TillRandomPicker>();
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(picker->PlayedOnce());
+        ASSERT_EQ(picker->Winner(), picker->gameObjectsToPickFrom[winner].Get());
+        for (int i = 0; i < 1800 && level.State() != GameStateEnum::Playing; ++i) {
+            level.Frames(1);
+        }
+        ASSERT_EQ(level.State(), GameStateEnum::Playing);
+        level.Frames(30);  // the step the show froze ends at the closed till
+        level.Swipes(routes[winner]);
+        level.Frames(2);
+        EXPECT_EQ(level.State(), GameStateEnum::Win);
+    }
+}
