@@ -112,7 +112,7 @@ void BM_AnimateFortyFigures(benchmark::State& state) {
     Context context;
     Scene scene(context, "bench");
     auto controller = std::make_shared<AnimatorController>();
-    AnimationClip walk{"W_NE", {}, 0.1f, true, {{0.5f, "Step"}}};
+    AnimationClip walk{"W_NE", {}, 0.1f, true, {{0.5f, "Step"}}, {}};
     for (int i = 0; i < 4; ++i) {
         walk.frames.push_back(std::make_shared<Sprite>());
     }

@@ -62,6 +62,16 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
              o.replay = v;
              return std::string();
          }},
+        {"--fps",
+         [](CommandLineOptions& o, const std::string& v) {
+             const auto fps = ParseNumber<int32_t>(v);
+             if (!fps || *fps < 10 || *fps > 1000) {
+                 return "--fps needs a whole number of frames a second from 10 to 1000, not \"" +
+                        v + "\"";
+             }
+             o.fps = *fps;
+             return std::string();
+         }},
         {"--record",
          [](CommandLineOptions& o, const std::string& v) {
              o.record = v;
@@ -105,6 +115,7 @@ const std::map<std::string, FlagSetter>& FlagOptions() {
         {"--headless", [](CommandLineOptions& o) { o.headless = true; }},
         {"--print-progress", [](CommandLineOptions& o) { o.printProgress = true; }},
         {"--frame-stats", [](CommandLineOptions& o) { o.frameStats = true; }},
+        {"--watch", [](CommandLineOptions& o) { o.watch = true; }},
         {"--help", [](CommandLineOptions& o) { o.help = true; }},
         {"-h", [](CommandLineOptions& o) { o.help = true; }},
         {"--version", [](CommandLineOptions& o) { o.version = true; }},
@@ -118,6 +129,9 @@ std::string CheckCombination(const CommandLineOptions& o) {
     if (!o.replay.empty() && !o.headless) {
         return "--replay plays back without a window: add --headless";
     }
+    if (o.fps && o.replay.empty()) {
+        return "--fps replays at another frame rate: add --replay FILE";
+    }
     if (!o.replay.empty() && !o.record.empty()) {
         return "--replay and --record cannot be used together";
     }
@@ -126,6 +140,13 @@ std::string CheckCombination(const CommandLineOptions& o) {
     }
     if (!o.screenshot.empty() && !o.replay.empty()) {
         return "--screenshot cannot be combined with --replay";
+    }
+    if (o.watch && (!o.replay.empty() || !o.screenshot.empty() || !o.playMoves.empty())) {
+        return "--watch follows a level being edited: leave out --replay, --screenshot and "
+               "--play-moves";
+    }
+    if (o.watch && !o.sceneGiven) {
+        return "--watch needs the level to follow: add --scene NAME";
     }
     if (o.headless && o.replay.empty() && o.screenshot.empty() && !o.frames &&
         o.playMoves.empty()) {
@@ -198,11 +219,16 @@ std::string CommandLineUsage() {
            "                        as a replay\n"
            "  --headless            run without a window or sound\n"
            "  --replay FILE         (with --headless) play a replay back and print the result\n"
+           "  --fps N               (with --replay) play the replay's swipes at N frames a\n"
+           "                        second, each at its time or as soon after as the shopper\n"
+           "                        stands ready\n"
            "  --frames N            run N frames, then stop\n"
            "  --screenshot FILE     (with --frames) write the last frame to FILE as PNG\n"
            "  --play-moves LIST     play these directions (NE,SE,SW,NW), each as soon as the\n"
            "                        shopper stands ready; with --record this makes a replay\n"
            "  --seed N              seed the game's random numbers\n"
+           "  --watch               (with --scene LEVEL) rebuild the level whenever its map\n"
+           "                        file is saved; a refused save is shown, the level goes on\n"
            "  --print-progress      print the saved progress as JSON and exit\n"
            "  --frame-stats         at the end, print the CPU time of each frame's work:\n"
            "                        frames: n=<count> median=<ms> p95=<ms> max=<ms>\n"

@@ -143,6 +143,9 @@ void GameContent::ReadLevelSettings() {
     const json till = Field<json>(document, "till", json::object(), file);
     tillSprites_ = Required<std::string>(till, "sprites", file);
     tillRadius_ = Field<float>(till, "colliderRadius", tillRadius_, file);
+    const json thief = Field<json>(document, "thief", json::object(), file);
+    // Only levels with a thief need its pictures.
+    thiefSprites_ = Field<std::string>(thief, "sprites", "", file);
     soundsFile_ = Required<std::string>(document, "sounds", file);
     authoredLook_ = PrizeFromName(Required<std::string>(document, "authoredLook", file), file);
     ReadLooks(Required<std::string>(document, "looks", file));

@@ -145,6 +145,8 @@ public:
     float ItemHoverAmplitude() const { return hoverAmplitude_; }
     const std::string& TillSprites() const { return tillSprites_; }
     float TillColliderRadius() const { return tillRadius_; }
+    // The sprite table of the stealing and the fly-by thieves.
+    const std::string& ThiefSprites() const { return thiefSprites_; }
     float FieldOfView() const { return fieldOfView_; }
     engine::Vector3 Damping() const { return damping_; }
     float CameraDistance() const { return cameraDistance_; }
@@ -202,6 +204,7 @@ private:
     float hoverAmplitude_ = 0.04f;
     std::string tillSprites_;
     float tillRadius_ = 0.15f;
+    std::string thiefSprites_;
     float fieldOfView_ = 25.0f;
     engine::Vector3 damping_{1.0f, 1.0f, 1.0f};
     float cameraDistance_ = 10.0f;

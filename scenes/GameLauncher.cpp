@@ -7,7 +7,9 @@
 #include "progress/SavedData/PrintProgress.h"
 #include "scenes/HeadlessSession.h"
 #include "scenes/LevelMap.h"
+#include "scenes/MapFileWatcher.h"
 #include "scenes/ReplayRecorder.h"
+#include "scenes/ReplaySwipes.h"
 #include "scenes/SceneList.h"
 #include "scenes/SceneNames.h"
 
@@ -83,6 +85,11 @@ bool GameLauncher::CheckScene(const std::string& scene) const {
         return false;
     }
     if (!IsLevelScene(index)) {
+        if (options_.watch) {
+            std::cerr << "plenkor: --watch follows a level's map, and " << scene
+                      << " is not a level\n";
+            return false;
+        }
         if (!HasMenuSceneBuilder(index)) {
             std::cerr << "plenkor: the scene " << scene << " is not built yet\n";
             return false;
@@ -110,16 +117,24 @@ int GameLauncher::RunReplay() {
     }
     RuntimeSettings settings = SettingsFor(replay.scene);
     settings.seed = replay.seed;
+    // At another frame rate the replay's swipes are learnt first, at its own.
+    const std::vector<HeadlessSession::TimedSwipe> swipes =
+        options_.fps ? ReplaySwipes(replay, settings) : std::vector<HeadlessSession::TimedSwipe>{};
+    const float step = options_.fps ? 1.0f / static_cast<float>(*options_.fps) : replay.fixedStep;
     GameRuntime runtime(settings);
     StartUp(runtime, replay.scene);
-    HeadlessSession session(runtime, replay.scene, replay.fixedStep);
+    HeadlessSession session(runtime, replay.scene, step);
     if (!session.Loaded()) {
         std::cerr << "plenkor: the scene " << replay.scene << " could not be built\n";
         return kCannotStart;
     }
     session.MeasureFrames(Stats());
-    session.PlayReplay(replay);
-    session.RunToEnd(static_cast<int64_t>(kSecondsAfterReplay / replay.fixedStep));
+    if (options_.fps) {
+        session.PlaySwipes(swipes);
+    } else {
+        session.PlayReplay(replay);
+    }
+    session.RunToEnd(static_cast<int64_t>(kSecondsAfterReplay / step));
     // A play of the whole game may end in a menu after the player quit a level.
     return Finish(session.Result(), runtime, session.LeftLevel());
 }
@@ -139,6 +154,7 @@ int GameLauncher::RunHeadless() {
         session.Record(runtime.Settings().seed);
     }
     session.MeasureFrames(Stats());
+    const std::unique_ptr<MapFileWatcher> watcher = WatcherFor(runtime);
     if (options_.frames) {
         session.RunFrames(*options_.frames);
     } else {
@@ -149,6 +165,13 @@ int GameLauncher::RunHeadless() {
         return kCannotStart;
     }
     return Finish(session.Result(), runtime);
+}
+
+std::unique_ptr<MapFileWatcher> GameLauncher::WatcherFor(GameRuntime& runtime) const {
+    if (!options_.watch) {
+        return nullptr;
+    }
+    return std::make_unique<MapFileWatcher>(runtime, options_.scene);
 }
 
 bool GameLauncher::WriteRecording(const Replay& replay) const {
@@ -240,6 +263,7 @@ int GameLauncher::RunWindow() {
         std::cerr << "plenkor: the scene " << options_.scene << " could not be built\n";
         return kCannotStart;
     }
+    const std::unique_ptr<MapFileWatcher> watcher = WatcherFor(runtime);
     const int code = window->Run(runtime, recorder.get());
     PrintFrameStats();
     if (recorder) {

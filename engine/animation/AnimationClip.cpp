@@ -27,4 +27,28 @@ const SpritePtr* AnimationClip::FrameAt(float normalizedTime) const {
     return &frames[static_cast<size_t>(index)];
 }
 
+std::optional<Vector2> AnimationClip::PositionAt(float normalizedTime) const {
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    float t = std::max(normalizedTime, 0.0f);
+    if (loop) {
+        t -= std::floor(t);
+    }
+    if (t <= path.front().normalizedTime) {
+        return path.front().position;
+    }
+    for (size_t i = 1; i < path.size(); ++i) {
+        const AnimationPathKey& to = path[i];
+        if (t <= to.normalizedTime) {
+            const AnimationPathKey& from = path[i - 1];
+            const float span = to.normalizedTime - from.normalizedTime;
+            const float f = span > 0.0f ? (t - from.normalizedTime) / span : 1.0f;
+            return Vector2(from.position.x + (to.position.x - from.position.x) * f,
+                           from.position.y + (to.position.y - from.position.y) * f);
+        }
+    }
+    return path.back().position;
+}
+
 }  // namespace engine

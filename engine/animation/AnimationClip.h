@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Vector2.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -14,6 +16,12 @@ struct AnimationEvent {
     std::string name;
 };
 
+// Where the animated object stands, relative to its parent, at a normalised time.
+struct AnimationPathKey {
+    float normalizedTime = 0.0f;
+    Vector2 position;
+};
+
 // One animation state's pictures: frame i shows from i * frameTime to
 // (i + 1) * frameTime. A looping clip starts over after its last frame; a
 // non-looping one holds its last frame.
@@ -23,12 +31,18 @@ struct AnimationClip {
     float frameTime = 0.1f;
     bool loop = true;
     std::vector<AnimationEvent> events;
+    // Optional movement: the object's local position between these keys (in
+    // time order) follows straight lines, held before the first and after the last.
+    std::vector<AnimationPathKey> path;
 
     // Seconds of one pass; at least one millisecond, so a clip never has zero length.
     float Length() const;
     // The frame shown at a normalised time (looping wraps, non-looping clamps);
     // null without frames.
     const SpritePtr* FrameAt(float normalizedTime) const;
+    // The local position the path gives at a normalised time (looping wraps);
+    // none for a clip without a path.
+    std::optional<Vector2> PositionAt(float normalizedTime) const;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
@@ -235,6 +236,10 @@ void Animator::ShowFrame() {
         renderer->SetSprite(*frame);
     } else if (Image* image = GetImage()) {
         image->SetSprite(*frame);
+    }
+    if (const auto position = clip_->PositionAt(NormalizedTime())) {
+        Transform& transform = GetTransform();
+        transform.SetLocalPosition(Vector3(position->x, position->y, transform.LocalPosition().z));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteTableLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -116,6 +117,25 @@ AnimationClip ReadClip(const json& entry, const TableReader& reader, const Sprit
                 reader.Fail(where, "event times are normalised, 0 to 1");
             }
             clip.events.push_back({time, reader.String(event, "name", where + " event")});
+        }
+    }
+    if (reader.Has(entry, "path")) {
+        // Each key is [normalised time, x, y], the times in order.
+        for (const json& key : reader.Array(entry, "path", where)) {
+            const bool numbers =
+                key.is_array() && key.size() == 3 &&
+                std::all_of(key.begin(), key.end(), [](const json& n) {
+                    return n.is_number() && std::abs(n.get<double>()) <= TableReader::kMostValue;
+                });
+            if (!numbers) {
+                reader.Fail(where, "a path key must be [time, x, y]");
+            }
+            const float time = key[0].get<float>();
+            if (time < 0.0f || time > 1.0f ||
+                (!clip.path.empty() && time < clip.path.back().normalizedTime)) {
+                reader.Fail(where, "path times are normalised, 0 to 1, in order");
+            }
+            clip.path.push_back({time, Vector2(key[1].get<float>(), key[2].get<float>())});
         }
     }
     return clip;

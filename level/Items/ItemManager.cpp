@@ -1,17 +1,19 @@
 #include "level/Items/ItemManager.h"
 
 #include "app/Audio/AudioManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "level/Items/Item.h"
 #include "level/Items/ItemsManagerUI.h"
 #include "level/Items/SpawnItemPlaceholder.h"
+#include "level/RandomPicker/ThiefRandomPicker.h"
 #include "progress/SavedData/PrizesModelController.h"
 
 namespace Assets::Scripts::Items {
 
-// Item animators are only needed by a thief picker, which no level has yet,
-// so every placed item drops its animator.
+// Item animators are only needed by a thief picker, which shows the stolen
+// item animated while the level is frozen: there they run on real time.
 void ItemManager::Awake() {
     audioManager->LoadSound(Audio::SoundId::TillBelp);
     const SavedData::PrizesModelController prizes(*savedDataScriptableObject);
@@ -20,7 +22,7 @@ void ItemManager::Awake() {
         GetGameObject().GetComponentsInChildren<SpawnItemPlaceholder>(/*includeInactive=*/true);
     totalItems_ = static_cast<int32_t>(placeholders.size());
     itemsSpawned_.clear();
-    const bool destroyAnimator = true;
+    const bool destroyAnimator = !thiefRandomPicker;
     for (SpawnItemPlaceholder* placeholder : placeholders) {
         Item* item = itemFactory_.Get(GetScene(), &GetGameObject(), pack, placeholder->ItemId());
         if (item == nullptr) {
@@ -28,6 +30,9 @@ void ItemManager::Awake() {
         }
         item->GetTransform().SetPosition(placeholder->GetTransform().Position());
         item->Initialize(false, destroyAnimator);
+        if (engine::Animator* animator = item->GetAnimator()) {
+            animator->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+        }
         itemsSpawned_.emplace_back(item);
         GetScene().Destroy(placeholder->GetGameObject());
     }

@@ -18,6 +18,9 @@ class AudioManager;
 namespace Assets::Scripts::SavedData {
 class SavedDataScriptableObject;
 }
+namespace Assets::Scripts::RandomPickers {
+class ThiefRandomPicker;
+}
 
 namespace Assets::Scripts::Items {
 
@@ -41,6 +44,8 @@ public:
     // The run-long saved data: gives the item pack in use.
     engine::Required<SavedData::SavedDataScriptableObject> savedDataScriptableObject{
         *this, "savedDataScriptableObject"};
+    // Empty in a level without a thief; with one, the items keep their animators.
+    engine::Ref<RandomPickers::ThiefRandomPicker> thiefRandomPicker;
 
     // Called by the shopper when its trigger meets an object tagged "I".
     void OnItemCollected(engine::GameObject& itemGameObject);

@@ -65,6 +65,9 @@ class SpillagesManager;
 namespace SwingingAisles {
 class SwingingAislesManager;
 }
+namespace Thieves {
+class ThiefManager;
+}
 namespace ScoreObserver {
 class MoveCountScoreObserver;
 class ScoreObserverManager;
@@ -104,6 +107,7 @@ struct LevelParts {
     S::NPC::NPCManager* npcManager = nullptr;
     S::Spillages::SpillagesManager* spillagesManager = nullptr;
     S::SwingingAisles::SwingingAislesManager* swingingAislesManager = nullptr;
+    S::Thieves::ThiefManager* thiefManager = nullptr;
     // flow (made before the HUD so that the HUD can point at it)
     S::GameState::GameStateMachine* gameStateMachine = nullptr;
     S::GameState::LevelSceneData* levelSceneData = nullptr;

@@ -22,12 +22,12 @@ SpritePtr MakeSprite(const std::string& name) {
 // Frames are 0.1 s long: "Walk" loops over w0..w3, "Swing" plays s0..s4 once.
 AnimatorControllerPtr MakeController() {
     auto controller = std::make_shared<AnimatorController>();
-    AnimationClip stand{"Stand", {MakeSprite("stand")}, 0.1f, true, {}};
-    AnimationClip walk{"Walk", {}, 0.1f, true, {{0.5f, "Step"}}};
+    AnimationClip stand{"Stand", {MakeSprite("stand")}, 0.1f, true, {}, {}};
+    AnimationClip walk{"Walk", {}, 0.1f, true, {{0.5f, "Step"}}, {}};
     for (const char* name : {"w0", "w1", "w2", "w3"}) {
         walk.frames.push_back(MakeSprite(name));
     }
-    AnimationClip swing{"Swing", {}, 0.1f, false, {}};
+    AnimationClip swing{"Swing", {}, 0.1f, false, {}, {}};
     for (const char* name : {"s0", "s1", "s2", "s3", "s4"}) {
         swing.frames.push_back(MakeSprite(name));
     }
@@ -276,6 +276,38 @@ TEST_F(AnimatorTest, AnimatorsRunAfterLateUpdate) {
     Frame();
     EXPECT_EQ(Shown(), "s4");
     EXPECT_EQ(world.scene->System<AnimatorSystem>().Animators().size(), 1u);
+}
+
+// A clip with a path moves its object between the keys, holds the ends, and
+// leaves the object where it is in a state without a path.
+TEST_F(AnimatorTest, APathMovesTheObjectAlongItsKeys) {
+    auto controller = std::make_shared<AnimatorController>(*MakeController());
+    AnimationClip fly{"Fly", {MakeSprite("f0")}, 0.1f, false, {}, {}};
+    fly.frames.push_back(MakeSprite("f1"));  // 0.2 s in all
+    fly.path = {{0.0f, {-2.0f, 1.0f}}, {0.5f, {0.0f, 0.0f}}, {1.0f, {2.0f, 1.0f}}};
+    controller->AddState(std::move(fly));
+    animator->SetController(controller);
+    Transform& figure = animator->GetTransform();
+    figure.SetLocalPosition({5.0f, 5.0f, 3.0f});
+    world.scene->Activate();
+    animator->Play("Fly");
+    const struct {
+        float seconds;
+        Vector3 at;
+    } steps[] = {{0.0f, {-2.0f, 1.0f, 3.0f}},
+                 {0.05f, {-1.0f, 0.5f, 3.0f}},
+                 {0.05f, {0.0f, 0.0f, 3.0f}},
+                 {0.1f, {2.0f, 1.0f, 3.0f}},
+                 {0.5f, {2.0f, 1.0f, 3.0f}}};
+    for (const auto& step : steps) {
+        animator->Update(step.seconds);
+        EXPECT_NEAR(figure.LocalPosition().x, step.at.x, 1e-4f) << step.seconds;
+        EXPECT_NEAR(figure.LocalPosition().y, step.at.y, 1e-4f) << step.seconds;
+        EXPECT_EQ(figure.LocalPosition().z, step.at.z);
+    }
+    animator->Play("Stand");
+    animator->Update(0.1f);
+    EXPECT_EQ(figure.LocalPosition(), Vector3(2.0f, 1.0f, 3.0f));
 }
 
 }  // namespace

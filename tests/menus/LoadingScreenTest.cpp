@@ -85,8 +85,8 @@ TEST(LoadingScreen, MenusAndLevelsShowTheChosenSupermarketsPicture) {
 TEST(LoadingScreen, SlidesDownOverTheSceneAndBackUpWhenTheLoadFails) {
     DataFolder data;
     MenuRun run(data.Path());
-    run.Start("MoveCountLevel3");
-    ASSERT_TRUE(run.WinWithReplayMoves("MoveCountLevel3"));
+    run.Start("MoveCountLevel6");
+    ASSERT_TRUE(run.WinWithReplayMoves("MoveCountLevel6"));
     run.Frames(120);
     const auto screens =
         run.Scene().FindComponents<Assets::Scripts::SceneLoading::LoadingScreen>(true);
@@ -95,7 +95,7 @@ TEST(LoadingScreen, SlidesDownOverTheSceneAndBackUpWhenTheLoadFails) {
     const auto* image = panel.GetComponent<engine::Image>();
     const engine::GameObject* title = panel.Children().at(1);
     ASSERT_EQ(title->Name(), "Title");
-    // The win has moved the selected level on to MoveCountLevel4, which has no map here.
+    // The win has moved the selected level on to MoveCountLevel7, which has no map here.
     engine::GameObject* next = run.Find("Win Menu/Next Level");
     ASSERT_NE(next, nullptr);
     ASSERT_TRUE(run.Scene().System<engine::EventSystem>().ClickObject(*next));
@@ -120,7 +120,7 @@ TEST(LoadingScreen, SlidesDownOverTheSceneAndBackUpWhenTheLoadFails) {
     EXPECT_EQ(seen, expected);
     EXPECT_FALSE(titleBeforeCovered) << "the texts wait until the scene is covered";
     EXPECT_FALSE(panel.ActiveSelf()) << "gone once it slid away";
-    EXPECT_EQ(run.CurrentSceneName(), "MoveCountLevel3");
+    EXPECT_EQ(run.CurrentSceneName(), "MoveCountLevel6");
 }
 
 }  // namespace

@@ -141,6 +141,13 @@ LevelMapMaker& LevelMapMaker::WalkingNPC(const Route& route) {
     return *this;
 }
 
+LevelMapMaker& LevelMapMaker::Thief(const std::string& stealType,
+                                    const std::vector<Cell>& candidates) {
+    thiefStealType_ = stealType;
+    thiefCandidates_ = candidates;
+    return *this;
+}
+
 LevelMapMaker& LevelMapMaker::Spillage(Cell cell) {
     spillages_.push_back(cell);
     return *this;
@@ -247,6 +254,15 @@ std::string LevelMapMaker::Json() const {
                                 Property("swingDelay", "float", aisle.swingDelay)};
         aisles.push_back(object);
     }
+    json thief = json::array();
+    if (thiefStealType_) {
+        json object = CentreOf(id++, "Thief", shopper_);
+        object["properties"] = {Property("stealType", "string", *thiefStealType_)};
+        thief.push_back(object);
+        for (const Cell cell : thiefCandidates_) {
+            thief.push_back(CentreOf(id++, "Candidate", cell));
+        }
+    }
     json tracks = json::array();
     std::vector<Track> flights = tracks_;
     if (flights.empty()) {
@@ -277,6 +293,9 @@ std::string LevelMapMaker::Json() const {
     }
     if (!aisles.empty()) {
         layers.push_back(ObjectLayer(layerId++, "SwingingAisles", aisles));
+    }
+    if (!thief.empty()) {
+        layers.push_back(ObjectLayer(layerId++, "Thief", thief));
     }
     if (tillPickerLayer_) {
         json candidates = json::array();

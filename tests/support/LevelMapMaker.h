@@ -46,6 +46,10 @@ public:
     // A swinging aisle ("SwingingAisles" layer); type as the map writes it.
     LevelMapMaker& SwingingAisle(Cell cell, const std::string& type = "SwingAbove",
                                  float initialDelay = 0.0f, float swingDelay = 4.0f);
+    // A thief ("Thief" layer) with its steal type as the map writes it and the
+    // cells where the item it steals may land; cells off the rectangle are allowed
+    // so that faults can be made.
+    LevelMapMaker& Thief(const std::string& stealType, const std::vector<Cell>& candidates);
     // A person standing on a cell ("NPCs" layer); type and facing as the map writes them.
     LevelMapMaker& StandingNPC(Cell cell, const std::string& type = "Shopper",
                                const std::string& direction = "SW", bool animate = true,
@@ -117,6 +121,8 @@ private:
     std::vector<Cell> spillages_;
     std::vector<Aisle> aisles_;
     std::vector<Track> tracks_;
+    std::optional<std::string> thiefStealType_;
+    std::vector<Cell> thiefCandidates_;
     int threeStarMinutes_ = 0;
     int threeStarSeconds_ = 30;
     int secondsBetweenRatings_ = 10;

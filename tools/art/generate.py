@@ -6,6 +6,7 @@ sound files with their table. Deterministic: the same sources give byte-identica
     python3 tools/art/generate.py art        # only the pictures and tables
     python3 tools/art/generate.py sound      # only the sounds
     python3 tools/art/generate.py icon       # only the desktop icon (dist/icons)
+    python3 tools/art/generate.py sheet      # only the prizes' contact sheet (docs/prizes.svg)
 
 Each output folder is owned by this program and cleared before it is written again.
 """
@@ -141,8 +142,12 @@ class SpriteSet:
         self.sprites.append(entry)
         self.files[name + ".svg"] = svg.text()
 
-    def animate(self, name, frames, frame_time, loop):
-        self.animations.append({"name": name, "frames": frames, "frameTime": frame_time, "loop": loop})
+    def animate(self, name, frames, frame_time, loop, path=None):
+        """path: optional [time 0..1, x, y] keys of the animated object's local position."""
+        entry = {"name": name, "frames": frames, "frameTime": frame_time, "loop": loop}
+        if path is not None:
+            entry["path"] = [[round(t, 4), round(x, 4), round(y, 4)] for t, x, y in path]
+        self.animations.append(entry)
 
     def write(self):
         folder = os.path.join(CONTENT, "sprites", self.name)
@@ -276,15 +281,28 @@ def thief_set():
         beat[facing] = [up, mid, down, mid]
         beat[facing + "grab"] = grab
     flap = 0.07
-    s.animate("Idle", beat["SW"], 0.1, True)
+    # Paths are in world units around the spot next to the shopper (a cell is 1 wide): a
+    # fly-by swoops down past the shopper's head and up again; a thief comes down, holds
+    # still for the grab (the four grab frames) and climbs away the way it faces.
+    still = [(0.0, 0.0, 0.0)]
+    far, high = 2.5, 1.0
+    grab_from, grab_to = 12 / 28, 16 / 28
+    def swoop(sign):
+        return [(0.0, -sign * far, high), (0.5, 0.0, 0.0), (1.0, sign * far, high)]
+    def steal(sign):
+        return [(0.0, sign * far, high), (grab_from, 0.0, 0.0), (grab_to, 0.0, -0.05),
+                (1.0, sign * far, high * 1.2)]
+    s.animate("Idle", beat["SW"], 0.1, True, still)
     # a thief from the east flies west (faces SW) to the shopper, snatches, and turns back
-    s.animate("Steal From East", beat["SW"] * 3 + [beat["SWgrab"]] * 4 + beat["SE"] * 3, flap, False)
-    s.animate("Steal From West", beat["SE"] * 3 + [beat["SEgrab"]] * 4 + beat["SW"] * 3, flap, False)
-    s.animate("Fly SW To SE", beat["SE"] * 5, flap, False)
-    s.animate("Fly SE To SW", beat["SW"] * 5, flap, False)
-    s.animate("Hover", beat["SW"], 0.12, True)
-    s.animate("Flap SE", beat["SE"], flap, True)
-    s.animate("Flap SW", beat["SW"], flap, True)
+    s.animate("Steal From East", beat["SW"] * 3 + [beat["SWgrab"]] * 4 + beat["SE"] * 3, flap, False,
+              steal(1))
+    s.animate("Steal From West", beat["SE"] * 3 + [beat["SEgrab"]] * 4 + beat["SW"] * 3, flap, False,
+              steal(-1))
+    s.animate("Fly SW To SE", beat["SE"] * 5, flap, False, swoop(1))
+    s.animate("Fly SE To SW", beat["SW"] * 5, flap, False, swoop(-1))
+    s.animate("Hover", beat["SW"], 0.12, True, still)
+    s.animate("Flap SE", beat["SE"], flap, True, still)
+    s.animate("Flap SW", beat["SW"], flap, True, still)
     return s
 
 
@@ -340,6 +358,11 @@ def main(argv):
         import appicon
 
         appicon.generate(os.path.join(ROOT, "dist", "icons", "hicolor"))
+    if what in ("all", "art", "sheet"):
+        # drawn from the written pictures, so after them
+        import contact_sheet
+
+        contact_sheet.main([])
 
 
 if __name__ == "__main__":

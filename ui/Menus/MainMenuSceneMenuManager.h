@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "actors/MainMenu/MainMenuPreview.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Required.h"
@@ -51,6 +52,9 @@ public:
     // The rate prompt, made under the menus' own object (below the tab bar).
     engine::Prefab rateGameMenuPrefab;
     engine::Ref<engine::GameObject> menuScreens;
+    // The live supermarket behind the menus, when there is one: a prize is
+    // shown off only once its tour has started.
+    engine::Ref<MainMenu::MainMenuPreview> mainMenuPreview;
 
     void SetShowBackground(bool value);
     void OpenPrivacyPolicyMenu();

@@ -119,7 +119,7 @@ void ReadRoute(const engine::TiledObject& object, const std::string& where,
         const MapTile tile = TileAt(reading, object.Position() + object.points[i]);
         if (!reading.IsWalkable(tile)) {
             reading.Fault(where + ": waypoint " + std::to_string(i + 1) +
-                          " lies off the walkable path");
+                          " lies off the walkable path" + LevelMapReading::At(tile));
         }
         tiles.push_back(tile);
         npc.waypoints.push_back({LevelMapReading::StandingPoint(tile), waits[i]});
@@ -128,7 +128,8 @@ void ReadRoute(const engine::TiledObject& object, const std::string& where,
     for (size_t i = 0; i < legs; ++i) {
         if (!LegStaysOnThePath(reading, tiles[i], tiles[(i + 1) % tiles.size()])) {
             reading.Fault(where + ": the route from waypoint " + std::to_string(i + 1) +
-                          " leaves the path (legs run along one row or column of walkable cells)");
+                          " leaves the path" + LevelMapReading::At(tiles[i]) +
+                          " (legs run along one row or column of walkable cells)");
         }
     }
     for (const float w : waits) {
@@ -162,7 +163,7 @@ void ReadNPC(const engine::TiledObject& object, LevelMapReading& reading,
     }
     const MapTile tile = reading.TileOf(object);
     if (!reading.IsWalkable(tile)) {
-        reading.Fault(where + " lies off the walkable path");
+        reading.Fault(where + " lies off the walkable path" + LevelMapReading::At(tile));
     }
     npc.position = LevelMapReading::StandingPoint(tile);
     const std::string direction = object.properties.GetString("direction", "SW");
@@ -182,6 +183,8 @@ void Read(const engine::TiledLayer& layer, LevelMapReading& reading) {
         ReadNPC(object, reading, npcs);
     }
 }
+
+}  // namespace
 
 engine::Prefab PersonTemplate(GameRuntime& runtime, const std::string& sprites) {
     const engine::SpriteTable* table = &runtime.Content().SpriteTableAt(sprites);
@@ -208,8 +211,18 @@ engine::Prefab PersonTemplate(GameRuntime& runtime, const std::string& sprites) 
         });
 }
 
-void AddPlaceholder(engine::Scene& scene, engine::GameObject& manager, const LevelNPCPlacement& npc,
-                    size_t n) {
+Assets::Scripts::NPC::NPCPrefabConfig NPCTemplates(GameRuntime& runtime) {
+    Assets::Scripts::NPC::NPCPrefabConfig config;
+    for (const NPCPackConfig& pack : runtime.Content().NPCPacks()) {
+        config.Prefabs.push_back({pack.pack, PersonTemplate(runtime, pack.securityGuard),
+                                  PersonTemplate(runtime, pack.shopAssistant),
+                                  PersonTemplate(runtime, pack.shopper)});
+    }
+    return config;
+}
+
+void AddNPCPlaceholder(engine::Scene& scene, engine::GameObject& manager,
+                       const LevelNPCPlacement& npc, size_t n) {
     engine::GameObject& object =
         scene.CreateGameObject("NPC Placeholder " + std::to_string(n + 1), &manager);
     object.GetTransform().SetPosition(npc.position);
@@ -235,21 +248,18 @@ void AddPlaceholder(engine::Scene& scene, engine::GameObject& manager, const Lev
     }
 }
 
+namespace {
+
 // The manager replaces the placeholders when it wakes; a move-count level
 // destroys it, people and all.
 void Build(LevelBuild& build) {
     engine::GameObject& object = build.scene.CreateGameObject("NPCs");
     auto& manager = object.AddComponent<S::NPC::NPCManager>();
     manager.savedDataScriptableObject = build.runtime.SavedData();
-    for (const NPCPackConfig& pack : build.runtime.Content().NPCPacks()) {
-        manager.NPCPrefabConfig.Prefabs.push_back(
-            {pack.pack, PersonTemplate(build.runtime, pack.securityGuard),
-             PersonTemplate(build.runtime, pack.shopAssistant),
-             PersonTemplate(build.runtime, pack.shopper)});
-    }
+    manager.NPCPrefabConfig = NPCTemplates(build.runtime);
     const auto& npcs = build.map.Objects<LevelNPCPlacement>();
     for (size_t i = 0; i < npcs.size(); ++i) {
-        AddPlaceholder(build.scene, object, npcs[i], i);
+        AddNPCPlaceholder(build.scene, object, npcs[i], i);
     }
     build.parts.npcManager = &manager;
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Vector3.h"
+#include "level/Thieves/ThiefStealType.h"
+#include "scenes/level/MapObjectKind.h"
+
+namespace scenes {
+
+// The level's thief: how it picks its moment, and the cells where the item it
+// steals may land again (the standing points of path cells, in layer order).
+struct LevelThiefPlacement {
+    Assets::Scripts::Thieves::ThiefStealType stealType =
+        Assets::Scripts::Thieves::ThiefStealType::Steal2ndCollectedItem;
+    std::vector<engine::Vector3> candidates;
+};
+
+MapObjectKind ThievesKind();
+
+}  // namespace scenes

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "level/GameState/GameStateEnum.h"
+#include "level/Items/Item.h"
+#include "level/RandomPicker/ThiefRandomPicker.h"
+#include "tests/scenes/LevelScenario.h"
+
+namespace {
+
+using Assets::Scripts::GameState::GameStateEnum;
+using Assets::Scripts::RandomPickers::ThiefRandomPicker;
+using D = Assets::Scripts::InputDetection::InputDirection;
+using scenestest::LevelScenario;
+
+// A seed under which the run's first draw below `count` is `wanted`.
+uint32_t SeedDrawing(int wanted, int count) {
+    for (uint32_t seed = 1;; ++seed) {
+        engine::Random random(seed);
+        if (random.Range(0, count) == wanted) {
+            return seed;
+        }
+    }
+}
+
+}  // namespace
+
+// The level checker plays as if nothing were stolen, so this proves the
+// thief's level winnable wherever the stolen item lands: up to the theft in
+// the far corner, then the route that picks the item up again on the way.
+TEST(ThiefLevel, TimerLevel8IsWonWhereverTheStolenItemLands) {
+    const std::vector<std::vector<D>> routes = {
+        {D::SW, D::SE, D::NE, D::SW, D::NW},  // back to the far east corner
+        {D::SW, D::SE, D::SW, D::NW},         // down the west aisle
+    };
+    for (size_t winner = 0; winner < routes.size(); ++winner) {
+        SCOPED_TRACE(winner);
+        LevelScenario level("TimerLevel8");
+        ASSERT_TRUE(level.WaitUntilReady());
+        level.Swipe(D::NE);  // past the first item: a fly-by
+        level.Runtime().Context().random.Seed(
+            SeedDrawing(static_cast<int>(winner), static_cast<int>(routes.size())));
+        level.Swipe(D::NW);  // onto the second item in the corner: the theft
+        auto* picker = level.Component<ThiefRandomPicker>();
+        ASSERT_NE(picker, nullptr);
+        for (int i = 0; i < 1800 && level.State() != GameStateEnum::Playing; ++i) {
+            level.Frames(1);
+        }
+        ASSERT_EQ(level.State(), GameStateEnum::Playing);
+        ASSERT_EQ(picker->Winner(), picker->gameObjectsToPickFrom[winner].Get());
+        ASSERT_NE(picker->StolenItem(), nullptr);
+        EXPECT_TRUE(picker->StolenItem()->GetGameObject().ActiveSelf());
+        level.Frames(30);
+        level.Swipes(routes[winner]);
+        level.Frames(2);
+        EXPECT_EQ(level.State(), GameStateEnum::Win);
+    }
+}
