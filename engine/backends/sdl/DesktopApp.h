@@ -79,6 +79,7 @@ public:
     std::string NextScreenshotPath() const;
 
 private:
+    void PresentPainted();
     void InputStep();
     void RenderStep(Scene& scene);
     void Present();
