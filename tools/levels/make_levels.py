@@ -336,6 +336,8 @@ def run_checker(checker, paths):
             measured[level]["fastest"] = float(line.split("fastest=")[1].split("s")[0])
         elif level and " walk" in line and "note:" in line:
             measured[level]["walkers"] = True
+        elif level and "is not modelled" in line and "note:" in line:
+            measured[level]["unmodelled"] = True
     return result.returncode == 0, measured
 
 
@@ -367,6 +369,10 @@ def hazards_of(level):
             plural = what.replace("person", "people") if count > 1 else what
             parts.append("%d %s" % (count, plural if what.startswith("person") else
                                     what + ("s" if count > 1 else "")))
+    if level.till_picker:
+        parts.append("till picker")
+    if level.thief:
+        parts.append("thief")
     text = ", ".join(parts) or "none"
     if level.mode == "MoveCount" and (level.cells("~") or level.npcs):
         text += " (people and puddles removed by the mode)"
@@ -389,6 +395,8 @@ def table_rows(levels, measured):
             if m.get("walkers"):
                 fastest = "at least " + fastest + " (walkers left out; replay %s)" % m.get(
                     "replay", "?")
+            elif m.get("unmodelled"):
+                fastest += " (as if nothing were drawn or stolen; replay %s)" % m.get("replay", "?")
         else:
             stars = "%d / %d / %d moves" % (level.stars["threeStarCount"],
                                             level.stars["twoStarCount"],
@@ -414,7 +422,7 @@ def write_table(levels, measured, plenkor):
     """Rewrites the level table of the README between its two marker lines; the fastest time of
     a level with people walking is the checker's bound beside its replay's time."""
     for name, m in measured.items():
-        if m.get("walkers"):
+        if m.get("walkers") or m.get("unmodelled"):
             m["replay"] = replay_time(plenkor, name)
     path = os.path.join(LEVELS, "README.md")
     with open(path, encoding="utf-8") as f:
