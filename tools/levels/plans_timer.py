@@ -315,27 +315,26 @@ def timer_levels(Level):
                     walk("Security_Guard", [(12, 5), (12, 10)], speed=1.2, wait=0.5),
                     walk("Shopper", [(6, 3), (16, 3)], speed=1.2, wait=1.5),
                     walk("Shop_Assistant", [(1, 1), (16, 1)], speed=0.8, wait=0.5)]),
-        # Three aisle ends and two walkers; the till picker closes the first till on you.
+        # Wet floor and two walkers; the till picker closes the first till on you.
         timer("TimerLevel27", """
 ###############
 #.............#
-#.====...====.#
-#.............#
-#.====.===....#
-#.....=...b...#
-#...====...==.#
-#.......=.....#
-#A==...===.==.#
-#..=a=......C.#
-#.===..S===...#
-#............=#
-#....B.....a..#
-#kktA..kkT.kkt#
-###############""", 45, 15,
-              aisles=[(0.5, 3.0), (0.0, 3.0), (1.5, 2.5)],
+#.==....==..=.#
+#.=..=.......=#
+#.====..====~.#
+#....=..=.....#
+#.==.====..==.#
+#.=...........#
+#.==.====.==..#
+#=.......C...A#
+#..===.==..==.#
+#...=..A....~.#
+#.......B.....#
+#.kkt.kkT~kktS#
+###############""", 50, 15,
               till_picker=True,
-              npcs=[walk("Shopper", [(5, 10), (5, 13)], speed=0.7, wait=0.5),
-                    walk("Shop_Assistant", [(1, 5), (5, 5)], speed=0.6, wait=1.0)]),
+              npcs=[walk("Shopper", [(10, 9), (10, 12)], speed=0.7, wait=0.5),
+                    walk("Shop_Assistant", [(6, 9), (6, 12)], speed=0.8, wait=1.5)]),
         # Standing crowds, wet floor and a thief who may strike at any item.
         timer("TimerLevel28", """
 #################
@@ -353,9 +352,9 @@ def timer_levels(Level):
 #kkT......Akkt.B#
 #################""", 95, 15,
               thief="StealRandomCollectedItem",
-              npcs=[stand("Shopper", (12, 1), "SE"),
-                    stand("Shop_Assistant", (15, 1), "SW"),
-                    stand("Security_Guard", (10, 1), "NE")]),
+              npcs=[stand("Shopper", (12, 1), "SE", animate=False),
+                    stand("Shop_Assistant", (15, 1), "SW", animate=False),
+                    stand("Security_Guard", (10, 1), "NE", animate=False)]),
         # A long route under three aisle ends with wet floor at the corners.
         timer("TimerLevel29", """
 ##################
@@ -438,25 +437,24 @@ def timer_levels(Level):
                     stand("Shop_Assistant", (5, 7), "NE"),
                     walk("Security_Guard", [(10, 7), (10, 11)], speed=1.2, wait=0.5),
                     walk("Shopper", [(1, 5), (11, 5)], speed=1.0, wait=1.5)]),
-        # The thief in a wide shop of aisle ends and puddles.
+        # The thief in a wide shop of puddles, with a crowd on the way back.
         timer("TimerLevel33", """
 ###################
+#................x#
+#.===.==S===..===.#
+#..............=..#
+#.===.====..==.==~#
+#B...=.....=......#
+#..==..====.===..~#
+#...A.............#
+#.==...==x.==..==.#
+#...A...=.x.=.....#
 #.................#
-#.==...==..====.=A#
-#................A#
-#.====.===..==.==S#
-#...=...=.~....~.x#
-#.==..==....===..x#
-#...............x.#
-#.==..==..==..==..#
-#....=......Ba...~#
-#.........a......C#
-#...kkT...kkt.kkt.#
-###################""", 50, 15,
-              aisles=[(0.0, 2.0), (1.5, 2.5)],
+#..CkkT~.kkt..kkt.#
+###################""", 65, 15,
               thief="Steal2ndCollectedItem",
-              npcs=[stand("Shopper", (8, 9), "SW"),
-                    stand("Shop_Assistant", (17, 11), "NE")]),
+              npcs=[stand("Shopper", (15, 1), "NW", animate=False),
+                    stand("Shop_Assistant", (3, 9), "SW", animate=False)]),
         # Four aisle ends to time and walkers on the long rows.
         timer("TimerLevel34", """
 ##################
@@ -477,27 +475,27 @@ def timer_levels(Level):
               aisles=[(1.5, 3.0), (1.0, 3.5), (2.0, 2.5), (0.0, 3.5)],
               npcs=[walk("Shopper", [(13, 7), (13, 13)], speed=0.6, wait=0.5),
                     walk("Shop_Assistant", [(8, 7), (8, 13)], speed=0.7, wait=0.5)]),
-        # Two wings joined at the front: aisle ends, a crowd and a drawn till.
+        # Two wings joined at the front: a crowd, wet floor and a drawn till.
         timer("TimerLevel35", """
 ####################
 #......#####.......#
-#.==...#####.===...#
-#......#####.....a.#
-#.==.=.#####.==.==.#
-#~....C#####...=...#
-#..===.#####.===.=a#
-#......B=...=.....=#
-#.==.==..====...==.#
-#~...........=.....#
-#..====.====..====.#
-#.....A....S.......#
-#..kkt..kkT.A..kkt.#
-####################""", 60, 15,
-              aisles=[(0.5, 4.0), (1.5, 4.0)],
+#.====.#####.====..#
+#....=B#####.......#
+#.====A#####.====..#
+#......#####....=..#
+#..===.#####.==..=S#
+#.......=...A......#
+#.====~..===..==.=.#
+#.................C#
+#..===..====...===.#
+#..................#
+#.kkt..~.kkT.kkt...#
+####################""", 80, 15,
               till_picker=True,
-              npcs=[stand("Shopper", (1, 2), "NW"),
-                    stand("Shop_Assistant", (1, 6), "NW"),
-                    stand("Security_Guard", (3, 9), "SE")]),
+              npcs=[stand("Shopper", (1, 2), "NE", animate=False),
+                    stand("Shop_Assistant", (1, 7), "SE", animate=False),
+                    stand("Security_Guard", (15, 1), "SW", animate=False),
+                    walk("Shopper", [(1, 5), (6, 5)], speed=1.0, wait=1.0)]),
         # Five items, three walkers and a thief who may strike at any of them.
         timer("TimerLevel36", """
 #################
