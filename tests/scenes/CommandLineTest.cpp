@@ -72,12 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"--headless", "--replay", "a", "--scene", "B"}, "leave out"},
         RefusedCase{{"--headless", "--replay", "a", "--record", "b"}, "together"},
         RefusedCase{{"--play-moves", "NE,N"}, "not \"N\""},
-        RefusedCase{{"--headless", "--replay", "a", "--fps", "9"}, "from 10 to 1000"},
-        RefusedCase{{"--headless", "--replay", "a", "--fps", "1001"}, "from 10 to 1000"},
-        RefusedCase{{"--headless", "--frames", "5", "--fps", "30"}, "add --replay"},
         RefusedCase{{"--watch"}, "--watch needs the level to follow"},
         RefusedCase{{"--watch", "--scene", "TimerLevel1", "--frames", "9", "--screenshot", "a.png"},
-                    "leave out --replay, --screenshot"}));
+                    "leave out --replay, --screenshot"},
+        RefusedCase{{"--headless", "--replay", "a", "--fps", "9"}, "from 10 to 1000"},
+        RefusedCase{{"--headless", "--replay", "a", "--fps", "1001"}, "from 10 to 1000"},
+        RefusedCase{{"--headless", "--frames", "5", "--fps", "30"}, "add --replay"}));
 
 TEST(CommandLine, HelpWinsOverEverythingElse) {
     const auto result = ParseCommandLine({"--replay", "x", "--help"});
