@@ -86,8 +86,8 @@ def timer_levels(Level):
 #kkTxkkt.#
 ##########""", 40, 15,
               thief="Steal2ndCollectedItem",
-              npcs=[stand("Shopper", (1, 11), "NW"),
-                    stand("Shop_Assistant", (8, 7), "SE")]),
+              npcs=[stand("Shopper", (1, 11), "NW", animate=False),
+                    stand("Shop_Assistant", (8, 7), "SE", animate=False)]),
         # A wide, shallow shop where aisle ends swing over wet floor.
         timer("TimerLevel14", """
 ################
@@ -178,16 +178,16 @@ def timer_levels(Level):
 #..S.=........#
 #....==.===..x#
 #..........=..#
-#x====.===.x.B#
-#.........=..~#
+#x====.===...B#
+#........x=..~#
 #.==..===..==.#
 #....C....A...#
 #........~....#
 #.....kkt..kkT#
-###############""", 60, 15,
+###############""", 50, 15,
               thief="Steal2ndCollectedItem",
-              npcs=[stand("Shopper", (1, 10), "NW"),
-                    stand("Shop_Assistant", (9, 8), "NW")]),
+              npcs=[stand("Shopper", (1, 10), "NW", animate=False),
+                    stand("Shop_Assistant", (9, 8), "NW", animate=False)]),
         # A U-shaped shop: the two wings meet at the tills, with aisle ends at every turn.
         timer("TimerLevel20", """
 #################
@@ -220,9 +220,9 @@ def timer_levels(Level):
 #.kkt.kkTCkkt#
 ##############""", 50, 15,
               till_picker=True,
-              npcs=[stand("Shopper", (8, 10), "NW"),
-                    stand("Shop_Assistant", (8, 9), "SW"),
-                    stand("Security_Guard", (10, 8), "SE")]),
+              npcs=[stand("Shopper", (8, 10), "NW", animate=False),
+                    stand("Shop_Assistant", (8, 9), "SW", animate=False),
+                    stand("Security_Guard", (10, 8), "SE", animate=False)]),
         # The thief strikes at a random item this time, in a shop of walkers and wet floor.
         timer("TimerLevel22", """
 ################
@@ -433,8 +433,8 @@ def timer_levels(Level):
 #kkt..kkT....kkt#
 #################""", 50, 15,
               till_picker=True,
-              npcs=[stand("Shopper", (1, 9), "SE"),
-                    stand("Shop_Assistant", (5, 7), "NE"),
+              npcs=[stand("Shopper", (1, 9), "SE", animate=False),
+                    stand("Shop_Assistant", (5, 7), "NE", animate=False),
                     walk("Security_Guard", [(10, 7), (10, 11)], speed=1.2, wait=0.5),
                     walk("Shopper", [(1, 5), (11, 5)], speed=1.0, wait=1.5)]),
         # The thief in a wide shop of puddles, with a crowd on the way back.
@@ -582,9 +582,9 @@ def timer_levels(Level):
 ####################""", 65, 15,
               aisles=[(1.0, 4.0), (0.0, 3.5), (1.5, 2.0)],
               thief="Steal2ndCollectedItem",
-              npcs=[stand("Shopper", (1, 7), "SW"),
-                    stand("Shop_Assistant", (18, 6), "SW"),
-                    stand("Security_Guard", (8, 9), "NW")]),
+              npcs=[stand("Shopper", (1, 7), "SW", animate=False),
+                    stand("Shop_Assistant", (18, 6), "SW", animate=False),
+                    stand("Security_Guard", (8, 9), "NW", animate=False)]),
         # The last shop: five items, every kind of trouble and no time to lose.
         timer("TimerLevel40", """
 ####################
