@@ -53,7 +53,7 @@ def timer_levels(Level):
 #...kkt..kkT#
 #############""", 20, 10,
               aisles=[(2.0, 3.0), (1.5, 4.0)],
-              npcs=[walk("Shopper", [(1, 5), (11, 5)], speed=0.9, wait=1.0)]),
+              npcs=[walk("Security_Guard", [(1, 5), (11, 5)], speed=0.9, wait=1.0)]),
         # An L-shaped shop with wet patches, and the till that opens is drawn at random.
         timer("TimerLevel12", """
 ################
@@ -100,7 +100,7 @@ def timer_levels(Level):
 #B~.kkT.Aa.kkt.#
 ################""", 30, 15,
               aisles=[(0.5, 2.5), (1.0, 3.5)]),
-        # Two shoppers stroll the aisles, and the till picker may send you to the far end.
+        # Two people stroll the aisles, and the till picker may send you to the far end.
         timer("TimerLevel15", """
 #############
 #....###...C#
