@@ -205,6 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
                                     {{D::NW, D::NE, D::SE, D::SW, D::NW},
                                      {D::SW, D::NW, D::NE, D::NW, D::SE, D::SW, D::NW},
                                      {D::NW, D::SE, D::SW, D::NW}}},
+                    RandomThiefPlan{"TimerLevel28",
+                                    4,
+                                    {D::NW, D::NE, D::SE, D::SW, D::SE, D::NW, D::NE},
+                                    {{D::SE, D::NE, D::SW, D::NW},
+                                     {D::SW, D::NE, D::SE, D::SW, D::NW},
+                                     {D::SE, D::SW, D::NW, D::NE, D::SW}}},
                     RandomThiefPlan{
                         "TimerLevel36",
                         5,

@@ -338,23 +338,23 @@ def timer_levels(Level):
         # Standing crowds, wet floor and a thief who may strike at any item.
         timer("TimerLevel28", """
 #################
-#######x........#
-#######...====..#
 #######.........#
-#######.====..=.#
+#######.====.==x#
 #######.........#
-#C===...==..===.#
-#....=.....x.=..#
-#.====x..==..==.#
-#....S...=......#
-#.==...==..====A#
-#....~~.......~.#
-#kkT......Akkt.B#
-#################""", 95, 15,
+#######.====....#
+#######.=.......#
+#..==..==..===..#
+#.......~=......#
+#..A====...====.#
+#.=............S#
+#.==B===C.==....#
+#...x........x..#
+#.kkt..~.~AkkT..#
+#################""", 50, 15,
               thief="StealRandomCollectedItem",
-              npcs=[stand("Shopper", (12, 1), "SE", animate=False),
-                    stand("Shop_Assistant", (15, 1), "SW", animate=False),
-                    stand("Security_Guard", (10, 1), "NE", animate=False)]),
+              npcs=[stand("Shopper", (8, 8), "NW", animate=False),
+                    stand("Shop_Assistant", (8, 11), "SE", animate=False),
+                    stand("Security_Guard", (6, 12), "SW", animate=False)]),
         # A long route under three aisle ends with wet floor at the corners.
         timer("TimerLevel29", """
 ##################
