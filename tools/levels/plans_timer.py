@@ -26,7 +26,8 @@ def timer_levels(Level):
                 "loopBack": loop_back}
 
     return [
-        # Puddles on the quick way and people at the crossings: a first taste of two hazards at once.
+        # Puddles on the quick way and people at the crossings: a first taste of two hazards at
+        # once.
         timer("TimerLevel10", """
 ############
 #..........#
