@@ -22,9 +22,18 @@ struct CommandLineOptions {
     bool printProgress = false;
     // At the end, print the CPU time of the frames' work (one summary line).
     bool frameStats = false;
+    // At the end, write each frame's CPU time there, one line of milliseconds a frame.
+    std::string frameLog;
     bool help = false;
     bool version = false;
     std::optional<uint32_t> seed;
+    // The window's or the picture's size in pixels (unset: the window keeps the
+    // player's setting, pictures are 1280x720).
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+    std::optional<Size> size;
     // Directions to play, each as soon as the shopper can take it (for making replays).
     std::vector<std::string> playMoves;
 };

@@ -64,6 +64,7 @@ void LevelWorldBuilder::BuildCameras() {
         map_.Objects<LevelShopperPlacement>().front().position);
     parts_.virtualCamera = &virtualObject.AddComponent<engine::VirtualCamera>();
     parts_.virtualCamera->SetFieldOfView(content.FieldOfView());
+    parts_.virtualCamera->PlanFieldOfView(content.FieldOfView());  // the player's view
     parts_.virtualCamera->SetDamping(content.Damping());
     parts_.virtualCamera->SetCameraDistance(content.CameraDistance());
 
