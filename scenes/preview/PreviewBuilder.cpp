@@ -243,10 +243,6 @@ void PreviewBuilder::BuildTour() {
     if (tour_ == Tour::Still) {
         return;
     }
-    // The prize menus point the paused camera at a figure closer up.
-    parts_.cameraManager->VirtualCamera()->PlanFieldOfView(CloseUp().front());
-    parts_.cameraManager->VirtualCamera()->PlanFieldOfView(
-        static_cast<float>(M::ItemPackPrizesMenu::defaultViewPrizeZoom));
     engine::GameObject& object = scene_.CreateGameObject("Main Menu Preview");
     auto& preview = object.AddComponent<MM::MainMenuPreview>();
     preview.cameraManager = *parts_.cameraManager;
