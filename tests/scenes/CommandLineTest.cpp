@@ -36,6 +36,10 @@ TEST(CommandLine, ReplayAndPlayMoves) {
     ASSERT_TRUE(replay.Ok()) << replay.error;
     EXPECT_TRUE(replay.options.headless);
     EXPECT_EQ(replay.options.replay, "a.json");
+    EXPECT_FALSE(replay.options.fps);
+    auto atThirty = ParseCommandLine({"--headless", "--replay", "a.json", "--fps", "30"});
+    ASSERT_TRUE(atThirty.Ok()) << atThirty.error;
+    EXPECT_EQ(atThirty.options.fps, 30);
 
     auto moves = ParseCommandLine({"--headless", "--play-moves", "NE,SE,,NW", "--record", "r"});
     ASSERT_TRUE(moves.Ok()) << moves.error;
@@ -74,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{{"--size", "639x360"}, "not \"639x360\""},
                     RefusedCase{{"--size", "640x359"}, "--size needs WIDTHxHEIGHT"},
                     RefusedCase{{"--size", "800x600x2"}, "--size needs WIDTHxHEIGHT"},
-                    RefusedCase{{"--size", "7681x720"}, "--size needs WIDTHxHEIGHT"}));
+                    RefusedCase{{"--size", "7681x720"}, "--size needs WIDTHxHEIGHT"},
+                    RefusedCase{{"--headless", "--replay", "a", "--fps", "9"}, "from 10 to 1000"},
+                    RefusedCase{{"--headless", "--replay", "a", "--fps", "1001"},
+                                "from 10 to 1000"},
+                    RefusedCase{{"--headless", "--frames", "5", "--fps", "30"}, "add --replay"}));
 
 TEST(CommandLine, HelpWinsOverEverythingElse) {
     const auto result = ParseCommandLine({"--replay", "x", "--help"});
