@@ -1,7 +1,7 @@
 #include "engine/backends/sdl/FrameSignature.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -78,7 +78,10 @@ void FrameSignature::Mix::Add(uint64_t value) {
 }
 
 void FrameSignature::Mix::Add(float value) {
-    Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(value)));
+    // memcpy rather than std::bit_cast: the browser build's standard library lacks it.
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    Add(static_cast<uint64_t>(bits));
 }
 
 void FrameSignature::Mix::Add(std::string_view text) {
