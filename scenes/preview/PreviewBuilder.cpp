@@ -197,7 +197,9 @@ S::NPC::CharacterNPCManager& PreviewBuilder::BuildShoppers(
 void PreviewBuilder::BuildPeople() {
     const auto people = [&](const char* name, const std::vector<LevelNPCPlacement>& placements) {
         engine::GameObject& object = scene_.CreateGameObject(name);
-        KeepAhead(object, CloseUp());
+        std::vector<float> views = TourViews();
+        views.push_back(MM::MainMenuPreview::pausePreviewZoom);
+        KeepAhead(object, std::move(views));
         auto& manager = object.AddComponent<MM::PreviewNPCManager>();
         manager.savedDataScriptableObject = runtime_.SavedData();
         manager.config = NPCTemplates(runtime_);
