@@ -50,10 +50,6 @@ void KeepAhead(engine::GameObject& set, std::vector<float> fieldsOfView) {
     set.AddComponent<engine::AheadPictures>().fieldsOfView = std::move(fieldsOfView);
 }
 
-std::vector<float> CloseUp() {
-    return {MM::MainMenuPreview::pausePreviewZoom};
-}
-
 // The player's shopper as a figure: the character's sprites, no collider, no
 // sound, and one trolley per cart design on a place of its own.
 engine::Prefab CharacterFigure(GameRuntime& runtime, const std::string& sprites) {
