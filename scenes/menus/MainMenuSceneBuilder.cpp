@@ -260,7 +260,7 @@ void MainMenuSceneBuilder::BuildPrizesMainMenu() {
 void MainMenuSceneBuilder::BuildSoundAndHelpSettings(engine::GameObject& box) {
     MenuWidgets& ui = Widgets();
     engine::GameObject& volumeRow = ui.Kit().Element("Volume", box, "SettingRow", 0);
-    ui.Label("Label", volumeRow, "SettingLabel", "Volume", ui.Config().smallFontSize,
+    ui.Label("Label", volumeRow, "VolumeLabel", "Volume", ui.Config().smallFontSize,
              Align::MiddleLeft);
     engine::Slider& slider = ui.Slider("Slider", volumeRow, "SliderTrack");
     engine::Text& percent =
