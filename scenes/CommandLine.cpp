@@ -62,6 +62,16 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
              o.replay = v;
              return std::string();
          }},
+        {"--fps",
+         [](CommandLineOptions& o, const std::string& v) {
+             const auto fps = ParseNumber<int32_t>(v);
+             if (!fps || *fps < 10 || *fps > 1000) {
+                 return "--fps needs a whole number of frames a second from 10 to 1000, not \"" +
+                        v + "\"";
+             }
+             o.fps = *fps;
+             return std::string();
+         }},
         {"--record",
          [](CommandLineOptions& o, const std::string& v) {
              o.record = v;
@@ -117,6 +127,9 @@ const std::map<std::string, FlagSetter>& FlagOptions() {
 std::string CheckCombination(const CommandLineOptions& o) {
     if (!o.replay.empty() && !o.headless) {
         return "--replay plays back without a window: add --headless";
+    }
+    if (o.fps && o.replay.empty()) {
+        return "--fps replays at another frame rate: add --replay FILE";
     }
     if (!o.replay.empty() && !o.record.empty()) {
         return "--replay and --record cannot be used together";
@@ -198,6 +211,9 @@ std::string CommandLineUsage() {
            "                        as a replay\n"
            "  --headless            run without a window or sound\n"
            "  --replay FILE         (with --headless) play a replay back and print the result\n"
+           "  --fps N               (with --replay) play the replay's swipes at N frames a\n"
+           "                        second, each at its time or as soon after as the shopper\n"
+           "                        stands ready\n"
            "  --frames N            run N frames, then stop\n"
            "  --screenshot FILE     (with --frames) write the last frame to FILE as PNG\n"
            "  --play-moves LIST     play these directions (NE,SE,SW,NW), each as soon as the\n"

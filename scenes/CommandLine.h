@@ -18,6 +18,8 @@ struct CommandLineOptions {
     std::optional<int64_t> frames;
     std::string screenshot;
     std::string replay;
+    // With replay: play the replay's swipes at this many frames a second.
+    std::optional<int32_t> fps;
     std::string record;
     bool printProgress = false;
     // At the end, print the CPU time of the frames' work (one summary line).

@@ -8,6 +8,7 @@
 #include "scenes/HeadlessSession.h"
 #include "scenes/LevelMap.h"
 #include "scenes/ReplayRecorder.h"
+#include "scenes/ReplaySwipes.h"
 #include "scenes/SceneList.h"
 #include "scenes/SceneNames.h"
 
@@ -110,16 +111,24 @@ int GameLauncher::RunReplay() {
     }
     RuntimeSettings settings = SettingsFor(replay.scene);
     settings.seed = replay.seed;
+    // At another frame rate the replay's swipes are learnt first, at its own.
+    const std::vector<HeadlessSession::TimedSwipe> swipes =
+        options_.fps ? ReplaySwipes(replay, settings) : std::vector<HeadlessSession::TimedSwipe>{};
+    const float step = options_.fps ? 1.0f / static_cast<float>(*options_.fps) : replay.fixedStep;
     GameRuntime runtime(settings);
     StartUp(runtime, replay.scene);
-    HeadlessSession session(runtime, replay.scene, replay.fixedStep);
+    HeadlessSession session(runtime, replay.scene, step);
     if (!session.Loaded()) {
         std::cerr << "plenkor: the scene " << replay.scene << " could not be built\n";
         return kCannotStart;
     }
     session.MeasureFrames(Stats());
-    session.PlayReplay(replay);
-    session.RunToEnd(static_cast<int64_t>(kSecondsAfterReplay / replay.fixedStep));
+    if (options_.fps) {
+        session.PlaySwipes(swipes);
+    } else {
+        session.PlayReplay(replay);
+    }
+    session.RunToEnd(static_cast<int64_t>(kSecondsAfterReplay / step));
     return Finish(session.Result(), runtime);
 }
 

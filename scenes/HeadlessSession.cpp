@@ -48,7 +48,30 @@ void HeadlessSession::PlayReplay(const Replay& replay) {
 
 void HeadlessSession::PlayMoves(std::vector<InputDirection> moves) {
     moves_ = std::move(moves);
+    notBefore_.assign(moves_.size(), 0.0);
     nextMove_ = 0;
+}
+
+void HeadlessSession::PlaySwipes(const std::vector<TimedSwipe>& swipes) {
+    moves_.clear();
+    notBefore_.clear();
+    for (const TimedSwipe& swipe : swipes) {
+        moves_.push_back(swipe.direction);
+        notBefore_.push_back(swipe.seconds);
+    }
+    nextMove_ = 0;
+}
+
+// Whether the shopper stood ready is read before the frame: the frame's input
+// step may set it walking before this hears of the direction.
+void HeadlessSession::NoteSwipesTaken() {
+    taken_.clear();
+    takenSubscription_ = runtime_.OnInputDetected().Subscribe([this](InputDirection direction) {
+        if (readyBeforeInput_) {
+            taken_.push_back({static_cast<double>(frame_) * step_, direction});
+            readyBeforeInput_ = false;
+        }
+    });
 }
 
 void HeadlessSession::Record(uint32_t seed) {
@@ -65,7 +88,9 @@ void HeadlessSession::PressMoveIfReady() {
         keyHeld_ = false;
         return;
     }
-    if (nextMove_ < moves_.size() && watcher_->ShopperReady()) {
+    const double now = static_cast<double>(frame_) * step_;
+    if (nextMove_ < moves_.size() && watcher_->ShopperReady() &&
+        now + step_ / 2.0 >= notBefore_[nextMove_]) {
         input.PressKey(
             Assets::Scripts::InputDetection::KeyboardInputDetector::KeyFor(moves_[nextMove_]));
         keyHeld_ = true;
@@ -84,6 +109,7 @@ void HeadlessSession::Frame() {
     if (recorder_) {
         recorder_->BeginFrame();
     }
+    readyBeforeInput_ = watcher_ != nullptr && watcher_->ShopperReady();
     runtime_.Loop().Frame(step_);
     WatchCurrentScene();
     if (watcher_) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "level/InputDetection/InputDirection.h"
 #include "scenes/LevelWatcher.h"
 #include "scenes/Replay.h"
@@ -26,6 +27,14 @@ class ReplayRecorder;
 // number of frames. Frames count from the level scene's first frame.
 class HeadlessSession {
 public:
+    // A swipe the shopper took, at the scene time (seconds from the level
+    // scene's first frame) of the frame that applied it.
+    struct TimedSwipe {
+        double seconds = 0.0;
+        Assets::Scripts::InputDetection::InputDirection direction{};
+        bool operator==(const TimedSwipe&) const = default;
+    };
+
     // Loads the level now; false (and logged) when it cannot be built.
     HeadlessSession(GameRuntime& runtime, const std::string& scene, float fixedStep);
     ~HeadlessSession();
@@ -33,6 +42,14 @@ public:
     bool Loaded() const { return watcher_ != nullptr; }
     void PlayReplay(const Replay& replay);
     void PlayMoves(std::vector<Assets::Scripts::InputDetection::InputDirection> moves);
+    // Swipes played each at its time or, when the shopper is still on its way
+    // then, as soon after as it stands ready: the same play at another frame
+    // rate, where a slide may end a frame later.
+    void PlaySwipes(const std::vector<TimedSwipe>& swipes);
+    // From now on notes every swipe the shopper takes (a direction that came
+    // while it stood ready).
+    void NoteSwipesTaken();
+    const std::vector<TimedSwipe>& SwipesTaken() const { return taken_; }
     void Record(uint32_t seed);
     // Adds the CPU time of each frame from now on to `stats` (which must
     // outlive the session; nullptr stops).
@@ -70,7 +87,11 @@ private:
     int64_t replayFrames_ = 0;
     std::unique_ptr<ReplayRecorder> recorder_;
     std::vector<Assets::Scripts::InputDetection::InputDirection> moves_;
+    std::vector<double> notBefore_;  // per move: the scene time it waits for
     size_t nextMove_ = 0;
+    std::vector<TimedSwipe> taken_;
+    engine::Subscription takenSubscription_;
+    bool readyBeforeInput_ = false;
     bool keyHeld_ = false;
     engine::FrameStats* stats_ = nullptr;
 };

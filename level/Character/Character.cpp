@@ -210,15 +210,36 @@ engine::Routine Character::MoveRoutine(InputDirection direction) {
 }
 
 // The step runs as a child of the move, so stopping the move stops the step.
+// A step that ends part way through a frame hands the rest of the frame's
+// time to the next step at once, so that a slide takes the same time at any
+// frame rate (a step that waited for the next frame would lose up to a frame
+// at every cell: a quarter of the speed at 30 frames a second).
 engine::Routine Character::MoveTowards(engine::Vector3 target, float speed) {
     if (animator) {
         animator->SetSpeed(speed);
     }
-    while (GetTransform().Position() != target) {
-        GetTransform().SetPosition(engine::Vector3::MoveTowards(GetTransform().Position(), target,
-                                                                speed * GetTime().DeltaTime()));
+    while (true) {
+        const float time = FrameTimeLeft();
+        const engine::Vector3 position = GetTransform().Position();
+        const float distance = engine::Vector3::Distance(position, target);
+        if (speed * time >= distance) {
+            GetTransform().SetPosition(target);
+            timeLeft_ = speed > 0.0f ? time - distance / speed : 0.0f;
+            co_return;
+        }
+        GetTransform().SetPosition(engine::Vector3::MoveTowards(position, target, speed * time));
+        timeLeft_ = 0.0f;
         co_await engine::NextFrame{};
     }
+}
+
+float Character::FrameTimeLeft() {
+    const int64_t frame = GetTime().FrameCount();
+    if (frame != timeLeftFrame_) {
+        timeLeftFrame_ = frame;
+        timeLeft_ = GetTime().DeltaTime();
+    }
+    return timeLeft_;
 }
 
 float Character::StepSpeed(engine::Vector3 from, engine::Vector3 to) {

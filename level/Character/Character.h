@@ -118,6 +118,7 @@ protected:
 private:
     engine::Routine MoveRoutine(InputDirection direction);
     engine::Routine MoveTowards(engine::Vector3 target, float speed);
+    float FrameTimeLeft();
     float StepSpeed(engine::Vector3 from, engine::Vector3 to);
     bool IsTileAn(engine::Vector3 point, const char* tag) const;
     void PlayCrash();
@@ -131,6 +132,9 @@ private:
     bool isMoving_ = false;
     bool isUserInputEnabled_ = true;
     engine::RoutineHandle moveCoroutine_;
+    // The part of the current frame's time not yet walked (see MoveTowards).
+    int64_t timeLeftFrame_ = -1;
+    float timeLeft_ = 0.0f;
 };
 
 }  // namespace Assets::Scripts::Character

@@ -64,6 +64,12 @@ std::string LevelMapReading::Describe(const engine::TiledObject& object) {
            (object.name.empty() ? std::string() : " \"" + object.name + "\"");
 }
 
+std::string LevelMapReading::At(MapTile tile) {
+    std::string at = " at (";
+    at.append(std::to_string(tile.x)).append(", ").append(std::to_string(tile.y)).append(")");
+    return at;
+}
+
 int32_t LevelMapReading::OptionalInt(const engine::TiledProperties& p, const std::string& name,
                                      int32_t fallback, const std::string& where) {
     return Optional<int32_t>(

@@ -44,6 +44,8 @@ public:
     static engine::Vector3 StandingPoint(MapTile tile);
     // "object 12 \"name\"", for fault messages.
     static std::string Describe(const engine::TiledObject& object);
+    // " at (column, row)": where a tile lies in the map editor.
+    static std::string At(MapTile tile);
 
     // A property that is there but of the wrong type is a fault; a missing one
     // takes the fallback. `where` starts the fault message ("map ", "object 3 ").

@@ -277,7 +277,8 @@ TEST(NPCs, PeopleOffThePathOrOfNoKnownTypeAreRefused) {
     map.StandingNPC({9, 9}).StandingNPC({1, 1}, "Cashier").WalkingNPC(across).WalkingNPC(out);
     const std::string refusal = map.Refusal();
     EXPECT_NE(refusal.find("TimerLevel1.tmj"), std::string::npos) << refusal;
-    EXPECT_NE(refusal.find("\"NPC\" in \"NPCs\" lies off the walkable path"), std::string::npos)
+    EXPECT_NE(refusal.find("\"NPC\" in \"NPCs\" lies off the walkable path at (6, 6)"),
+              std::string::npos)
         << refusal;
     EXPECT_NE(refusal.find("unknown type \"Cashier\""), std::string::npos) << refusal;
     EXPECT_NE(refusal.find("the route from waypoint 1 leaves the path"), std::string::npos)

@@ -150,5 +150,7 @@ TEST(Spillages, APuddleOffThePathIsRefused) {
     EXPECT_NE(refusal.find("\"Spillage\" in \"Spillages\" lies off the walkable path"),
               std::string::npos)
         << refusal;
+    // Where, as the map editor counts tiles (column, row).
+    EXPECT_NE(refusal.find("lies off the walkable path at (8, 8)"), std::string::npos) << refusal;
     EXPECT_EQ(Puddles().Refusal(), "");
 }

@@ -249,8 +249,9 @@ TEST(SwingingAisles, AWalkingShopperIsKnockedBackOrSentOff) {
         // Above, to the right, late: the SE neighbour; walking NE along that row carries on NE.
         {"SwingAbove", 2, true, {0, 1}, InputDirection::NE, {4, 1}, 2},
         // Below, to the right, early: the SE neighbour; walking NE into it, the shopper is
-        // knocked back to the middle of the cell it has reached and stands.
-        {"SwingBelow", 1, false, {0, 1}, InputDirection::NE, {2, 1}, 1},
+        // knocked back to the middle of the cell it has reached and stands (from (1, 1) the
+        // sweep meets it past the middle between the two cells).
+        {"SwingBelow", 1, false, {1, 1}, InputDirection::NE, {2, 1}, 1},
     };
     for (const auto& c : cases) {
         TestLevel world(AisleLevel(c.start, c.type, 1.0f, 2.0f));

@@ -16,18 +16,24 @@ namespace levelcheck::testing {
 //   S  the shopper's cell         A B C  an item of that kind
 //   T  the first till             t  another till
 //   @  the shopper's cell with an item A under its feet
+//   ~  a spillage          n  a person standing still
+//   a  a swinging aisle swinging above, b below (timing from the plan)
 struct Plan {
     std::string levelId = "MoveCountLevel1";
     std::string gameMode = "MoveCount";
     std::vector<std::string> rows;
     int threeStarCount = 30;
+    int threeStarSeconds = 30;
+    float aisleInitialDelay = 0.0f;
+    float aisleSwingDelay = 4.0f;
 };
 
 inline std::optional<scenes::LevelMap> ReadPlan(const Plan& plan) {
     using Assets::Scripts::Items::ItemId;
     levelsupport::LevelMapMaker maker(plan.levelId);
     maker.Mode(plan.gameMode)
-        .MoveCounts(plan.threeStarCount, plan.threeStarCount + 1, plan.threeStarCount + 2);
+        .MoveCounts(plan.threeStarCount, plan.threeStarCount + 1, plan.threeStarCount + 2)
+        .ThreeStarTime(0, plan.threeStarSeconds, 10);
     std::vector<levelsupport::Cell> walkable;
     for (size_t row = 0; row < plan.rows.size(); ++row) {
         for (size_t column = 0; column < plan.rows[row].size(); ++column) {
@@ -47,6 +53,16 @@ inline std::optional<scenes::LevelMap> ReadPlan(const Plan& plan) {
             }
             if (c == 'T' || c == 't') {
                 maker.Till(cell, c == 'T');
+            }
+            if (c == '~') {
+                maker.Spillage(cell);
+            }
+            if (c == 'n') {
+                maker.StandingNPC(cell);
+            }
+            if (c == 'a' || c == 'b') {
+                maker.SwingingAisle(cell, c == 'a' ? "SwingAbove" : "SwingBelow",
+                                    plan.aisleInitialDelay, plan.aisleSwingDelay);
             }
         }
     }

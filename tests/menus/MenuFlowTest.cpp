@@ -183,13 +183,13 @@ TEST(MenuFlow, ALevelThatCannotBeLoadedGivesTheMenuBack) {
 TEST(MenuFlow, ANextLevelThatCannotBeLoadedGivesTheWinMenuAndTheMusicBack) {
     DataFolder data;
     MenuRun run(data.Path());
-    run.Start("MoveCountLevel3");
-    ASSERT_TRUE(run.WinWithReplayMoves("MoveCountLevel3"));
+    run.Start("MoveCountLevel6");
+    ASSERT_TRUE(run.WinWithReplayMoves("MoveCountLevel6"));
     run.Frames(120);
-    // The win has moved the selected level on to MoveCountLevel4, which has no map here.
+    // The win has moved the selected level on to MoveCountLevel7, which has no map here.
     ASSERT_TRUE(run.Click("Win Menu/Next Level"));
     run.Frames(200);
-    EXPECT_EQ(run.CurrentSceneName(), "MoveCountLevel3");
+    EXPECT_EQ(run.CurrentSceneName(), "MoveCountLevel6");
     const auto groups =
         run.Find("Win Menu")
             ->GetComponentsInChildren<Assets::Scripts::Canvas::OnClickDisableCanvasGroup>();
@@ -201,7 +201,7 @@ TEST(MenuFlow, ANextLevelThatCannotBeLoadedGivesTheWinMenuAndTheMusicBack) {
     EXPECT_NE(audio->GetLoadedSound(Assets::Scripts::Audio::SoundId::InStoreMusic), nullptr);
     EXPECT_GT(run.Runtime().Context().audio.MasterVolume(), 0.0f);
     ASSERT_TRUE(run.Click("Win Menu/Options/Replay"));
-    ASSERT_TRUE(run.RunUntilScene("MoveCountLevel3"));
+    ASSERT_TRUE(run.RunUntilScene("MoveCountLevel6"));
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ TEST(CommandLine, ReplayAndPlayMoves) {
     ASSERT_TRUE(replay.Ok()) << replay.error;
     EXPECT_TRUE(replay.options.headless);
     EXPECT_EQ(replay.options.replay, "a.json");
+    EXPECT_FALSE(replay.options.fps);
+    auto atThirty = ParseCommandLine({"--headless", "--replay", "a.json", "--fps", "30"});
+    ASSERT_TRUE(atThirty.Ok()) << atThirty.error;
+    EXPECT_EQ(atThirty.options.fps, 30);
 
     auto moves = ParseCommandLine({"--headless", "--play-moves", "NE,SE,,NW", "--record", "r"});
     ASSERT_TRUE(moves.Ok()) << moves.error;
@@ -66,7 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{{"--headless"}, "--headless needs something to do"},
                     RefusedCase{{"--headless", "--replay", "a", "--scene", "B"}, "leave out"},
                     RefusedCase{{"--headless", "--replay", "a", "--record", "b"}, "together"},
-                    RefusedCase{{"--play-moves", "NE,N"}, "not \"N\""}));
+                    RefusedCase{{"--play-moves", "NE,N"}, "not \"N\""},
+                    RefusedCase{{"--headless", "--replay", "a", "--fps", "9"}, "from 10 to 1000"},
+                    RefusedCase{{"--headless", "--replay", "a", "--fps", "1001"},
+                                "from 10 to 1000"},
+                    RefusedCase{{"--headless", "--frames", "5", "--fps", "30"}, "add --replay"}));
 
 TEST(CommandLine, HelpWinsOverEverythingElse) {
     const auto result = ParseCommandLine({"--replay", "x", "--help"});

@@ -53,11 +53,16 @@ INSTANTIATE_TEST_SUITE_P(All, ShippedLevels,
                                          ShippedLevel{"TimerLevel4", GameMode::Timer, 3, 2},
                                          ShippedLevel{"TimerLevel5", GameMode::Timer, 3, 2},
                                          ShippedLevel{"TimerLevel6", GameMode::Timer, 2, 3},
+                                         ShippedLevel{"TimerLevel7", GameMode::Timer, 3, 2},
                                          ShippedLevel{"TimerLevel8", GameMode::Timer, 3, 2},
+                                         ShippedLevel{"TimerLevel9", GameMode::Timer, 3, 2},
                                          ShippedLevel{"MoveCountLevel1", GameMode::MoveCount, 2, 1},
                                          ShippedLevel{"MoveCountLevel2", GameMode::MoveCount, 4, 2},
-                                         ShippedLevel{"MoveCountLevel3", GameMode::MoveCount, 5,
-                                                      3}),
+                                         ShippedLevel{"MoveCountLevel3", GameMode::MoveCount, 5, 3},
+                                         ShippedLevel{"MoveCountLevel4", GameMode::MoveCount, 2, 1},
+                                         ShippedLevel{"MoveCountLevel5", GameMode::MoveCount, 3, 2},
+                                         ShippedLevel{"MoveCountLevel6", GameMode::MoveCount, 3,
+                                                      2}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(LevelMap, PlacesObjectsOnStandingPointsOfTheirCells) {

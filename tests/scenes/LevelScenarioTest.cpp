@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <optional>
 
 #include "engine/app/AppServices.h"
 #include "engine/core/Context.h"
@@ -50,6 +52,7 @@ struct ShippedReplay {
     LevelId level;
     LevelId next;
     GameMode mode;
+    std::optional<PrizeId> prize = std::nullopt;  // the prize the level unlocks
 };
 
 // A first win with three stars moves the mode's three-star achievement on.
@@ -94,10 +97,10 @@ TEST_P(RecordedSolutions, WinAndAreSavedExactlyOnce) {
     // A few more seconds on the win menu write nothing more.
     scenario.Seconds(3.0f);
     EXPECT_EQ(scenario.Saves(), 1);
-    // No prize at these levels: the menu is headed by the win itself, not left blank.
+    // The menu is headed by the win itself (or by the prize), not left blank.
     const auto* menu = scenario.Component<Assets::Scripts::Menus::WinMenu>();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->titleText->GetText(), "Level complete!");
+    EXPECT_EQ(menu->titleText->GetText(), level.prize ? "Prize unlocked!" : "Level complete!");
 
     Assets::Scripts::SavedData::SavedDataScriptableObject reloaded;
     reloaded.SetRuntimeValue(SavedFile(scenario.DataDir()));
@@ -109,10 +112,12 @@ TEST_P(RecordedSolutions, WinAndAreSavedExactlyOnce) {
     EXPECT_EQ(modes.SelectedLevel(), level.next);
     EXPECT_EQ(reloaded.RuntimeValue(), scenario.Runtime().SavedData().RuntimeValue());
     ExpectFirstThreeStarWinAchievements(reloaded, level.level, level.mode);
-    // None of the first levels unlocks a prize: only the starting ones stay open.
+    // Only the starting prizes and the level's own are open.
     const Assets::Scripts::SavedData::PrizesModelController prizes(reloaded);
     EXPECT_FALSE(prizes.IsPrizeLocked(PrizeId::VuzizCharacter));
-    EXPECT_TRUE(prizes.IsPrizeLocked(PrizeId::ZerovuSupermarket));
+    EXPECT_EQ(prizes.IsPrizeLocked(PrizeId::ZerovuSupermarket),
+              level.prize != PrizeId::ZerovuSupermarket);
+    EXPECT_TRUE(prizes.IsPrizeLocked(PrizeId::ZerovuCharacter));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,12 +129,21 @@ INSTANTIATE_TEST_SUITE_P(
         ShippedReplay{"TimerLevel4", LevelId::TimerLevel4, LevelId::TimerLevel5, GameMode::Timer},
         ShippedReplay{"TimerLevel5", LevelId::TimerLevel5, LevelId::TimerLevel6, GameMode::Timer},
         ShippedReplay{"TimerLevel6", LevelId::TimerLevel6, LevelId::TimerLevel7, GameMode::Timer},
+        ShippedReplay{"TimerLevel7", LevelId::TimerLevel7, LevelId::TimerLevel8, GameMode::Timer,
+                      PrizeId::ZerovuSupermarket},
         ShippedReplay{"TimerLevel8", LevelId::TimerLevel8, LevelId::TimerLevel9, GameMode::Timer},
+        ShippedReplay{"TimerLevel9", LevelId::TimerLevel9, LevelId::TimerLevel10, GameMode::Timer},
         ShippedReplay{"MoveCountLevel1", LevelId::MoveCountLevel1, LevelId::MoveCountLevel2,
                       GameMode::MoveCount},
         ShippedReplay{"MoveCountLevel2", LevelId::MoveCountLevel2, LevelId::MoveCountLevel3,
                       GameMode::MoveCount},
         ShippedReplay{"MoveCountLevel3", LevelId::MoveCountLevel3, LevelId::MoveCountLevel4,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel4", LevelId::MoveCountLevel4, LevelId::MoveCountLevel5,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel5", LevelId::MoveCountLevel5, LevelId::MoveCountLevel6,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel6", LevelId::MoveCountLevel6, LevelId::MoveCountLevel7,
                       GameMode::MoveCount}),
     [](const auto& info) { return std::string(info.param.scene); });
 

@@ -5,7 +5,14 @@ of each level and fails when a level cannot be won or its three-star count is to
 
     python3 tools/levels/make_levels.py            # write every level, print the solutions
     python3 tools/levels/make_levels.py --check    # check the plans without touching content
+    python3 tools/levels/make_levels.py --replays TimerLevel7 ...   # (re)write those replays
     ... --checker build/dev/tools/level-check/level-check   # which checker (default: newest built)
+
+--replays writes content/levels/replays/<SceneName>.replay.json for each named level from the
+checker's best route (its plan: each swipe by frame from the first, timed so that no aisle
+sweep meets the shopper), with the first swipe at the first frame the shopper can take it that
+meets the aisles' rhythm where the checker put it; then plays it back with the game (the
+plenkor next to the checker) and fails unless it wins.
 
 A plan is a grid of characters; a row is a Tiled row (y), a column a Tiled column (x). On screen
 the grid is turned by 45 degrees: up in a plan is NE, down SW, left NW, right SE.
@@ -18,22 +25,24 @@ the grid is turned by 45 degrees: up in a plan is NE, down SW, left NW, right SE
        with `till_picker`, every t is a candidate of the till picker, in plan order)
     =  a shelf (a run along a row shows its goods to the SW, a run along a column to the SE)
     k  a till counter (runs like shelves)
-    ~  a spillage on a walkable cell (timer levels only)
+    ~  a spillage on a walkable cell (a move-count level removes it as it starts)
     a b  a swinging aisle on a path cell, swinging above (a) or below (b); the shopper stops in
        front of it. Its timing comes from the level's `aisles` list, in plan order.
     x  a floor cell where an item the thief steals may land again (a level with `thief` set)
 
 Other people (a level's `npcs` list) stand on a cell or walk a route of cells along rows and
 columns of the path; they never block the shopper and never change where a slide ends. Neither
-do spillages. An aisle's cell blocks a slide; its knock-backs depend on when the shopper passes,
-which the checker cannot know, so a level with aisles is proved by its committed replay
-(see content/levels/README.md).
+do spillages; both slow the shopper to a crawl, which the checker counts in the fastest time
+(except for people walking, whose levels are proved by their replays). An aisle's cell blocks a
+slide; the checker times the swipes so that no aisle sweep meets the shopper (see
+content/levels/README.md).
 
 The walls stand on the outer edges of the outermost floor cells: full walls (with a window every
 few cells) on the two back sides, short walls on the two front sides. The levels are plans so
 that they stay easy to re-make; designers can open and change the maps in Tiled directly.
 """
 
+import csv
 import glob
 import json
 import os
@@ -168,6 +177,41 @@ LEVEL_LIST = [
 #kkt.kkT..S#
 ############""", {"threeStarMinutes": 0, "threeStarSeconds": 25, "secondsBetweenRatings": 10},
           thief="Steal2ndCollectedItem"),
+    Level("TimerLevel7", "Timer", """
+############
+#....C....~#
+#.===..===.#
+#..........#
+#A==.====a.#
+#....~....B#
+#.===..===.#
+#..b.......#
+#kkT.kkt..S#
+############""", {"threeStarMinutes": 0, "threeStarSeconds": 35, "secondsBetweenRatings": 15},
+          aisles=[(0.5, 3.0), (1.5, 3.0)],
+          npcs=[{"type": "Shop_Assistant", "at": (9, 3), "direction": "SW"},
+                {"type": "Shopper", "route": [(2, 5), (8, 5)], "loopBack": True, "speed": 0.8,
+                 "wait": 1.0}]),
+    Level("TimerLevel9", "Timer", """
+#############
+#..........C#
+#.====.====.#
+#....a....S~#
+#.===..===A.#
+#~..........#
+#..====.===b#
+#...........#
+#.==..====..#
+#..~..bB....#
+#kkt.kkT.===#
+#############""", {"threeStarMinutes": 0, "threeStarSeconds": 40, "secondsBetweenRatings": 15},
+          aisles=[(0.0, 2.0), (1.0, 2.0), (0.5, 2.0)],
+          npcs=[{"type": "Security_Guard", "at": (8, 7), "direction": "NW"},
+                {"type": "Shopper", "at": (2, 3), "direction": "SE", "animate": False},
+                {"type": "Shop_Assistant", "route": [(2, 5), (5, 5)], "loopBack": True,
+                 "speed": 0.9, "wait": 1.0},
+                {"type": "Shopper", "route": [(6, 5), (9, 5)], "loopBack": True, "speed": 0.7,
+                 "wait": 0.5}]),
     Level("MoveCountLevel1", "MoveCount", """
 ##########
 #........#
@@ -201,6 +245,48 @@ LEVEL_LIST = [
 #......A....#
 #kkt.kkt.kkT#
 #############""", {"threeStarCount": 8, "twoStarCount": 11, "oneStarCount": 14}, phone=False),
+    Level("MoveCountLevel4", "MoveCount", """
+###########
+#S.......A#
+#.===.===.#
+#...a.....#
+#.==.===..#
+#......b..#
+#kkT..B==.#
+###########""", {"threeStarCount": 6, "twoStarCount": 8, "oneStarCount": 10}, phone=False,
+          aisles=[(0.0, 3.0), (1.0, 3.0)]),
+    Level("MoveCountLevel5", "MoveCount", """
+##########
+#.......k#
+#.=.=.=.k#
+#.=.=.=bT#
+#.=...=..#
+#...=...k#
+#...=...k#
+#.=.=.=.t#
+#.=.=.=.B#
+#C=.a.=.A#
+#.......S#
+##########""", {"threeStarCount": 9, "twoStarCount": 12, "oneStarCount": 15}, phone=False,
+          aisles=[(0.0, 2.5), (1.5, 2.5)]),
+    Level("MoveCountLevel6", "MoveCount", """
+############
+#.........k#
+#.=.=...=.k#
+#.=.=.=.=~t#
+#.=.=.=B...#
+#~=a..=...k#
+#....~=.=bk#
+#.=.=...=.T#
+#.=.=.=.=..#
+#.=.=.=.=.=#
+#.=S..=...=#
+#..C..b..A=#
+############""", {"threeStarCount": 11, "twoStarCount": 15, "oneStarCount": 19}, phone=False,
+          aisles=[(0.0, 2.0), (1.0, 2.0), (0.5, 2.0)],
+          npcs=[{"type": "Security_Guard", "at": (7, 8), "direction": "NW"},
+                {"type": "Shopper", "at": (3, 2), "direction": "SE"},
+                {"type": "Shop_Assistant", "route": [(5, 1), (5, 5)], "loopBack": True}]),
 ]
 
 
@@ -213,8 +299,6 @@ def check(level):
     faults = []
     if len(level.cells("S")) != 1:
         faults.append("needs exactly one S")
-    if level.mode == "MoveCount" and (level.cells("~") or level.npcs):
-        faults.append("spillages and people are for timer levels (a move-count level removes them)")
     if len(level.cells("T")) != 1:
         faults.append("needs exactly one T")
     if level.till_picker and not level.cells("t"):
@@ -236,19 +320,124 @@ def find_checker(argv):
 
 def run_checker(checker, paths):
     """Runs the level checker over the maps; it prints the fewest swipes of each and names
-    every level that cannot be won or whose three-star count is below them."""
+    every level that cannot be won or whose three-star count is below them. Returns whether
+    every level passed and what the checker measured: {level: {"fewest", "fastest", "walkers"}}."""
     result = subprocess.run([checker] + paths, capture_output=True, text=True)
     sys.stdout.write(result.stdout)
     sys.stdout.write(result.stderr)
-    return result.returncode == 0
+    measured, level = {}, None
+    for line in result.stdout.splitlines():
+        if not line.startswith(" ") and ": fewest=" in line:
+            level = line.split(":")[0]
+            measured[level] = {"fewest": int(line.split("fewest=")[1].split()[0])}
+        elif level and line.strip().startswith("fastest="):
+            measured[level]["fastest"] = float(line.split("fastest=")[1].split("s")[0])
+        elif level and " walk" in line and "note:" in line:
+            measured[level]["walkers"] = True
+    return result.returncode == 0, measured
 
 
-def hidden_items(level):
-    """Items on a cell that a shelf or counter stands in front of on screen (to the SW
-    or straight below): the tall scenery covers most of the picture, so the player cannot see
-    what to collect."""
-    return [(x, y) for (x, y) in level.cells("ABC")
-            if level.at(x + 1, y + 1) in "=k" or level.at(x, y + 1) in "=k"]
+# -- the level table of content/levels/README.md ---------------------------------------------
+
+TABLE_START = "<!-- level table: written by tools/levels/make_levels.py -->"
+TABLE_END = "<!-- end of level table -->"
+
+
+def level_names():
+    """The English level names of the string table."""
+    path = os.path.join(ROOT, "content", "strings", "Strings.csv")
+    with open(path, encoding="utf-8-sig", newline="") as f:
+        rows = list(csv.reader(f))
+    return {row[0]: row[1] for row in rows[1:] if len(row) > 1}
+
+
+def clock(seconds):
+    return "%d:%02d" % (seconds // 60, seconds % 60)
+
+
+def hazards_of(level):
+    parts = []
+    counts = [(len(level.cells("~")), "puddle"), (len(level.cells("ab")), "aisle"),
+              (sum(1 for p in level.npcs if "route" not in p), "person standing"),
+              (sum(1 for p in level.npcs if "route" in p), "person walking")]
+    for count, what in counts:
+        if count:
+            plural = what.replace("person", "people") if count > 1 else what
+            parts.append("%d %s" % (count, plural if what.startswith("person") else
+                                    what + ("s" if count > 1 else "")))
+    text = ", ".join(parts) or "none"
+    if level.mode == "MoveCount" and (level.cells("~") or level.npcs):
+        text += " (people and puddles removed by the mode)"
+    return text
+
+
+def table_rows(levels, measured):
+    names = level_names()
+    rows = ["| level | name | mode | size (columns x rows) | items | tills | hazards | fewest moves | "
+            "fastest time | stars (three / two / one) |",
+            "|---|---|---|---|---|---|---|---|---|---|"]
+    for level in levels:
+        m = measured.get(level.name, {})
+        if level.mode == "Timer":
+            three = level.stars.get("threeStarMinutes", 0) * 60 + level.stars.get(
+                "threeStarSeconds", 30)
+            step = level.stars.get("secondsBetweenRatings", 10)
+            stars = " / ".join(clock(three + k * step) for k in range(3))
+            fastest = "%.2f s" % m["fastest"] if "fastest" in m else "?"
+            if m.get("walkers"):
+                fastest = "at least " + fastest + " (walkers left out; replay %s)" % m.get(
+                    "replay", "?")
+        else:
+            stars = "%d / %d / %d moves" % (level.stars["threeStarCount"],
+                                            level.stars["twoStarCount"],
+                                            level.stars["oneStarCount"])
+            fastest = "-"
+        rows.append("| `%s` | %s | %s | %d x %d | %d | %d | %s | %s | %s | %s |" % (
+            level.name, names.get(level.name, "?"), "timer" if level.mode == "Timer" else
+            "move count", level.width, level.height, len(level.cells("ABC")),
+            len(level.cells("Tt")), hazards_of(level), m.get("fewest", "?"), fastest, stars))
+    return rows
+
+
+def replay_time(plenkor, name):
+    """The time of the level's committed replay, as the game plays it."""
+    path = os.path.join(LEVELS, "replays", name + ".replay.json")
+    played = subprocess.run([plenkor, "--headless", "--replay", path], capture_output=True,
+                            text=True)
+    line = played.stdout.strip().splitlines()[-1] if played.stdout.strip() else ""
+    return line.split("time=")[1].split()[0] + " s" if "time=" in line else "?"
+
+
+def write_table(levels, measured, plenkor):
+    """Rewrites the level table of the README between its two marker lines; the fastest time of
+    a level with people walking is the checker's bound beside its replay's time."""
+    for name, m in measured.items():
+        if m.get("walkers"):
+            m["replay"] = replay_time(plenkor, name)
+    path = os.path.join(LEVELS, "README.md")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    if TABLE_START not in text or TABLE_END not in text:
+        print("make_levels: the level table's markers are missing from %s" % path)
+        return False
+    head, rest = text.split(TABLE_START, 1)
+    tail = rest.split(TABLE_END, 1)[1]
+    table = "\n".join(table_rows(levels, measured))
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(head + TABLE_START + "\n" + table + "\n" + TABLE_END + tail)
+    return True
+
+
+def hidden_objects(level):
+    """Items and puddles on a cell that a shelf or counter stands in front of on screen (to the
+    SW or straight below): the tall scenery covers most of the picture, so the player cannot see
+    them (people and aisle ends stand taller than a shelf). Yields (what, cell)."""
+    def behind(x, y):
+        return level.at(x + 1, y + 1) in "=k" or level.at(x, y + 1) in "=k"
+    for what, chars in (("item", "ABC"), ("spillage", "~")):
+        for (x, y) in level.cells(chars):
+            if behind(x, y):
+                yield what, (x, y)
 
 
 # -- scenery -----------------------------------------------------------------------------------
@@ -504,6 +693,65 @@ def dump(document, width):
     return "\n".join(out) + "\n"
 
 
+# The game's fixed step, the default seed and screen of a recording.
+FIXED_STEP = 0.01666666753590107
+SEED = 5489
+
+
+def plenkor_next_to(checker):
+    return os.path.normpath(os.path.join(os.path.dirname(checker), "..", "..", "scenes",
+                                         "plenkor"))
+
+
+def first_free_frame(plenkor, name, move, scratch):
+    """The first frame of the level scene at which the shopper takes a swipe."""
+    path = os.path.join(scratch, name + ".first.json")
+    # The one swipe does not end the level, so the game's exit code says nothing here.
+    subprocess.run([plenkor, "--headless", "--scene", name, "--play-moves", move,
+                    "--record", path], capture_output=True, text=True)
+    with open(path, encoding="utf-8") as f:
+        recording = json.load(f)
+    return min(event["frame"] for event in recording["events"])
+
+
+def write_replay(checker, name, scratch):
+    """Writes the level's replay from the checker's plan and returns the game's result line."""
+    path = os.path.join(LEVELS, name + ".tmj")
+    plan = subprocess.run([checker, "--plan", path], capture_output=True, text=True)
+    line = next((l for l in plan.stdout.splitlines() if l.startswith("plan ")), None)
+    if line is None:
+        return None, "the checker has no route: " + plan.stderr.strip()
+    fields = dict(f.split("=", 1) for f in line.split(": ", 1)[1].split())
+    phase, cycle = int(fields["phase"]), int(fields["cycle"])
+    swipes = [(s.split("@")[0], int(s.split("@")[1])) for s in fields["swipes"].split(",")]
+    plenkor = plenkor_next_to(checker)
+    first = first_free_frame(plenkor, name, swipes[0][0], scratch)
+    # The aisles' clock counts the scene's frames: frame 0 is its first.
+    if cycle:
+        first += (phase - (first + 1)) % cycle
+    inputs = [{"frame": first + at, "direction": move} for move, at in swipes]
+    replay = {"format": "plenkor-replay", "version": 1, "scene": name, "fixedStep": FIXED_STEP,
+              "seed": SEED, "screen": [1280, 720], "frames": inputs[-1]["frame"] + 120,
+              "inputs": inputs}
+    out = os.path.join(LEVELS, "replays", name + ".replay.json")
+    with open(out, "w", encoding="utf-8", newline="\n") as f:
+        f.write(json.dumps(replay, indent=1) + "\n")
+    played = subprocess.run([plenkor, "--headless", "--replay", out], capture_output=True,
+                            text=True)
+    result = played.stdout.strip().splitlines()[-1] if played.stdout.strip() else ""
+    return result, None if "state=Win" in result else "the replay does not win: " + result
+
+
+def make_replays(checker, names):
+    ok = True
+    with tempfile.TemporaryDirectory() as scratch:
+        for name in names:
+            result, fault = write_replay(checker, name, scratch)
+            print("%s: %s" % (name, fault or result))
+            ok = ok and fault is None
+    return ok
+
+
 def main(argv):
     only_check = "--check" in argv
     checker = find_checker(argv)
@@ -511,6 +759,10 @@ def main(argv):
         print("make_levels: no level checker; build the game (bash scripts/build.sh dev) "
               "or name it with --checker PATH")
         return 2
+    if "--replays" in argv:
+        names = [a for a in argv[argv.index("--replays") + 1:] if not a.startswith("--")]
+        names = [n for n in names if n != checker]
+        return 0 if make_replays(checker, names) else 1
     ids = tile_ids()
     ok = True
     with tempfile.TemporaryDirectory() as scratch:
@@ -525,15 +777,18 @@ def main(argv):
                 ok = False
                 print("%s: %s" % (level.name, "; ".join(faults)))
                 continue
-            for cell in hidden_items(level):
-                print("%s: warning: the item at %s stands behind a shelf or counter" %
-                      (level.name, cell))
+            for what, cell in hidden_objects(level):
+                print("%s: warning: the %s at %s stands behind a shelf or counter" %
+                      (level.name, what, cell))
             path = os.path.join(folder, level.name + ".tmj")
             with open(path, "w", encoding="utf-8", newline="\n") as f:
                 f.write(dump(MapWriter(level, ids, tileset).write(), level.width))
             paths.append(path)
-        if paths and not run_checker(checker, paths):
-            ok = False
+        if paths:
+            passed, measured = run_checker(checker, paths)
+            ok = ok and passed
+            if ok and not only_check:
+                ok = write_table(LEVEL_LIST, measured, plenkor_next_to(checker))
     return 0 if ok else 1
 
 

@@ -119,7 +119,7 @@ void ReadRoute(const engine::TiledObject& object, const std::string& where,
         const MapTile tile = TileAt(reading, object.Position() + object.points[i]);
         if (!reading.IsWalkable(tile)) {
             reading.Fault(where + ": waypoint " + std::to_string(i + 1) +
-                          " lies off the walkable path");
+                          " lies off the walkable path" + LevelMapReading::At(tile));
         }
         tiles.push_back(tile);
         npc.waypoints.push_back({LevelMapReading::StandingPoint(tile), waits[i]});
@@ -128,7 +128,8 @@ void ReadRoute(const engine::TiledObject& object, const std::string& where,
     for (size_t i = 0; i < legs; ++i) {
         if (!LegStaysOnThePath(reading, tiles[i], tiles[(i + 1) % tiles.size()])) {
             reading.Fault(where + ": the route from waypoint " + std::to_string(i + 1) +
-                          " leaves the path (legs run along one row or column of walkable cells)");
+                          " leaves the path" + LevelMapReading::At(tiles[i]) +
+                          " (legs run along one row or column of walkable cells)");
         }
     }
     for (const float w : waits) {
@@ -162,7 +163,7 @@ void ReadNPC(const engine::TiledObject& object, LevelMapReading& reading,
     }
     const MapTile tile = reading.TileOf(object);
     if (!reading.IsWalkable(tile)) {
-        reading.Fault(where + " lies off the walkable path");
+        reading.Fault(where + " lies off the walkable path" + LevelMapReading::At(tile));
     }
     npc.position = LevelMapReading::StandingPoint(tile);
     const std::string direction = object.properties.GetString("direction", "SW");

@@ -29,7 +29,8 @@ void Read(const engine::TiledLayer& layer, LevelMapReading& reading) {
         const MapTile tile = reading.TileOf(object);
         if (reading.HasWalkableLayer() && !reading.IsWalkable(tile)) {
             reading.Fault(LevelMapReading::Describe(object) +
-                          " in \"Spillages\" lies off the walkable path");
+                          " in \"Spillages\" lies off the walkable path" +
+                          LevelMapReading::At(tile));
         }
         spillages.push_back({LevelMapReading::StandingPoint(tile)});
     }

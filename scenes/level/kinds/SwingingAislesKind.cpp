@@ -31,7 +31,7 @@ void Read(const engine::TiledLayer& layer, LevelMapReading& reading) {
         const std::string where = LevelMapReading::Describe(object) + " in \"SwingingAisles\"";
         const MapTile tile = reading.TileOf(object);
         if (reading.HasWalkableLayer() && !reading.IsWalkable(tile)) {
-            reading.Fault(where + " lies off the walkable path");
+            reading.Fault(where + " lies off the walkable path" + LevelMapReading::At(tile));
         }
         LevelSwingingAislePlacement aisle;
         aisle.position = LevelMapReading::StandingPoint(tile);
