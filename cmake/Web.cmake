@@ -52,13 +52,16 @@ function(plenkor_web_executable target)
     return()
   endif()
   set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+  # Chinese has its own font: the Latin one has no glyph for it.
+  set(cjkFont /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
   file(GLOB_RECURSE content CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/*)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sMINIFY_HTML=0 -lidbfs.js
     "--shell-file=${web}/shell.html"
     "--preload-file=${PROJECT_SOURCE_DIR}/content@${PLENKOR_WEB_CONTENT_DIR}"
     "--exclude-file=*.md"
-    "--preload-file=${font}@${font}")
+    "--preload-file=${font}@${font}"
+    "--preload-file=${cjkFont}@${cjkFont}")
   set_target_properties(${target} PROPERTIES SUFFIX ".html" OUTPUT_NAME index
     RUNTIME_OUTPUT_DIRECTORY ${PLENKOR_WEB_SITE_DIR}
     LINK_DEPENDS "${web}/pre.js;${web}/shell.html;${content}")

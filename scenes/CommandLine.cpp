@@ -115,6 +115,7 @@ const std::map<std::string, FlagSetter>& FlagOptions() {
         {"--headless", [](CommandLineOptions& o) { o.headless = true; }},
         {"--print-progress", [](CommandLineOptions& o) { o.printProgress = true; }},
         {"--frame-stats", [](CommandLineOptions& o) { o.frameStats = true; }},
+        {"--watch", [](CommandLineOptions& o) { o.watch = true; }},
         {"--help", [](CommandLineOptions& o) { o.help = true; }},
         {"-h", [](CommandLineOptions& o) { o.help = true; }},
         {"--version", [](CommandLineOptions& o) { o.version = true; }},
@@ -139,6 +140,13 @@ std::string CheckCombination(const CommandLineOptions& o) {
     }
     if (!o.screenshot.empty() && !o.replay.empty()) {
         return "--screenshot cannot be combined with --replay";
+    }
+    if (o.watch && (!o.replay.empty() || !o.screenshot.empty() || !o.playMoves.empty())) {
+        return "--watch follows a level being edited: leave out --replay, --screenshot and "
+               "--play-moves";
+    }
+    if (o.watch && !o.sceneGiven) {
+        return "--watch needs the level to follow: add --scene NAME";
     }
     if (o.headless && o.replay.empty() && o.screenshot.empty() && !o.frames &&
         o.playMoves.empty()) {
@@ -219,6 +227,8 @@ std::string CommandLineUsage() {
            "  --play-moves LIST     play these directions (NE,SE,SW,NW), each as soon as the\n"
            "                        shopper stands ready; with --record this makes a replay\n"
            "  --seed N              seed the game's random numbers\n"
+           "  --watch               (with --scene LEVEL) rebuild the level whenever its map\n"
+           "                        file is saved; a refused save is shown, the level goes on\n"
            "  --print-progress      print the saved progress as JSON and exit\n"
            "  --frame-stats         at the end, print the CPU time of each frame's work:\n"
            "                        frames: n=<count> median=<ms> p95=<ms> max=<ms>\n"

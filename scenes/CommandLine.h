@@ -24,6 +24,8 @@ struct CommandLineOptions {
     bool printProgress = false;
     // At the end, print the CPU time of the frames' work (one summary line).
     bool frameStats = false;
+    // Rebuild the level whenever its map file is saved (for designers).
+    bool watch = false;
     bool help = false;
     bool version = false;
     std::optional<uint32_t> seed;

@@ -7,6 +7,7 @@
 #include "progress/SavedData/PrintProgress.h"
 #include "scenes/HeadlessSession.h"
 #include "scenes/LevelMap.h"
+#include "scenes/MapFileWatcher.h"
 #include "scenes/ReplayRecorder.h"
 #include "scenes/ReplaySwipes.h"
 #include "scenes/SceneList.h"
@@ -84,6 +85,11 @@ bool GameLauncher::CheckScene(const std::string& scene) const {
         return false;
     }
     if (!IsLevelScene(index)) {
+        if (options_.watch) {
+            std::cerr << "plenkor: --watch follows a level's map, and " << scene
+                      << " is not a level\n";
+            return false;
+        }
         if (!HasMenuSceneBuilder(index)) {
             std::cerr << "plenkor: the scene " << scene << " is not built yet\n";
             return false;
@@ -147,6 +153,7 @@ int GameLauncher::RunHeadless() {
         session.Record(runtime.Settings().seed);
     }
     session.MeasureFrames(Stats());
+    const std::unique_ptr<MapFileWatcher> watcher = WatcherFor(runtime);
     if (options_.frames) {
         session.RunFrames(*options_.frames);
     } else {
@@ -157,6 +164,13 @@ int GameLauncher::RunHeadless() {
         return kCannotStart;
     }
     return Finish(session.Result(), runtime);
+}
+
+std::unique_ptr<MapFileWatcher> GameLauncher::WatcherFor(GameRuntime& runtime) const {
+    if (!options_.watch) {
+        return nullptr;
+    }
+    return std::make_unique<MapFileWatcher>(runtime, options_.scene);
 }
 
 bool GameLauncher::WriteRecording(const Replay& replay) const {
@@ -247,6 +261,7 @@ int GameLauncher::RunWindow() {
         std::cerr << "plenkor: the scene " << options_.scene << " could not be built\n";
         return kCannotStart;
     }
+    const std::unique_ptr<MapFileWatcher> watcher = WatcherFor(runtime);
     const int code = window->Run(runtime, recorder.get());
     PrintFrameStats();
     if (recorder) {

@@ -15,6 +15,7 @@
 namespace scenes {
 
 class GameRuntime;
+class MapFileWatcher;
 class ReplayRecorder;
 
 // The runs that need the SDL back end (a window, a drawn picture). They are
@@ -58,6 +59,8 @@ private:
     int RunScreenshot();
     int RunWindow();
     bool WriteRecording(const Replay& replay) const;
+    // The map watcher --watch asks for, over the runtime's loop.
+    std::unique_ptr<MapFileWatcher> WatcherFor(GameRuntime& runtime) const;
     int Finish(const LevelResult& result, const GameRuntime& runtime) const;
     static int SavedOrFailed(const GameRuntime& runtime, int code);
     // The frames' summary, when asked for; nullptr otherwise.

@@ -31,6 +31,7 @@ void FrameLoop::Frame(float realSeconds) {
     if (afterFrameStep_) {
         afterFrameStep_();
     }
+    FrameEnded.Invoke();
     inFrame_ = false;
     ++framesRun_;
     SwitchScene();

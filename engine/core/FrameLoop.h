@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 class Context;
@@ -29,6 +31,10 @@ public:
     void SetRenderStep(std::function<void(Scene&)> step) { renderStep_ = std::move(step); }
     // Runs after every frame (scene loaders poll their background work here).
     void SetAfterFrameStep(std::function<void()> step) { afterFrameStep_ = std::move(step); }
+    // Raised after each frame's work, while a scene set now still waits for
+    // the end of the frame: run-long helpers outside the scenes (a file
+    // watcher of a tool) look here.
+    Event<> FrameEnded;
 
     void Frame(float realSeconds);
     int64_t FramesRun() const { return framesRun_; }

@@ -1,6 +1,9 @@
 #include "scenes/level/UiKit.h"
 
+#include "app/Localization/LocalizeFontEvent.h"
+#include "engine/core/Context.h"
 #include "engine/core/Scene.h"
+#include "engine/localization/LocalizationService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -81,6 +84,13 @@ engine::Text& UiKit::TextElement(const std::string& name, engine::GameObject& pa
     label.SetFontSize(size);
     label.SetAlignment(alignment);
     label.SetColor(hud_.textColor);
+    // Each language draws with its own font (the Latin one has no Chinese
+    // glyphs): the selected one at once, and again whenever it changes.
+    const engine::LocalizationService& localization = scene_.GetContext().localization;
+    if (const engine::Locale* locale = localization.SelectedLocale()) {
+        label.SetFont(localization.FontFor(locale->code));
+    }
+    object.AddComponent<Assets::Scripts::Localization::LocalizeFontEvent>().BindText(label);
     return label;
 }
 

@@ -1,12 +1,14 @@
 #include "scenes/menus/SelectLanguageSceneBuilder.h"
 
 #include "app/Audio/AudioManager.h"
+#include "app/Localization/LocalizeFontEvent.h"
 #include "app/SceneLoading/SceneLoader.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "scenes/GameRuntime.h"
 #include "scenes/menus/MenuWidgets.h"
 #include "ui/Menus/LocaleButtonComponent.h"
@@ -16,6 +18,7 @@
 namespace scenes {
 
 namespace M = Assets::Scripts::Menus;
+namespace L10n = Assets::Scripts::Localization;
 
 namespace {
 
@@ -50,8 +53,12 @@ void SelectLanguageSceneBuilder::BuildMenus() {
         engine::Button& button = ui.Button(
             "Language", holder, "LanguageButton", "",
             [language, chosen] { language->SetLanguage(*chosen); }, slot);
-        ui.Plain("Name", button.GetGameObject(), "LanguageLabel", locales[i].name,
-                 ui.Config().fontSize);
+        // A language's name is written in that language, so in its own font
+        // whichever language is selected.
+        engine::Text& name = ui.Plain("Name", button.GetGameObject(), "LanguageLabel",
+                                      locales[i].name, ui.Config().fontSize);
+        name.GetGameObject().GetComponent<L10n::LocalizeFontEvent>()->SetEnabled(false);
+        name.SetFont(Runtime().Context().localization.FontFor(locales[i].code));
         locale.button = button;
         menu.languageButtons.emplace_back(&locale);
     }

@@ -17,7 +17,7 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 # The package names alone, one space around each: " libc6 libsdl2-2.0-0 ... ".
 names=" $(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}' | tr '\n' ' ')"
 for needed in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 \
-  libssl3 libstdc++6 libc6 fonts-dejavu-core; do
+  libssl3 libstdc++6 libc6 fonts-dejavu-core fonts-wqy-microhei; do
   [[ "$names" == *" $needed "* ]] || fail "Depends lacks $needed: $depends"
 done
 

@@ -33,7 +33,7 @@ public:
     // systemLanguage: what the machine reports (one the game lacks makes a
     // first start ask for the language).
     explicit MenuRun(const std::filesystem::path& dataDir,
-                     const std::string& systemLanguage = "de");
+                     const std::string& systemLanguage = "fi");
     ~MenuRun();
 
     // Starts the game at a scene and runs its first frame.

@@ -74,7 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{{"--headless", "--replay", "a", "--fps", "9"}, "from 10 to 1000"},
                     RefusedCase{{"--headless", "--replay", "a", "--fps", "1001"},
                                 "from 10 to 1000"},
-                    RefusedCase{{"--headless", "--frames", "5", "--fps", "30"}, "add --replay"}));
+                    RefusedCase{{"--headless", "--frames", "5", "--fps", "30"}, "add --replay"},
+                    RefusedCase{{"--watch"}, "--watch needs the level to follow"},
+                    RefusedCase{{"--watch", "--scene", "TimerLevel1", "--frames", "9",
+                                 "--screenshot", "a.png"},
+                                "leave out --replay, --screenshot"}));
 
 TEST(CommandLine, HelpWinsOverEverythingElse) {
     const auto result = ParseCommandLine({"--replay", "x", "--help"});

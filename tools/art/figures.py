@@ -243,13 +243,16 @@ class Cart:
     handle: str
     seat: str
     metal: str
+    # Wire colours that run round the basket instead of the basket colour (the last prize's cart).
+    rainbow: tuple = ()
 
 
 CARTS = [
     Cart("VuzizShoppingCart", "#e8554e", "#ffd45c", "#5fb8e8", "#8d93a8"),
     Cart("ZerovuShoppingCart", "#4a7fd4", "#ff7a5c", "#ffd45c", "#8d93a8"),
     Cart("VazadoShoppingCart", "#4fb477", "#ffd45c", "#f18fb5", "#8d93a8"),
-    Cart("HueShoppingCart", "#b05fd8", "#5fe0c8", "#ffd45c", "#c9a8e8"),
+    Cart("HueShoppingCart", "#8a6bd1", "#ffffff", "#ffd45c", "#c9a8e8",
+         rainbow=("#e8554e", "#f29b38", "#ffd45c", "#4fb477", "#5fb8e8", "#8a6bd1")),
 ]
 
 CART_W, CART_H = 96, 72
@@ -308,14 +311,15 @@ def draw_cart(cart, direction):
         q = [corners[k] for k in faces[name]]
         svg.poly([c(*p) for p in q], light(fill, 0.35), None, opacity=0.35)
         # wires across the face
-        for t in (0.33, 0.66):
+        bands = cart.rainbow or (fill,)
+        for n, t in enumerate((0.33, 0.66)):
             a = [q[0][i] + (q[3][i] - q[0][i]) * t for i in range(3)]
             b = [q[1][i] + (q[2][i] - q[1][i]) * t for i in range(3)]
-            svg.line(c(*a), c(*b), fill, 0.8)
-        for t in (0.25, 0.5, 0.75):
+            svg.line(c(*a), c(*b), bands[(2 * n + 1) % len(bands)], 1.1 if cart.rainbow else 0.8)
+        for n, t in enumerate((0.25, 0.5, 0.75)):
             a = [q[0][i] + (q[1][i] - q[0][i]) * t for i in range(3)]
             b = [q[3][i] + (q[2][i] - q[3][i]) * t for i in range(3)]
-            svg.line(c(*a), c(*b), fill, 0.7)
+            svg.line(c(*a), c(*b), bands[(2 * n) % len(bands)], 1.0 if cart.rainbow else 0.7)
         svg.poly([c(*p) for p in q], None, edge(fill), 1.3)
         if name == "back":
             # the folding child seat, in the cart's own colour
@@ -324,7 +328,13 @@ def draw_cart(cart, direction):
     # rim
     rim = [c(*corners[k]) for k in ("tb-", "tf-", "tf+", "tb+")]
     svg.poly(rim, None, edge(fill), 2.4)
-    svg.poly(rim, None, fill, 1.3)
+    if cart.rainbow:
+        # the rim runs through every colour from one side to the other
+        xs = [x for x, _ in rim]
+        stops = [(n / (len(cart.rainbow) - 1), col) for n, col in enumerate(cart.rainbow)]
+        svg.poly(rim, None, svg.gradient(min(xs), 0, max(xs), 0, stops), 1.6)
+    else:
+        svg.poly(rim, None, fill, 1.3)
 
     if handle_in_front:
         _handle(svg, c, cart, corners)

@@ -6,6 +6,7 @@ sound files with their table. Deterministic: the same sources give byte-identica
     python3 tools/art/generate.py art        # only the pictures and tables
     python3 tools/art/generate.py sound      # only the sounds
     python3 tools/art/generate.py icon       # only the desktop icon (dist/icons)
+    python3 tools/art/generate.py sheet      # only the prizes' contact sheet (docs/prizes.svg)
 
 Each output folder is owned by this program and cleared before it is written again.
 """
@@ -355,6 +356,11 @@ def main(argv):
         import appicon
 
         appicon.generate(os.path.join(ROOT, "dist", "icons", "hicolor"))
+    if what in ("all", "art", "sheet"):
+        # drawn from the written pictures, so after them
+        import contact_sheet
+
+        contact_sheet.main([])
 
 
 if __name__ == "__main__":

@@ -107,9 +107,8 @@ def body_of(svg_text, prefix):
     return re.sub(r'(id="|url\(#)g(\d+)', lambda m: m.group(1) + prefix + m.group(2), inner)
 
 
-def main():
-    out = sys.argv[1]
-    look = next(l for l in looks.LOOKS if len(sys.argv) < 3 or l.name == sys.argv[2])
+def shop_svg(look):
+    """The sample shop drawn with the look's tiles, as one SVG document."""
     LOOK_NAME[0] = look.name
     w, h = SAMPLE["size"]
     width, height = (w + h) * 32 + 64, (w + h) * 16 + 160
@@ -128,10 +127,15 @@ def main():
             drawn.append((1, c + r + 0.1 + bias, 1000 + n, svg, cx - px, cy - py))
     for n, (_, _, _, svg, x, y) in enumerate(sorted(drawn, key=lambda q: q[:3])):
         parts.append('<g transform="translate(%s,%s)">%s</g>' % (round(x, 2), round(y, 2), body_of(svg.text(), "t%d_" % n)))
-    doc = '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d"><rect width="100%%" height="100%%" fill="%s"/>%s</svg>' % (
-        width, height, look.background, "".join(parts))
+    return '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d"><rect width="%d" height="%d" fill="%s"/>%s</svg>' % (
+        width, height, width, height, look.background, "".join(parts))
+
+
+def main():
+    out = sys.argv[1]
+    look = next(l for l in looks.LOOKS if len(sys.argv) < 3 or l.name == sys.argv[2])
     with open(out, "w") as f:
-        f.write(doc)
+        f.write(shop_svg(look))
 
 
 if __name__ == "__main__":

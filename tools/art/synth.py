@@ -125,10 +125,37 @@ def snare(rng):
 # -- finishing ---------------------------------------------------------------------------------
 
 
-def finish(data, peak=0.85):
+# How loud the loudest second of a sound plays (the file's level times its table volume), in dB
+# below full scale: every effect alike, the music under them, so that no sound jumps out.
+EFFECT_LOUDNESS = -13.0
+MUSIC_LOUDNESS = -18.0
+CEILING = 0.95
+# A sound with sharp peaks is brought up by rounding its peaks off, at most this far (in dB).
+MAX_LIMITING = 6.0
+
+
+def loudest_second(data):
+    window = min(RATE, len(data))
+    acc = sum(v * v for v in data[:window])
+    top = acc
+    for i in range(window, len(data)):
+        acc += data[i] * data[i] - data[i - window] * data[i - window]
+        top = max(top, acc)
+    return math.sqrt(max(top, 1e-18) / window)
+
+
+def finish(data, volume, music=False):
+    """Scales a sound to its kind's loudness (its table volume taken into account), rounding off
+    the peaks that would pass the ceiling."""
+    target = 10 ** (((MUSIC_LOUDNESS if music else EFFECT_LOUDNESS) - 20 * math.log10(volume)) / 20)
     top = max(1e-9, max(abs(v) for v in data))
-    k = peak / top
-    return [math.tanh(v * k * 1.1) / math.tanh(1.1) for v in data]
+    most = CEILING * 10 ** (MAX_LIMITING / 20) / top
+    k = min(target / loudest_second(data), most)
+    out = data
+    for _ in range(3):  # rounding the peaks off takes some loudness: measure again
+        out = [CEILING * math.tanh(v * k / CEILING) for v in data]
+        k = min(k * target / loudest_second(out), most)
+    return out
 
 
 def write_wav(path, data):
@@ -436,18 +463,18 @@ SOUNDS = [
     ("Thief", thief, 0.8, False),
     ("TextMessage", text_message, 0.7, False),
     ("ItemSpawn", item_spawn, 0.8, False),
-    ("PotentialItemSpawn", potential_item_spawn, 0.6, False),
+    ("PotentialItemSpawn", potential_item_spawn, 0.8, False),
     ("Seagull", seagull, 0.6, False),
     ("TheEndSong", the_end_song, 0.6, True),
     ("PrizeUnlocked", prize_unlocked, 0.8, False),
 ]
 
 CLIPS = [
-    ("TrolleyCrash1", lambda: crash(81, 310.0), 0.7),
-    ("TrolleyCrash2", lambda: crash(82, 365.0), 0.7),
-    ("TrolleyCrash3", lambda: crash(83, 270.0), 0.7),
+    ("TrolleyCrash1", lambda: crash(81, 310.0), 1.0),
+    ("TrolleyCrash2", lambda: crash(82, 365.0), 1.0),
+    ("TrolleyCrash3", lambda: crash(83, 270.0), 1.0),
     ("PersonBump", person_bump, 0.7),
-    ("Splash", splash, 0.8),
+    ("Splash", splash, 1.0),
     ("AisleSwing", aisle_swing, 0.6),
 ]
 
@@ -458,11 +485,11 @@ def generate(folder):
     os.makedirs(os.path.join(folder, "clips"))
     table = []
     for name, make, volume, loop in SOUNDS:
-        write_wav(os.path.join(folder, name + ".wav"), finish(make(), 0.8 if loop else 0.9))
+        write_wav(os.path.join(folder, name + ".wav"), finish(make(), volume, music=loop))
         table.append({"id": name, "file": name + ".wav", "volume": volume, "loop": loop})
     clips = []
     for name, make, volume in CLIPS:
-        write_wav(os.path.join(folder, "clips", name + ".wav"), finish(make(), 0.9))
+        write_wav(os.path.join(folder, "clips", name + ".wav"), finish(make(), volume))
         clips.append({"name": name, "file": "clips/%s.wav" % name, "volume": volume})
     for path, data in ((os.path.join(folder, "sounds.json"), table), (os.path.join(folder, "clips.json"), clips)):
         with open(path, "w", encoding="utf-8", newline="\n") as f:

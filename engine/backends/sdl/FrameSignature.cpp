@@ -1,6 +1,6 @@
 #include "engine/backends/sdl/FrameSignature.h"
 
-#include <bit>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -25,7 +25,10 @@ FrameSignature FrameSignature::Of(Scene& scene, PixelSize output) {
 }
 
 void FrameSignature::Add(float value) {
-    Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(value)));
+    // memcpy rather than std::bit_cast: the browser build's standard library lacks it.
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    Add(static_cast<uint64_t>(bits));
 }
 
 void FrameSignature::Add(std::string_view text) {

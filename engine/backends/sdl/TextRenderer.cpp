@@ -89,6 +89,28 @@ const Raster* TextRenderer::Get(const std::string& text, const TextStyle& style)
     return &entry.raster;
 }
 
+std::u32string TextRenderer::MissingGlyphs(const std::string& text, const TextStyle& style) {
+    TTF_Font* font = FontFor(style);
+    std::u32string missing;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = bytes[i];
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length && i + k < text.size(); ++k) {
+            code = (code << 6) | (bytes[i + k] & 0x3F);
+        }
+        i += length;
+        if (code < 0x20 || code == 0x7F) {
+            continue;
+        }
+        if (font == nullptr || TTF_GlyphIsProvided32(font, static_cast<Uint32>(code)) == 0) {
+            missing.push_back(code);
+        }
+    }
+    return missing;
+}
+
 TTF_Font* TextRenderer::FontFor(const TextStyle& style) {
     const int pixelSize = std::clamp(style.pixelSize, 1, kLargestPixelSize);
     if (!style.fontPath.empty()) {

@@ -37,6 +37,11 @@ public:
 
     // nullptr for empty text or when no font at all can be opened.
     const Raster* Get(const std::string& text, const TextStyle& style);
+    // The characters of UTF-8 text that the style's font has no glyph for
+    // (line breaks and other control characters aside): SDL_ttf never falls
+    // back to another font, so these would be drawn as empty boxes. The whole
+    // text when no font can be opened.
+    std::u32string MissingGlyphs(const std::string& text, const TextStyle& style);
     void EndFrame();
 
 private:
