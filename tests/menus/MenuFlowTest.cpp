@@ -1,6 +1,9 @@
 // The player's roads through the menus, clicked through real scenes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "app/Audio/AudioManager.h"
 #include "engine/core/Context.h"
 #include "engine/ui/Button.h"
@@ -180,16 +183,37 @@ TEST(MenuFlow, ALevelThatCannotBeLoadedGivesTheMenuBack) {
     ASSERT_TRUE(run.RunUntilScene("TimerLevel1"));
 }
 
+// The shipped content seen through links, but without one level's map, as if
+// it had been lost from an installation.
+void LinkContentWithoutMap(const std::filesystem::path& folder, const std::string& map) {
+    const std::filesystem::path shipped = PLENKOR_DEFAULT_CONTENT_DIR;
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        if (entry.path().filename() != "levels") {
+            std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+        }
+    }
+    std::filesystem::create_directory(folder / "levels");
+    for (const auto& entry : std::filesystem::directory_iterator(shipped / "levels")) {
+        if (entry.path().filename() != map + ".tmj") {
+            std::filesystem::create_symlink(entry.path(),
+                                            folder / "levels" / entry.path().filename());
+        }
+    }
+}
+
 TEST(MenuFlow, ANextLevelThatCannotBeLoadedGivesTheWinMenuAndTheMusicBack) {
     DataFolder data;
-    MenuRun run(data.Path());
+    DataFolder content;
+    LinkContentWithoutMap(content.Path(), "MoveCountLevel7");
+    MenuRun run(data.Path(), "fi", content.Path());
     run.Start("MoveCountLevel6");
     ASSERT_TRUE(run.WinWithReplayMoves("MoveCountLevel6"));
     run.Frames(120);
-    // The win has moved the selected level on to MoveCountLevel7, which has no map here.
+    // The win has moved the selected level on to MoveCountLevel7, whose map is missing.
     ASSERT_TRUE(run.Click("Win Menu/Next Level"));
     run.Frames(200);
     EXPECT_EQ(run.CurrentSceneName(), "MoveCountLevel6");
+    ASSERT_NE(run.Find("Win Menu"), nullptr);
     const auto groups =
         run.Find("Win Menu")
             ->GetComponentsInChildren<Assets::Scripts::Canvas::OnClickDisableCanvasGroup>();

@@ -28,9 +28,10 @@ DataFolder::~DataFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-MenuRun::MenuRun(const std::filesystem::path& dataDir, const std::string& systemLanguage) {
+MenuRun::MenuRun(const std::filesystem::path& dataDir, const std::string& systemLanguage,
+                 const std::filesystem::path& contentDir) {
     scenes::RuntimeSettings settings;
-    settings.contentDir = PLENKOR_DEFAULT_CONTENT_DIR;
+    settings.contentDir = contentDir.empty() ? PLENKOR_DEFAULT_CONTENT_DIR : contentDir;
     settings.dataDir = dataDir;
     runtime_ = std::make_unique<scenes::GameRuntime>(settings);
     runtime_->Context().app.SetSystemLanguage(systemLanguage);

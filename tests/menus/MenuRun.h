@@ -32,8 +32,9 @@ public:
 
     // systemLanguage: what the machine reports (one the game lacks makes a
     // first start ask for the language).
-    explicit MenuRun(const std::filesystem::path& dataDir,
-                     const std::string& systemLanguage = "fi");
+    // The game's content comes from `contentDir`, or the shipped content if empty.
+    explicit MenuRun(const std::filesystem::path& dataDir, const std::string& systemLanguage = "fi",
+                     const std::filesystem::path& contentDir = {});
     ~MenuRun();
 
     // Starts the game at a scene and runs its first frame.

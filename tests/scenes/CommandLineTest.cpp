@@ -59,26 +59,25 @@ TEST_P(CommandLineRefuses, WithAMessageNamingTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineRefuses,
-    testing::Values(RefusedCase{{"--sceen", "X"}, "unknown option \"--sceen\""},
-                    RefusedCase{{"--scene"}, "--scene needs a value"},
-                    RefusedCase{{"--scene="}, "--scene needs a value"},
-                    RefusedCase{{"--frames", "0"}, "--frames needs a whole number"},
-                    RefusedCase{{"--frames", "12x"}, "--frames needs a whole number"},
-                    RefusedCase{{"--seed", "-1"}, "--seed needs a whole number"},
-                    RefusedCase{{"--headless=yes"}, "--headless takes no value"},
-                    RefusedCase{{"--replay", "a.json"}, "add --headless"},
-                    RefusedCase{{"--headless"}, "--headless needs something to do"},
-                    RefusedCase{{"--headless", "--replay", "a", "--scene", "B"}, "leave out"},
-                    RefusedCase{{"--headless", "--replay", "a", "--record", "b"}, "together"},
-                    RefusedCase{{"--play-moves", "NE,N"}, "not \"N\""},
-                    RefusedCase{{"--headless", "--replay", "a", "--fps", "9"}, "from 10 to 1000"},
-                    RefusedCase{{"--headless", "--replay", "a", "--fps", "1001"},
-                                "from 10 to 1000"},
-                    RefusedCase{{"--headless", "--frames", "5", "--fps", "30"}, "add --replay"},
-                    RefusedCase{{"--watch"}, "--watch needs the level to follow"},
-                    RefusedCase{{"--watch", "--scene", "TimerLevel1", "--frames", "9",
-                                 "--screenshot", "a.png"},
-                                "leave out --replay, --screenshot"}));
+    testing::Values(
+        RefusedCase{{"--sceen", "X"}, "unknown option \"--sceen\""},
+        RefusedCase{{"--scene"}, "--scene needs a value"},
+        RefusedCase{{"--scene="}, "--scene needs a value"},
+        RefusedCase{{"--frames", "0"}, "--frames needs a whole number"},
+        RefusedCase{{"--frames", "12x"}, "--frames needs a whole number"},
+        RefusedCase{{"--seed", "-1"}, "--seed needs a whole number"},
+        RefusedCase{{"--headless=yes"}, "--headless takes no value"},
+        RefusedCase{{"--replay", "a.json"}, "add --headless"},
+        RefusedCase{{"--headless"}, "--headless needs something to do"},
+        RefusedCase{{"--headless", "--replay", "a", "--scene", "B"}, "leave out"},
+        RefusedCase{{"--headless", "--replay", "a", "--record", "b"}, "together"},
+        RefusedCase{{"--play-moves", "NE,N"}, "not \"N\""},
+        RefusedCase{{"--headless", "--replay", "a", "--fps", "9"}, "from 10 to 1000"},
+        RefusedCase{{"--headless", "--replay", "a", "--fps", "1001"}, "from 10 to 1000"},
+        RefusedCase{{"--headless", "--frames", "5", "--fps", "30"}, "add --replay"},
+        RefusedCase{{"--watch"}, "--watch needs the level to follow"},
+        RefusedCase{{"--watch", "--scene", "TimerLevel1", "--frames", "9", "--screenshot", "a.png"},
+                    "leave out --replay, --screenshot"}));
 
 TEST(CommandLine, HelpWinsOverEverythingElse) {
     const auto result = ParseCommandLine({"--replay", "x", "--help"});
