@@ -50,7 +50,7 @@ Assets::Scripts::SavedData::SavedDataModel SavedFile(const std::filesystem::path
 struct ShippedReplay {
     const char* scene;
     LevelId level;
-    LevelId next;
+    LevelId next;  // the level the win opens, or `level` itself for the last one
     GameMode mode;
     std::optional<PrizeId> prize = std::nullopt;  // the prize the level unlocks
 };
@@ -107,9 +107,11 @@ TEST_P(RecordedSolutions, WinAndAreSavedExactlyOnce) {
     const Assets::Scripts::SavedData::GameModesModelController modes(reloaded);
     EXPECT_EQ(modes.GetLevelProgressModel(level.mode, level.level)->Progress,
               LevelProgress::ThreeStar);
-    EXPECT_EQ(modes.GetLevelProgressModel(level.mode, level.next)->Progress,
-              LevelProgress::ZeroStars);
-    EXPECT_EQ(modes.SelectedLevel(), level.next);
+    if (level.next != level.level) {
+        EXPECT_EQ(modes.GetLevelProgressModel(level.mode, level.next)->Progress,
+                  LevelProgress::ZeroStars);
+        EXPECT_EQ(modes.SelectedLevel(), level.next);
+    }  // else the mode's last level: the end scene follows it, no level opens
     EXPECT_EQ(reloaded.RuntimeValue(), scenario.Runtime().SavedData().RuntimeValue());
     ExpectFirstThreeStarWinAchievements(reloaded, level.level, level.mode);
     // Only the starting prizes and the level's own are open.
@@ -144,6 +146,44 @@ INSTANTIATE_TEST_SUITE_P(
         ShippedReplay{"MoveCountLevel5", LevelId::MoveCountLevel5, LevelId::MoveCountLevel6,
                       GameMode::MoveCount},
         ShippedReplay{"MoveCountLevel6", LevelId::MoveCountLevel6, LevelId::MoveCountLevel7,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel7", LevelId::MoveCountLevel7, LevelId::MoveCountLevel8,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel8", LevelId::MoveCountLevel8, LevelId::MoveCountLevel9,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel9", LevelId::MoveCountLevel9, LevelId::MoveCountLevel10,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel10", LevelId::MoveCountLevel10, LevelId::MoveCountLevel11,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel11", LevelId::MoveCountLevel11, LevelId::MoveCountLevel12,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel12", LevelId::MoveCountLevel12, LevelId::MoveCountLevel13,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel13", LevelId::MoveCountLevel13, LevelId::MoveCountLevel14,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel14", LevelId::MoveCountLevel14, LevelId::MoveCountLevel15,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel15", LevelId::MoveCountLevel15, LevelId::MoveCountLevel16,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel16", LevelId::MoveCountLevel16, LevelId::MoveCountLevel17,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel17", LevelId::MoveCountLevel17, LevelId::MoveCountLevel18,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel18", LevelId::MoveCountLevel18, LevelId::MoveCountLevel19,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel19", LevelId::MoveCountLevel19, LevelId::MoveCountLevel20,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel20", LevelId::MoveCountLevel20, LevelId::MoveCountLevel21,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel21", LevelId::MoveCountLevel21, LevelId::MoveCountLevel22,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel22", LevelId::MoveCountLevel22, LevelId::MoveCountLevel23,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel23", LevelId::MoveCountLevel23, LevelId::MoveCountLevel24,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel24", LevelId::MoveCountLevel24, LevelId::MoveCountLevel25,
+                      GameMode::MoveCount},
+        ShippedReplay{"MoveCountLevel25", LevelId::MoveCountLevel25, LevelId::MoveCountLevel25,
                       GameMode::MoveCount}),
     [](const auto& info) { return std::string(info.param.scene); });
 
