@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Context.h"
@@ -28,22 +29,34 @@ uint32_t SeedDrawing(int wanted, int count) {
 
 }  // namespace
 
+// A level with a till picker: the swipes to the first till with every item
+// (the last of them brings the show) and, per candidate in map order, the
+// route from the closed first till to that candidate.
+struct PickerLevel {
+    const char* scene;
+    std::vector<D> toFirstTill;
+    std::vector<std::vector<D>> routes;
+    bool threeStarsAtEveryTill = false;  // whichever till opens, its route keeps three stars
+};
+
+class TillPickerLevel : public testing::TestWithParam<PickerLevel> {};
+
 // The level checker cannot follow the draw, so this proves the till picker's
 // level winnable whichever till the show opens: the route to the first till,
 // then the route from there to the till drawn.
-TEST(TillPickerLevel, TimerLevel6IsWonAtEveryTillTheShowCanOpen) {
-    const std::vector<std::vector<D>> routes = {
-        {D::NE, D::NW, D::SW, D::NW, D::NE, D::SE, D::SW},  // the west till
-        {D::NE, D::SE, D::SW},                              // the east till
-    };
-    for (size_t winner = 0; winner < routes.size(); ++winner) {
+TEST_P(TillPickerLevel, IsWonAtEveryTillTheShowCanOpen) {
+    const PickerLevel& shop = GetParam();
+    std::vector<D> beforeShow = shop.toFirstTill;
+    const D intoFirstTill = beforeShow.back();
+    beforeShow.pop_back();
+    for (size_t winner = 0; winner < shop.routes.size(); ++winner) {
         SCOPED_TRACE(winner);
-        LevelScenario level("TimerLevel6");
+        LevelScenario level(shop.scene);
         ASSERT_TRUE(level.WaitUntilReady());
-        level.Swipes({D::SE, D::NE, D::NW, D::SW, D::SE});
+        level.Swipes(beforeShow);
         level.Runtime().Context().random.Seed(
-            SeedDrawing(static_cast<int>(winner), static_cast<int>(routes.size())));
-        level.Swipe(D::SW);  // with every item into the first till: the show
+            SeedDrawing(static_cast<int>(winner), static_cast<int>(shop.routes.size())));
+        level.Swipe(intoFirstTill);  // with every item into the first till: the show
         auto* picker = level.Component<TillRandomPicker>();
         ASSERT_NE(picker, nullptr);
         ASSERT_TRUE(picker->PlayedOnce());
@@ -53,8 +66,31 @@ TEST(TillPickerLevel, TimerLevel6IsWonAtEveryTillTheShowCanOpen) {
         }
         ASSERT_EQ(level.State(), GameStateEnum::Playing);
         level.Frames(30);  // the step the show froze ends at the closed till
-        level.Swipes(routes[winner]);
+        level.Swipes(shop.routes[winner]);
         level.Frames(2);
         EXPECT_EQ(level.State(), GameStateEnum::Win);
+        if (shop.threeStarsAtEveryTill) {
+            EXPECT_EQ(level.Session().Result().stars, 3);
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TillPickerLevel,
+                         testing::Values(PickerLevel{"TimerLevel6",
+                                                     {D::SE, D::NE, D::NW, D::SW, D::SE, D::SW},
+                                                     {
+                                                         {D::NE, D::NW, D::SW, D::NW, D::NE, D::SE,
+                                                          D::SW},                // the west till
+                                                         {D::NE, D::SE, D::SW},  // the east till
+                                                     }},
+                                         // In a move-count level the stars allow four swipes after
+                                         // the first till, which both routes keep to.
+                                         PickerLevel{
+                                             "MoveCountLevel20",
+                                             {D::NW, D::SE, D::NE, D::NW, D::SW, D::NW, D::SE,
+                                              D::NE, D::NW, D::SE, D::SW, D::NW, D::SW, D::NW},
+                                             {
+                                                 {D::NE, D::NW, D::SW, D::SE},  // the west till
+                                                 {D::NE, D::SE, D::SW, D::NW},  // the east till
+                                             }}),
+                         [](const auto& info) { return std::string(info.param.scene); });

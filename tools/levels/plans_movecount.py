@@ -130,23 +130,8 @@ def movecount_levels(Level):
 #..=......#
 #.tkk.kkT.#
 ###########""", stars(14), phone=False),
-        # A side wing off the main floor, five items and three tills.
-        Level("MoveCountLevel16", "MoveCount", """
-###############
-#######=...=C.#
-#######AS..=..#
-#######....=..#
-#######..=..=.#
-#######.....=A#
-#....=B.......#
-#.......=B....#
-#.=....==....=#
-#.=.=.===....=#
-#.............#
-#.tkk.kkT.kkt.#
-###############""", stars(14), phone=False),
         # Three swinging aisles among long shelf runs; the stops near them must wait for the swing.
-        Level("MoveCountLevel17", "MoveCount", """
+        Level("MoveCountLevel16", "MoveCount", """
 ################
 #=.a=.A........#
 #=..=......b.=.#
@@ -160,7 +145,7 @@ def movecount_levels(Level):
 #tkk..kkT.kkt..#
 ################""", stars(15), phone=False, aisles=[(0.0, 3.0), (1.0, 3.0), (2.0, 3.0)]),
         # A dense forest of single shelves: many stops, few of them useful.
-        Level("MoveCountLevel18", "MoveCount", """
+        Level("MoveCountLevel17", "MoveCount", """
 #############
 #.=......===#
 #......=...C#
@@ -175,7 +160,7 @@ def movecount_levels(Level):
 #..Tkk..kkt.#
 #############""", stars(15), phone=False),
         # A shop narrowed at the back: five items, three tills and two aisles.
-        Level("MoveCountLevel19", "MoveCount", """
+        Level("MoveCountLevel18", "MoveCount", """
 #################
 #####.....SA#####
 #####...=...#####
@@ -188,7 +173,7 @@ def movecount_levels(Level):
 #..TkkBtkk.tkk..#
 #################""", stars(16), phone=False, aisles=[(0.0, 3.0), (1.5, 3.0)]),
         # A big square shop with five items far apart.
-        Level("MoveCountLevel20", "MoveCount", """
+        Level("MoveCountLevel19", "MoveCount", """
 ###############
 #.====........#
 #=A...=.......#
@@ -203,6 +188,23 @@ def movecount_levels(Level):
 #.....=.....=.#
 #kkT..kkt.tkk.#
 ###############""", stars(16), phone=False),
+        # The till picker: the middle till closes as the shopper reaches it with every item and
+        # the show opens one of the two outer ones, each four swipes away, so the stars allow
+        # the checker's 14 swipes to the first till and four more.
+        Level("MoveCountLevel20", "MoveCount", """
+###############
+#######=...=C.#
+#######AS..=..#
+#######....=..#
+#######..=..=.#
+#######.....=A#
+#....=B.......#
+#.......=B....#
+#.=....==....=#
+#.=.=.===....=#
+#.............#
+#.tkk.kkT.kkt.#
+###############""", stars(14 + 4), phone=False, till_picker=True),
         # A large floor with two aisles: the route doubles back more than once.
         Level("MoveCountLevel21", "MoveCount", """
 ################
