@@ -2,7 +2,8 @@
 # What the game costs in a window, side by side with a bare SDL window that
 # presents every 16 ms (bench/window/BareSdlWindow.cpp), on a virtual X
 # display. Prints the frames' CPU time, the CPU of standing still in a level,
-# in its pause menu and hidden, and the time to the first frame.
+# in its pause menu and hidden, of the main menu standing still, and the
+# time to the first frame.
 #
 #     bash bench/window_cost.sh [tree]        (default tree: release)
 #
@@ -77,6 +78,15 @@ sleep 1
 echo "hidden:     $(cpu_percent "$pid" 10)"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
+
+echo "== CPU for 10 s: the main menu standing still (1280x720)"
+"$game" --scene MainMenu --frames 1200 --frame-stats --data-dir "$data/menu" >"$data/menu.txt" &
+pid=$!
+window_of Plenkor >/dev/null
+sleep 4  # past its loading
+echo "main menu:  $(cpu_percent "$pid" 10)"
+wait "$pid"
+echo "main menu's frames (1,200 from the start): $(grep '^frames:' "$data/menu.txt")"
 
 "$bare" 100000 >/dev/null &
 pid=$!

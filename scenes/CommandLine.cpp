@@ -22,6 +22,25 @@ std::optional<T> ParseNumber(const std::string& text) {
     return value;
 }
 
+// The window's smallest size and a bound that keeps a picture's pixels in memory.
+constexpr int kSmallestWidth = 640;
+constexpr int kSmallestHeight = 360;
+constexpr int kLargestSide = 7680;
+
+std::optional<CommandLineOptions::Size> ParseSize(const std::string& text) {
+    const size_t cross = text.find('x');
+    if (cross == text.npos) {
+        return std::nullopt;
+    }
+    const auto width = ParseNumber<int>(text.substr(0, cross));
+    const auto height = ParseNumber<int>(text.substr(cross + 1));
+    if (!width || !height || *width < kSmallestWidth || *height < kSmallestHeight ||
+        *width > kLargestSide || *height > kLargestSide) {
+        return std::nullopt;
+    }
+    return CommandLineOptions::Size{*width, *height};
+}
+
 std::vector<std::string> SplitList(const std::string& text) {
     std::vector<std::string> items;
     std::stringstream stream(text);
@@ -55,6 +74,11 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
         {"--screenshot",
          [](CommandLineOptions& o, const std::string& v) {
              o.screenshot = v;
+             return std::string();
+         }},
+        {"--frame-log",
+         [](CommandLineOptions& o, const std::string& v) {
+             o.frameLog = v;
              return std::string();
          }},
         {"--replay",
@@ -93,6 +117,14 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
                  return "--seed needs a whole number from 0 to 4294967295, not \"" + v + "\"";
              }
              o.seed = *seed;
+             return std::string();
+         }},
+        {"--size",
+         [](CommandLineOptions& o, const std::string& v) {
+             o.size = ParseSize(v);
+             if (!o.size) {
+                 return "--size needs WIDTHxHEIGHT from 640x360 to 7680x7680, not \"" + v + "\"";
+             }
              return std::string();
          }},
         {"--play-moves",
@@ -226,12 +258,15 @@ std::string CommandLineUsage() {
            "  --screenshot FILE     (with --frames) write the last frame to FILE as PNG\n"
            "  --play-moves LIST     play these directions (NE,SE,SW,NW), each as soon as the\n"
            "                        shopper stands ready; with --record this makes a replay\n"
+           "  --size WxH            open the window (or draw the picture) at this size\n"
            "  --seed N              seed the game's random numbers\n"
            "  --watch               (with --scene LEVEL) rebuild the level whenever its map\n"
            "                        file is saved; a refused save is shown, the level goes on\n"
            "  --print-progress      print the saved progress as JSON and exit\n"
            "  --frame-stats         at the end, print the CPU time of each frame's work:\n"
            "                        frames: n=<count> median=<ms> p95=<ms> max=<ms>\n"
+           "  --frame-log FILE      at the end, write the CPU time of each frame's work to\n"
+           "                        FILE, milliseconds, one line a frame\n"
            "  --version             print the game's version and exit\n"
            "  --help                show this text\n";
 }

@@ -26,9 +26,18 @@ struct CommandLineOptions {
     bool frameStats = false;
     // Rebuild the level whenever its map file is saved (for designers).
     bool watch = false;
+    // At the end, write each frame's CPU time there, one line of milliseconds a frame.
+    std::string frameLog;
     bool help = false;
     bool version = false;
     std::optional<uint32_t> seed;
+    // The window's or the picture's size in pixels (unset: the window keeps the
+    // player's setting, pictures are 1280x720).
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+    std::optional<Size> size;
     // Directions to play, each as soon as the shopper can take it (for making replays).
     std::vector<std::string> playMoves;
 };

@@ -1,5 +1,6 @@
 #include "scenes/GameLauncher.h"
 
+#include <fstream>
 #include <iostream>
 
 #include "engine/storage/ContentFolder.h"
@@ -184,9 +185,9 @@ bool GameLauncher::WriteRecording(const Replay& replay) const {
 
 // The result line is the last thing printed, for scripts that read it.
 int GameLauncher::Finish(const LevelResult& result, const GameRuntime& runtime) const {
-    PrintFrameStats();
+    const bool logged = PrintFrameStats();
     std::cout << result.Line() << std::endl;
-    return SavedOrFailed(runtime, result.Ended() ? 0 : kNotEnded);
+    return logged ? SavedOrFailed(runtime, result.Ended() ? 0 : kNotEnded) : kCannotStart;
 }
 
 int GameLauncher::SavedOrFailed(const GameRuntime& runtime, int code) {
@@ -197,10 +198,21 @@ int GameLauncher::SavedOrFailed(const GameRuntime& runtime, int code) {
     return code == 0 ? kSaveFailed : code;
 }
 
-void GameLauncher::PrintFrameStats() const {
+bool GameLauncher::PrintFrameStats() const {
     if (options_.frameStats) {
         std::cout << frameStats_.Line() << std::endl;
     }
+    if (!options_.frameLog.empty()) {
+        std::ofstream log(options_.frameLog);
+        for (const double milliseconds : frameStats_.Frames()) {
+            log << milliseconds << '\n';
+        }
+        if (!log.flush()) {
+            std::cerr << "plenkor: could not write " << options_.frameLog << "\n";
+            return false;
+        }
+    }
+    return true;
 }
 
 int GameLauncher::RunScreenshot() {
@@ -212,7 +224,7 @@ int GameLauncher::RunScreenshot() {
         return kCannotStart;
     }
     GameRuntime runtime(SettingsFor(options_.scene));
-    const std::unique_ptr<DesktopPicture> picture = desktop_.openPicture(runtime);
+    const std::unique_ptr<DesktopPicture> picture = desktop_.openPicture(runtime, options_);
     if (!picture) {
         return kCannotStart;
     }
@@ -228,7 +240,9 @@ int GameLauncher::RunScreenshot() {
     }
     session.MeasureFrames(Stats());
     session.RunFrames(options_.frames.value_or(1));
-    PrintFrameStats();
+    if (!PrintFrameStats()) {
+        return kCannotStart;
+    }
     const std::string error = picture->Save(runtime, options_.screenshot);
     if (!error.empty()) {
         std::cerr << "plenkor: could not write " << options_.screenshot << ": " << error << "\n";
@@ -263,7 +277,9 @@ int GameLauncher::RunWindow() {
     }
     const std::unique_ptr<MapFileWatcher> watcher = WatcherFor(runtime);
     const int code = window->Run(runtime, recorder.get());
-    PrintFrameStats();
+    if (!PrintFrameStats()) {
+        return kCannotStart;
+    }
     if (recorder) {
         recorder->Stop();
         if (!WriteRecording(recorder->Recording())) {

@@ -30,7 +30,8 @@ struct DesktopRuns {
                                                  engine::FrameStats* stats)>
         openWindow;
     // Prepares drawing without a window; called before the scene is loaded.
-    std::function<std::unique_ptr<DesktopPicture>(GameRuntime&)> openPicture;
+    std::function<std::unique_ptr<DesktopPicture>(GameRuntime&, const CommandLineOptions&)>
+        openPicture;
 };
 
 // Turns a command line into one run of the game: a window, a headless run of
@@ -64,8 +65,11 @@ private:
     int Finish(const LevelResult& result, const GameRuntime& runtime) const;
     static int SavedOrFailed(const GameRuntime& runtime, int code);
     // The frames' summary, when asked for; nullptr otherwise.
-    engine::FrameStats* Stats() { return options_.frameStats ? &frameStats_ : nullptr; }
-    void PrintFrameStats() const;
+    engine::FrameStats* Stats() {
+        return options_.frameStats || !options_.frameLog.empty() ? &frameStats_ : nullptr;
+    }
+    // False (said on stderr) when the frame log could not be written.
+    bool PrintFrameStats() const;
 
     CommandLineOptions options_;
     DesktopRuns desktop_;

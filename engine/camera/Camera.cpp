@@ -11,8 +11,12 @@
 namespace engine {
 
 float Camera::VisibleHeight() const {
-    const float halfAngle = fieldOfView_ * 0.5f * std::numbers::pi_v<float> / 180.0f;
-    return 2.0f * distance_ * std::tan(halfAngle);
+    return VisibleHeightFor(fieldOfView_, distance_);
+}
+
+float Camera::VisibleHeightFor(float fieldOfView, float distance) {
+    const float halfAngle = fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f;
+    return 2.0f * distance * std::tan(halfAngle);
 }
 
 Vector2 Camera::ScreenSize() const {

@@ -28,6 +28,8 @@ public:
     void SetDistance(float distance) { distance_ = distance; }
     // World units from the bottom to the top of the viewport.
     float VisibleHeight() const;
+    // The height of the world seen through a field of view (degrees) from a distance.
+    static float VisibleHeightFor(float fieldOfView, float distance);
 
     // Part of the screen the camera draws into, in normalised coordinates
     // (0,0 lower left, 1,1 upper right); the whole screen by default.

@@ -1,11 +1,18 @@
 #include "engine/camera/VirtualCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/camera/CameraRigSystem.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
+
+void VirtualCamera::PlanFieldOfView(float degrees) {
+    if (std::find(planned_.begin(), planned_.end(), degrees) == planned_.end()) {
+        planned_.push_back(degrees);
+    }
+}
 namespace {
 
 float Damp(float current, float target, float damping, float deltaTime) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -23,6 +25,10 @@ public:
     // The lens.
     float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    // Fields of view the game will give this camera later (an intro's tracks,
+    // the player's view): the renderer makes their pictures ahead of time.
+    void PlanFieldOfView(float degrees);
+    const std::vector<float>& PlannedFieldsOfView() const { return planned_; }
 
     // The framing body: x, y and z damping in seconds, and camera distance.
     Vector3 Damping() const { return damping_; }
@@ -49,6 +55,7 @@ private:
     Ref<GameObject> follow_;
     float fieldOfView_ = 25.0f;
     Vector3 damping_{1.0f, 1.0f, 1.0f};
+    std::vector<float> planned_;
     float cameraDistance_ = 10.0f;
     int priority_ = 10;
     int64_t activationStamp_ = 0;

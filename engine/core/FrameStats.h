@@ -27,6 +27,8 @@ public:
 
     void Add(double milliseconds) { frames_.push_back(milliseconds); }
     size_t Count() const { return frames_.size(); }
+    // Each frame's milliseconds in the order they ran.
+    const std::vector<double>& Frames() const { return frames_; }
     // "frames: n=<count> median=<ms> p95=<ms> max=<ms>", milliseconds with
     // three decimals (nearest-rank percentiles; zeros when no frame ran).
     std::string Line() const;

@@ -19,6 +19,14 @@ float Canvas::ScaleFactor(Vector2 screenSize) const {
     // Blending in log space keeps a screen twice as wide and half as high at scale 1.
     const float logWidth = std::log2(screenSize.x / root.referenceResolution_.x);
     const float logHeight = std::log2(screenSize.y / root.referenceResolution_.y);
+    switch (root.matchRule_) {
+        case Match::Expand:
+            return std::exp2(std::min(logWidth, logHeight));
+        case Match::Shrink:
+            return std::exp2(std::max(logWidth, logHeight));
+        case Match::WidthOrHeight:
+            break;
+    }
     const float match = std::clamp(root.match_, 0.0f, 1.0f);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }

@@ -13,13 +13,17 @@ class Scene;
 // The root of an interface drawn over the screen (screen-space overlay). Its
 // RectTransform children are laid out in canvas units: with ScaleWithScreenSize
 // the canvas is as big as the reference resolution, stretched to the screen
-// by ScaleFactor (blending the width and height ratios by MatchWidthOrHeight,
-// 0 = width, 1 = height); otherwise one unit is one pixel. Canvases draw in
+// by ScaleFactor by its match rule: blending the width and height ratios by
+// MatchWidthOrHeight (0 = width, 1 = height), Expand (the smaller ratio: the
+// canvas holds the whole reference resolution on any screen, so a layout that
+// fits the reference fits every shape of window) or Shrink (the larger ratio:
+// the canvas never exceeds the reference); otherwise one unit is one pixel. Canvases draw in
 // rising SortOrder (then the order they were created); higher ones are on top. A canvas
 // below another canvas is part of it.
 class Canvas : public Component {
 public:
     enum class ScaleMode : int32_t { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+    enum class Match : int32_t { WidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
     int SortOrder() const { return sortOrder_; }
     void SetSortOrder(int order) { sortOrder_ = order; }
@@ -29,6 +33,8 @@ public:
     void SetReferenceResolution(Vector2 resolution) { referenceResolution_ = resolution; }
     float MatchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float match) { match_ = match; }
+    Match GetMatch() const { return matchRule_; }
+    void SetMatch(Match rule) { matchRule_ = rule; }
 
     // Screen pixels per canvas unit for a screen size.
     float ScaleFactor(Vector2 screenSize) const;
@@ -56,6 +62,7 @@ private:
     ScaleMode scaleMode_ = ScaleMode::ConstantPixelSize;
     Vector2 referenceResolution_{800.0f, 600.0f};
     float match_ = 0.0f;
+    Match matchRule_ = Match::WidthOrHeight;
 };
 
 }  // namespace engine

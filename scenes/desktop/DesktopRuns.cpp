@@ -89,6 +89,10 @@ std::unique_ptr<DesktopWindow> OpenWindow(GameRuntime& runtime, const CommandLin
     settings.quitAfterFrames = options.frames.value_or(0);
     settings.frameStats = stats;
     settings.icon = kWindowIcon;
+    if (options.size) {
+        settings.window.width = options.size->width;
+        settings.window.height = options.size->height;
+    }
     try {
         return std::make_unique<SdlDesktopWindow>(
             runtime, std::make_unique<engine::sdl::DesktopApp>(runtime.Context(), settings));
@@ -98,12 +102,15 @@ std::unique_ptr<DesktopWindow> OpenWindow(GameRuntime& runtime, const CommandLin
     }
 }
 
-std::unique_ptr<DesktopPicture> OpenPicture(GameRuntime& runtime) {
+std::unique_ptr<DesktopPicture> OpenPicture(GameRuntime& runtime,
+                                            const CommandLineOptions& options) {
+    const CommandLineOptions::Size size =
+        options.size.value_or(CommandLineOptions::Size{kScreenshotWidth, kScreenshotHeight});
     try {
         return std::make_unique<SdlDesktopPicture>(
-            runtime, std::make_unique<engine::sdl::HeadlessRenderer>(
-                         runtime.Context(), kScreenshotWidth, kScreenshotHeight,
-                         runtime.Settings().contentDir));
+            runtime,
+            std::make_unique<engine::sdl::HeadlessRenderer>(
+                runtime.Context(), size.width, size.height, runtime.Settings().contentDir));
     } catch (const engine::sdl::SdlError& error) {
         std::cerr << "plenkor: " << error.what() << "\n";
         return nullptr;

@@ -64,6 +64,7 @@ void LevelWorldBuilder::BuildCameras() {
         map_.Objects<LevelShopperPlacement>().front().position);
     parts_.virtualCamera = &virtualObject.AddComponent<engine::VirtualCamera>();
     parts_.virtualCamera->SetFieldOfView(content.FieldOfView());
+    parts_.virtualCamera->PlanFieldOfView(content.FieldOfView());  // the player's view
     parts_.virtualCamera->SetDamping(content.Damping());
     parts_.virtualCamera->SetCameraDistance(content.CameraDistance());
 
@@ -120,8 +121,8 @@ engine::Tilemap& LevelWorldBuilder::AddTilemap(engine::GameObject& grid, size_t 
 }
 
 // Every look the player can choose, so that the tilemaps can be re-themed to it.
-void LevelWorldBuilder::BuildThemes() {
-    GameContent& content = runtime_.Content();
+S::Tilemaps::ThemesConfig LevelWorldBuilder::EveryLook(GameRuntime& runtime) {
+    GameContent& content = runtime.Content();
     S::Tilemaps::ThemesConfig themes;
     for (const LookConfig& look : content.Looks()) {
         std::vector<std::string> missing;
@@ -132,7 +133,11 @@ void LevelWorldBuilder::BuildThemes() {
                                  " slots have no tile");
         }
     }
-    parts_.tilemapManager->SetThemesConfig(std::move(themes));
+    return themes;
+}
+
+void LevelWorldBuilder::BuildThemes() {
+    parts_.tilemapManager->SetThemesConfig(EveryLook(runtime_));
     const S::SavedData::PrizesModelController prizes(runtime_.SavedData());
     parts_.tilemapManager->SetSelectedTheme(
         prizes.GetSelectedPrize(S::SavedData::PrizeTypeEnum::Supermarket));

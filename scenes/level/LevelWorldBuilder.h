@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "level/Tilemaps/ThemesConfig.h"
 #include "scenes/level/LevelParts.h"
 
 namespace scenes {
@@ -17,13 +18,16 @@ public:
         : runtime_(runtime), map_(map), scene_(scene), parts_(parts) {}
 
     void Build();
+    // The tilemap of one tile layer of the map under the grid, drawn or not.
+    engine::Tilemap& AddTilemap(engine::GameObject& grid, size_t layerIndex, bool drawn,
+                                int sortingOrder);
+    // The tiles of every look the player can choose, by slot.
+    static Assets::Scripts::Tilemaps::ThemesConfig EveryLook(GameRuntime& runtime);
 
 private:
     void BuildAudio();
     void BuildCameras();
     void BuildTilemaps();
-    engine::Tilemap& AddTilemap(engine::GameObject& grid, size_t layerIndex, bool drawn,
-                                int sortingOrder);
     void BuildThemes();
     void BuildInput();
 

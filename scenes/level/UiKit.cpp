@@ -25,7 +25,9 @@ engine::GameObject& UiKit::Canvas(const std::string& name, int sortOrder) {
     auto& canvas = object.AddComponent<engine::Canvas>();
     canvas.SetScaleMode(engine::Canvas::ScaleMode::ScaleWithScreenSize);
     canvas.SetReferenceResolution(hud_.referenceResolution);
-    canvas.SetMatchWidthOrHeight(0.5f);
+    // The layouts are made for the reference resolution; expanding keeps all of
+    // it on screen, so nothing overlaps in a square, portrait or tiny window.
+    canvas.SetMatch(engine::Canvas::Match::Expand);
     canvas.SetSortOrder(sortOrder);
     object.AddComponent<engine::RectTransform>().StretchToParent();
     return object;

@@ -3,6 +3,7 @@
 #include "app/Audio/AudioManager.h"
 #include "app/SceneLoading/SceneLoader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +15,8 @@
 #include "scenes/menus/MainMenuTemplates.h"
 #include "scenes/menus/MenuAssets.h"
 #include "scenes/menus/MenuWidgets.h"
+#include "scenes/preview/PreviewBuilder.h"
+#include "scenes/preview/PreviewMap.h"
 #include "ui/Buttons/HideHelpMessagesButton.h"
 #include "ui/Canvas/OnClickDisableCanvasGroup.h"
 #include "ui/FPS/FPSCounterManager.h"
@@ -37,6 +40,19 @@ using Align = engine::Text::Alignment;
 MainMenuSceneBuilder::MainMenuSceneBuilder(GameRuntime& runtime) : MenuSceneBuilder(runtime) {}
 
 MainMenuSceneBuilder::~MainMenuSceneBuilder() = default;
+
+bool MainMenuSceneBuilder::BuildLiveBackdrop() {
+    const std::string path = PreviewMapReader::PathOf(Runtime().Settings().contentDir.string());
+    PreviewMapResult result = PreviewMapReader::Read(path);
+    if (!result.preview) {
+        engine::Log::Error("MainMenu : no live preview, the still picture stands in: " +
+                           result.error);
+        return false;
+    }
+    preview_ =
+        std::make_unique<PreviewParts>(PreviewBuilder(Runtime(), *result.preview, Scene()).Build());
+    return true;
+}
 
 void MainMenuSceneBuilder::BuildMenus() {
     templates_ = std::make_unique<MainMenuTemplates>(Runtime(), Assets());
@@ -166,6 +182,21 @@ void MainMenuSceneBuilder::BuildPrizesMainMenu() {
     menu.id = Id::PrizesMainMenu;
     menu.menuManager = *manager_;
     menu.mainMenuNavigationTabsManager = *tabs_;
+    if (preview_) {
+        manager_->mainMenuPreview = preview_->mainMenuPreview;
+        M::PrizePreview& live = menu.preview;
+        live.cameraManager = preview_->cameraManager;
+        live.mainMenuPreview = preview_->mainMenuPreview;
+        live.previewItemPackCameraPositon = preview_->itemView;
+        live.previewItemManager = preview_->itemManager;
+        live.previewTilemapManager = preview_->tilemapManager;
+        live.previewCharacterNPCManager = preview_->characterNPCManager;
+        for (auto* others : preview_->remainingCharacterNPCManagers) {
+            live.remainingCharacterNPCManagers.emplace_back(others);
+        }
+        live.previewNPCManager = preview_->npcManager;
+        live.staticPreviewNPCManager = preview_->staticNPCManager;
+    }
     M::PrizesMainMenu* prizes = &menu;
     for (int i = 0; i < 5; ++i) {
         const auto type = static_cast<S::SavedData::PrizeTypeEnum>(i);

@@ -17,8 +17,9 @@ class SettingsMenu;
 namespace scenes {
 
 class MainMenuTemplates;
+struct PreviewParts;
 
-// The main menu: the menu manager over the backdrop, the tab bar, the four
+// The main menu: the menu manager over the live supermarket, the tab bar, the four
 // cached menus (play, game modes, prizes, settings), the templates of the
 // menus made on demand, and the loading panel.
 class MainMenuSceneBuilder : public MenuSceneBuilder {
@@ -28,6 +29,8 @@ public:
 
 protected:
     void BuildMenus() override;
+    // The live supermarket; the still picture when its map cannot be read.
+    bool BuildLiveBackdrop() override;
 
 private:
     void BuildTabBar();
@@ -39,6 +42,7 @@ private:
     engine::GameObject& MenuRoot(const std::string& name, const std::string& titleKey);
 
     std::unique_ptr<MainMenuTemplates> templates_;
+    std::unique_ptr<PreviewParts> preview_;
     engine::GameObject* menus_ = nullptr;
     engine::GameObject* loadingMenu_ = nullptr;
     Assets::Scripts::Menus::MainMenuSceneMenuManager* manager_ = nullptr;

@@ -21,15 +21,19 @@
 #include "ui/Dropdowns/ToggleFPSCounterGUIDropdown.h"
 #include "ui/Menus/AchievementsMenu.h"
 #include "ui/Menus/BasePrizeTypeMenu.h"
+#include "ui/Menus/CharacterPrizesMenu.h"
 #include "ui/Menus/GUIAchievement.h"
 #include "ui/Menus/GameModeInfoMenu.h"
+#include "ui/Menus/ItemPackPrizesMenu.h"
 #include "ui/Menus/LockedMessage.h"
+#include "ui/Menus/NPCPrizesMenu.h"
 #include "ui/Menus/PrivacyPolicyMenu.h"
 #include "ui/Menus/PrizePage.h"
 #include "ui/Menus/PrizeTypePagesManager.h"
 #include "ui/Menus/QuitMenu.h"
 #include "ui/Menus/SelectLevelButton.h"
 #include "ui/Menus/SelectLevelMenu.h"
+#include "ui/Menus/ShoppingCartPrizesMenu.h"
 #include "ui/Menus/SupermarketPrizesMenu.h"
 #include "ui/Menus/VideoSettingsMenu.h"
 #include "ui/Pages/Page.h"
@@ -220,14 +224,21 @@ engine::Prefab MainMenuTemplates::PrizeTypeMenu(S::SavedData::PrizeTypeEnum type
             auto& supermarket = root.AddComponent<M::SupermarketPrizesMenu>();
             supermarket.uiThemeDataScriptableObject = runtime.UITheme();
             menu = &supermarket;
+        } else if (type == S::SavedData::PrizeTypeEnum::Character) {
+            menu = &root.AddComponent<M::CharacterPrizesMenu>();
+        } else if (type == S::SavedData::PrizeTypeEnum::ShoppingCart) {
+            menu = &root.AddComponent<M::ShoppingCartPrizesMenu>();
+        } else if (type == S::SavedData::PrizeTypeEnum::Items) {
+            menu = &root.AddComponent<M::ItemPackPrizesMenu>();
         } else {
-            menu = &root.AddComponent<M::BasePrizeTypeMenu>();
+            menu = &root.AddComponent<M::NPCPrizesMenu>();
         }
         menu->id = static_cast<Id>(static_cast<int>(Id::CharacterPrizes) + static_cast<int>(type));
         menu->prizeType = type;
         Title(ui, root, std::string("PrizeType") + S::SavedData::ToString(type));
         engine::Image& panel = ui.Themed("Panel", root, "PrizePanel");
         engine::GameObject& box = panel.GetGameObject();
+        menu->prizePanel = panel;
         menu->prizeImage = ui.Image("Picture", box, "PrizePicture");
         menu->prizeNameText = ui.Plain("Name", box, "PrizeName", "", ui.Config().fontSize * 1.3f);
         engine::Text& locked =

@@ -75,12 +75,14 @@ void MenuSceneBuilder::BuildCommon() {
     assets_->Fill(runtime_);
     widgets_ = std::make_unique<MenuWidgets>(runtime_, *scene_);
     canvas_ = &widgets_->Canvas("Menus", kMenusSortOrder);
-    // A still picture of the selected supermarket until the live preview stands there.
-    const S::SavedData::PrizesModelController prizes(runtime_.SavedData());
-    const std::string look =
-        S::SavedData::ToString(prizes.GetSelectedPrize(S::SavedData::PrizeTypeEnum::Supermarket));
-    widgets_->Image("Backdrop", *canvas_, "Backdrop")
-        .SetSprite(widgets_->Kit().Sprite("Menus_Backdrop" + look));
+    if (!BuildLiveBackdrop()) {
+        // A still picture of the selected supermarket.
+        const S::SavedData::PrizesModelController prizes(runtime_.SavedData());
+        const std::string look = S::SavedData::ToString(
+            prizes.GetSelectedPrize(S::SavedData::PrizeTypeEnum::Supermarket));
+        widgets_->Image("Backdrop", *canvas_, "Backdrop")
+            .SetSprite(widgets_->Kit().Sprite("Menus_Backdrop" + look));
+    }
     loader_ = &BuildMenuLoadingScreen(runtime_, *widgets_, *assets_, *audio_);
     BuildFpsCounter();
     navigator_ = &canvas_->AddComponent<engine::FocusNavigator>();

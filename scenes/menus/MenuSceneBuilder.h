@@ -41,6 +41,9 @@ public:
 
 protected:
     virtual void BuildMenus() = 0;
+    // Something alive behind the menus instead of the still picture; false
+    // when there is none (the still picture is drawn then).
+    virtual bool BuildLiveBackdrop() { return false; }
 
     GameRuntime& Runtime() { return runtime_; }
     MenuWidgets& Widgets() { return *widgets_; }

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <set>
 
 #include "engine/backends/sdl/FontLocator.h"
@@ -57,12 +56,15 @@ TEST_F(Languages, TheSixLanguagesAndAChineseOneAreOfferedEachNamedInItself) {
 }
 
 TEST_F(Languages, EveryLanguageHasEveryTextWithThePlaceholdersTheCodeFills) {
-    const std::regex placeholder(R"(\{\d+\})");
-    const auto placeholders = [&](const std::string& text) {
+    // The "{0}", "{1}" ... a text holds.
+    const auto placeholders = [](const std::string& text) {
         std::multiset<std::string> found;
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
-             it != std::sregex_iterator(); ++it) {
-            found.insert(it->str());
+        for (size_t open = text.find('{'); open != std::string::npos;
+             open = text.find('{', open + 1)) {
+            const size_t close = text.find_first_not_of("0123456789", open + 1);
+            if (close != std::string::npos && close > open + 1 && text[close] == '}') {
+                found.insert(text.substr(open, close - open + 1));
+            }
         }
         return found;
     };

@@ -83,6 +83,37 @@ TEST(CanvasScaling, ScalesWithTheScreenByWidthHeightOrABlend) {
     EXPECT_EQ(canvas.CanvasRect(screen), (Rect{0, 0, 1280, 720}));
 }
 
+// Expand keeps the whole reference inside the canvas whatever the window's
+// shape (the canvas grows along the longer side); Shrink keeps the canvas
+// inside the reference. The blend value is ignored by both.
+TEST(CanvasScaling, ExpandHoldsTheReferenceAndShrinkStaysInsideIt) {
+    struct Case {
+        Vector2 screen;
+        Rect expanded;
+        Rect shrunk;
+    };
+    Context context;
+    Scene scene(context, "Canvas");
+    Canvas& canvas = scene.CreateGameObject("Canvas").AddComponent<Canvas>();
+    canvas.SetScaleMode(Canvas::ScaleMode::ScaleWithScreenSize);
+    canvas.SetReferenceResolution({1280.0f, 720.0f});
+    canvas.SetMatchWidthOrHeight(0.5f);
+    for (const Case& c : {Case{{800, 600}, {0, 0, 1280, 960}, {0, 0, 960, 720}},
+                          Case{{720, 1280}, {0, 0, 1280, 2275.5556f}, {0, 0, 405, 720}},
+                          Case{{640, 360}, {0, 0, 1280, 720}, {0, 0, 1280, 720}},
+                          Case{{3840, 2160}, {0, 0, 1280, 720}, {0, 0, 1280, 720}},
+                          Case{{2560, 720}, {0, 0, 2560, 720}, {0, 0, 1280, 360}}}) {
+        canvas.SetMatch(Canvas::Match::Expand);
+        const Rect expanded = canvas.CanvasRect(c.screen);
+        canvas.SetMatch(Canvas::Match::Shrink);
+        const Rect shrunk = canvas.CanvasRect(c.screen);
+        for (const auto& [got, want] : {std::pair{expanded, c.expanded}, {shrunk, c.shrunk}}) {
+            EXPECT_NEAR(got.width, want.width, 0.01f) << c.screen.x << "x" << c.screen.y;
+            EXPECT_NEAR(got.height, want.height, 0.01f) << c.screen.x << "x" << c.screen.y;
+        }
+    }
+}
+
 TEST(CanvasScaling, ChildRectanglesAreInCanvasUnitsAndScreenPixels) {
     Context context;
     context.app.SetScreenSize(1600, 1200);

@@ -205,7 +205,7 @@ TEST(MenuFlow, ANextLevelThatCannotBeLoadedGivesTheWinMenuAndTheMusicBack) {
     DataFolder data;
     DataFolder content;
     LinkContentWithoutMap(content.Path(), "MoveCountLevel7");
-    MenuRun run(data.Path(), "fi", content.Path());
+    MenuRun run(data.Path(), content.Path());
     run.Start("MoveCountLevel6");
     ASSERT_TRUE(run.WinWithReplayMoves("MoveCountLevel6"));
     run.Frames(120);

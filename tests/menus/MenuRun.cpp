@@ -28,13 +28,20 @@ DataFolder::~DataFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-MenuRun::MenuRun(const std::filesystem::path& dataDir, const std::string& systemLanguage,
-                 const std::filesystem::path& contentDir) {
+MenuRun::MenuRun(const std::filesystem::path& dataDir, const std::string& systemLanguage) {
     scenes::RuntimeSettings settings;
-    settings.contentDir = contentDir.empty() ? PLENKOR_DEFAULT_CONTENT_DIR : contentDir;
+    settings.contentDir = PLENKOR_DEFAULT_CONTENT_DIR;
     settings.dataDir = dataDir;
     runtime_ = std::make_unique<scenes::GameRuntime>(settings);
     runtime_->Context().app.SetSystemLanguage(systemLanguage);
+}
+
+MenuRun::MenuRun(const std::filesystem::path& dataDir, const std::filesystem::path& contentDir) {
+    scenes::RuntimeSettings settings;
+    settings.contentDir = contentDir;
+    settings.dataDir = dataDir;
+    runtime_ = std::make_unique<scenes::GameRuntime>(settings);
+    runtime_->Context().app.SetSystemLanguage("en");
 }
 
 MenuRun::~MenuRun() {
@@ -157,8 +164,9 @@ std::string MenuRun::TextAt(const std::string& path) {
 }
 
 bool MenuRun::WinWithReplayMoves(const std::string& level) {
-    const auto read = scenes::ReadReplayFile(std::string(PLENKOR_DEFAULT_CONTENT_DIR) +
-                                             "/levels/replays/" + level + ".replay.json");
+    const auto read = scenes::ReadReplayFile(
+        (runtime_->Settings().contentDir / "levels" / "replays" / (level + ".replay.json"))
+            .string());
     if (!read.replay) {
         return false;
     }

@@ -32,9 +32,10 @@ public:
 
     // systemLanguage: what the machine reports (one the game lacks makes a
     // first start ask for the language).
-    // The game's content comes from `contentDir`, or the shipped content if empty.
-    explicit MenuRun(const std::filesystem::path& dataDir, const std::string& systemLanguage = "fi",
-                     const std::filesystem::path& contentDir = {});
+    explicit MenuRun(const std::filesystem::path& dataDir,
+                     const std::string& systemLanguage = "fi");
+    // Reads the game's content from that folder instead of the shipped one.
+    MenuRun(const std::filesystem::path& dataDir, const std::filesystem::path& contentDir);
     ~MenuRun();
 
     // Starts the game at a scene and runs its first frame.
@@ -54,8 +55,8 @@ public:
     // The text shown by the label at the path (empty if none).
     std::string TextAt(const std::string& path);
 
-    // Plays the swipes of a committed replay as soon as the shopper can take
-    // each, then runs until the level ends.
+    // Plays the swipes of a committed replay (of the content read) as soon as
+    // the shopper can take each, then runs until the level ends.
     bool WinWithReplayMoves(const std::string& level);
 
     // Main menu only: stores the language so the language screen is skipped.

@@ -266,7 +266,10 @@ TEST_F(MainMenuScreens, TheEndMarksTheModeAndLeadsToTheAchievements) {
     run_->Start("TheEnd");
     const SD::GameModesModelController modes(run_->Runtime().SavedData());
     EXPECT_TRUE(modes.GetViewedTheEndScene(modes.SelectedGameMode()));
-    run_->Frames(200);
+    // The menu comes after the fly-over.
+    for (int frame = 0; frame < 60 * 40 && run_->Find("The End Menu") == nullptr; ++frame) {
+        run_->Frames(1);
+    }
     ASSERT_TRUE(run_->Click("The End Menu/Achievements"));
     ASSERT_TRUE(run_->RunUntilScene("MainMenu"));
     EXPECT_NE(run_->Find("Menus/Achievements"), nullptr);

@@ -11,6 +11,7 @@
 #include "engine/backends/sdl/SdlRuntime.h"
 #include "engine/backends/sdl/TextRenderer.h"
 #include "engine/backends/sdl/TextureCache.h"
+#include "engine/localization/LocalizeStringEvent.h"
 #include "engine/localization/StringTable.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -46,11 +47,18 @@ protected:
     }
 
     // Every label of the current screen that overflows, with its sizes.
-    std::vector<std::string> Overflows(std::string (*lengthen)(const std::string&)) {
+    // With `hidden`, the labels of objects not shown yet count too (a picker's
+    // announcement, ready before its show).
+    std::vector<std::string> Overflows(std::string (*lengthen)(const std::string&),
+                                       bool hidden = false) {
         std::vector<std::string> faults;
         const engine::Vector2 screen = run_->Scene().System<engine::EventSystem>().ScreenSize();
-        for (engine::Text* text : run_->Scene().FindComponents<engine::Text>()) {
-            if (text->GetText().empty() || !text->GetGameObject().ActiveInHierarchy()) {
+        for (engine::Text* text : run_->Scene().FindComponents<engine::Text>(hidden)) {
+            if (!hidden && !text->GetGameObject().ActiveInHierarchy()) {
+                continue;
+            }
+            const std::string shown = hidden ? TextOnceShown(*text) : text->GetText();
+            if (shown.empty()) {
                 continue;
             }
             const auto* rect = text->GetGameObject().GetComponent<engine::RectTransform>();
@@ -62,19 +70,31 @@ protected:
                                 std::max(rect->CanvasRectangle(screen).width, 1.0f);
             style.pixelSize = static_cast<int>(std::lround(text->FontSize() * scale));
             style.wrapWidth = text->Wrap() ? std::max(static_cast<int>(box.width), 1) : 0;
-            const engine::sdl::Raster* raster = texts_.Get(lengthen(text->GetText()), style);
+            const engine::sdl::Raster* raster = texts_.Get(lengthen(shown), style);
             if (raster == nullptr) {
                 continue;
             }
             if (raster->width > box.width + kSlack || raster->height > box.height + kSlack) {
                 faults.push_back(
                     text->GetGameObject().Parent()->Name() + "/" + text->GetGameObject().Name() +
-                    " \"" + text->GetText() + "\" " + std::to_string(raster->width) + "x" +
+                    " \"" + shown + "\" " + std::to_string(raster->width) + "x" +
                     std::to_string(raster->height) + " in " + std::to_string(int(box.width)) + "x" +
                     std::to_string(int(box.height)));
             }
         }
         return faults;
+    }
+
+    // A hidden label asks for its text only when it is first shown: its
+    // key's text in the current language, then.
+    std::string TextOnceShown(const engine::Text& text) {
+        const auto* localized = text.GetGameObject().GetComponent<engine::LocalizeStringEvent>();
+        if (!text.GetText().empty() || localized == nullptr || localized->Key().empty()) {
+            return text.GetText();
+        }
+        return engine::LocalizeStringEvent::Format(
+            run_->Runtime().Context().localization.GetLocalizedString(localized->Key()),
+            localized->Arguments());
     }
 
     // Every screen of the main menu, each reached by its clicks from the
@@ -121,6 +141,12 @@ protected:
         run_->Start("TimerLevel1");
         run_->Frames(60 * 60);  // the clock runs out
         EXPECT_EQ(Overflows(lengthen), std::vector<std::string>{}) << "lose menu";
+        // The till picker's and the thief's announcements.
+        for (const char* level : {"TimerLevel6", "TimerLevel8"}) {
+            run_->Start(level);
+            run_->Frames(90);
+            EXPECT_EQ(Overflows(lengthen, true), std::vector<std::string>{}) << level;
+        }
     }
 
     void CheckTheScenesAroundTheMainMenu(std::string (*lengthen)(const std::string&)) {

@@ -17,7 +17,7 @@ TEST(CommandLine, NoArgumentsStartsTheInitialSceneInAWindow) {
 TEST(CommandLine, ReadsValuesInBothSpellings) {
     const auto result =
         ParseCommandLine({"--scene=MoveCountLevel2", "--content", "/c", "--data-dir=/d", "--frames",
-                          "120", "--screenshot", "x.png", "--seed=7"});
+                          "120", "--screenshot", "x.png", "--seed=7", "--size=720x1280"});
     ASSERT_TRUE(result.Ok()) << result.error;
     EXPECT_EQ(result.options.scene, "MoveCountLevel2");
     EXPECT_TRUE(result.options.sceneGiven);
@@ -26,6 +26,9 @@ TEST(CommandLine, ReadsValuesInBothSpellings) {
     EXPECT_EQ(result.options.frames, 120);
     EXPECT_EQ(result.options.screenshot, "x.png");
     EXPECT_EQ(result.options.seed, 7u);
+    ASSERT_TRUE(result.options.size);
+    EXPECT_EQ(result.options.size->width, 720);
+    EXPECT_EQ(result.options.size->height, 1280);
 }
 
 TEST(CommandLine, ReplayAndPlayMoves) {
@@ -72,12 +75,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"--headless", "--replay", "a", "--scene", "B"}, "leave out"},
         RefusedCase{{"--headless", "--replay", "a", "--record", "b"}, "together"},
         RefusedCase{{"--play-moves", "NE,N"}, "not \"N\""},
-        RefusedCase{{"--headless", "--replay", "a", "--fps", "9"}, "from 10 to 1000"},
-        RefusedCase{{"--headless", "--replay", "a", "--fps", "1001"}, "from 10 to 1000"},
-        RefusedCase{{"--headless", "--frames", "5", "--fps", "30"}, "add --replay"},
+        RefusedCase{{"--size", "800"}, "--size needs WIDTHxHEIGHT"},
+        RefusedCase{{"--size", "639x360"}, "not \"639x360\""},
+        RefusedCase{{"--size", "640x359"}, "--size needs WIDTHxHEIGHT"},
+        RefusedCase{{"--size", "800x600x2"}, "--size needs WIDTHxHEIGHT"},
+        RefusedCase{{"--size", "7681x720"}, "--size needs WIDTHxHEIGHT"},
         RefusedCase{{"--watch"}, "--watch needs the level to follow"},
         RefusedCase{{"--watch", "--scene", "TimerLevel1", "--frames", "9", "--screenshot", "a.png"},
-                    "leave out --replay, --screenshot"}));
+                    "leave out --replay, --screenshot"},
+        RefusedCase{{"--headless", "--replay", "a", "--fps", "9"}, "from 10 to 1000"},
+        RefusedCase{{"--headless", "--replay", "a", "--fps", "1001"}, "from 10 to 1000"},
+        RefusedCase{{"--headless", "--frames", "5", "--fps", "30"}, "add --replay"}));
 
 TEST(CommandLine, HelpWinsOverEverythingElse) {
     const auto result = ParseCommandLine({"--replay", "x", "--help"});

@@ -2,11 +2,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -194,6 +196,29 @@ TEST(PlenkorCommand, FrameStatsSummariseEveryFrameBeforeTheResultLine) {
     EXPECT_GE(median, 0.0);
     EXPECT_LE(median, p95);
     EXPECT_LE(p95, max);
+}
+
+// The log holds every frame's milliseconds, the largest one the summary's
+// max; a log that cannot be written fails the run.
+TEST(PlenkorCommand, FrameLogHasALineForEachFrame) {
+    TempFolder data;
+    const fs::path log = data.Path() / "frames.log";
+    const std::string common = "--headless --scene TimerLevel1 --frames 30 --data-dir " +
+                               data.Path().string() + " --frame-log ";
+    const CommandRun run = Plenkor(common + log.string() + " --frame-stats");
+    std::ifstream in(log);
+    std::vector<double> frames;
+    for (double milliseconds = 0.0; in >> milliseconds;) {
+        frames.push_back(milliseconds);
+    }
+    ASSERT_EQ(frames.size(), 30u) << run.output;
+    const size_t max = run.output.find(" max=");
+    ASSERT_NE(max, std::string::npos) << run.output;
+    EXPECT_NEAR(*std::max_element(frames.begin(), frames.end()),
+                std::stod(run.output.substr(max + 5)), 0.001);
+    const CommandRun full = Plenkor(common + "/dev/full");
+    EXPECT_EQ(full.exitCode, 3) << full.output;
+    EXPECT_NE(full.output.find("could not write /dev/full"), std::string::npos) << full.output;
 }
 
 TEST(PlenkorCommand, PrintProgressWritesNothing) {

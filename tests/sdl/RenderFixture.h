@@ -104,6 +104,17 @@ public:
         return renderer.ReadPixels();
     }
 
+    // The same, as a window shows its frames: false when the frame was not
+    // shown (a still frame, or a new scene's frame held back).
+    bool ShowFrame() {
+        Step();
+        const bool shown = renderer.Renderer().RenderChanged(scene, renderer.Size());
+        if (shown) {
+            renderer.Renderer().EndFrame();
+        }
+        return shown;
+    }
+
     // The picture's pixel (y down) of a world point seen by a camera.
     static std::pair<int, int> PixelOf(const engine::Camera& camera, engine::Vector2 world,
                                        engine::Vector2 screen) {

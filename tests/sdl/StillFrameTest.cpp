@@ -160,5 +160,56 @@ TEST_F(StillFrame, TheOutputKeepsTheLastPicture) {
     EXPECT_TRUE(PixelIs(painted, x, y, kRed));
 }
 
+// A frame that changed in places is painted only there, and the picture is
+// the one a whole frame paints: the pixels a figure left, the ones it now
+// covers, a text grown longer than its box, a bar's new fill.
+TEST_F(StillFrame, AFramePaintedWhereItChangedIsTheWholePicture) {
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"the figure moves a little",
+         [&] {
+             figure_->GetTransform().SetPosition({0.1f, 1.05f, 0.0f});
+         }},
+        {"the figure turns", [&] { figure_->GetTransform().SetLocalRotation(30.0f); }},
+        {"the figure is tinted",
+         [&] {
+             figure_->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+         }},
+        {"the figure is hidden", [&] { figure_->SetEnabled(false); }},
+        {"the figure comes back", [&] { figure_->SetEnabled(true); }},
+        {"the label outgrows its box", [&] { label_->SetText("0:00.0 and a good deal more"); }},
+        {"the label shrinks again", [&] { label_->SetText("1"); }},
+        {"the bar fills", [&] { bar_->SetFillAmount(0.9f); }},
+        {"the bar empties", [&] { bar_->SetFillAmount(0.1f); }},
+    };
+    engine::sdl::HeadlessRenderer whole(world_.context, world_.renderer.Size().width,
+                                        world_.renderer.Size().height, PLENKOR_TEST_DATA_DIR);
+    ASSERT_TRUE(Painted());
+    for (const Change& change : changes) {
+        change.apply();
+        ASSERT_TRUE(Painted()) << change.what;
+        const auto& areas = world_.renderer.Renderer().LastChangedAreas();
+        ASSERT_TRUE(areas.has_value()) << change.what << ": painted whole";
+        int64_t painted = 0;
+        for (const engine::sdl::PixelRect& area : *areas) {
+            painted += int64_t{area.w} * area.h;
+        }
+        EXPECT_LT(painted * 4, int64_t{320} * 180) << change.what << ": most of the frame";
+        whole.Render(world_.scene);
+        const engine::sdl::Image got = world_.renderer.ReadPixels();
+        const engine::sdl::Image want = whole.ReadPixels();
+        int differing = 0;
+        for (int y = 0; y < want.Height(); ++y) {
+            for (int x = 0; x < want.Width(); ++x) {
+                differing += Near(got.At(x, y), want.At(x, y), 0) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differing, 0) << change.what;
+    }
+}
+
 }  // namespace
 }  // namespace sdltest

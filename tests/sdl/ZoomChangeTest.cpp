@@ -7,6 +7,7 @@
 #include "engine/backends/sdl/OffscreenTarget.h"
 #include "engine/backends/sdl/SdlRuntime.h"
 #include "engine/backends/sdl/TextureCache.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/grid/TileBase.h"
 #include "engine/grid/Tilemap.h"
 #include "engine/grid/TilemapRenderer.h"
@@ -143,6 +144,52 @@ TEST_P(ZoomChange, ASharpRenderRightAfterAZoomNeedsNoStandIns) {
     const engine::sdl::Image next = world_.DrawFrame();
     EXPECT_TRUE(LastFrameComplete());  // nothing drawn scaled: the rasters were made
     ExpectAllDrawn(next, 1);
+}
+
+// A zoom a virtual camera plans is made ahead, behind what the frames show:
+// the cut to it draws every picture sharp at once, while the frames before
+// it never waited for those pictures nor counted them as missing.
+TEST_P(ZoomChange, ACutToAPlannedZoomFindsItsPicturesMade) {
+    engine::sdl::TextureCache& textures = world_.renderer.Renderer().Textures();
+    textures.SetBudget({50.0, 1});
+    auto& planner = world_.scene.CreateGameObject("Planner").AddComponent<engine::VirtualCamera>();
+    planner.SetCameraDistance(camera_.Distance());
+    planner.SetFieldOfView(camera_.FieldOfView());
+    planner.PlanFieldOfView(camera_.FieldOfView() * 0.7f);
+    for (int frame = 0; frame < 4; ++frame) {
+        world_.DrawFrame();
+        EXPECT_FALSE(textures.HasBacklog()) << "frame " << frame;
+    }
+    EXPECT_TRUE(LastFrameComplete());
+    EXPECT_EQ(textures.RasterCount(), 2 * Pictures());  // both zooms at hand
+    camera_.SetFieldOfView(camera_.FieldOfView() * 0.7f);
+    ExpectAllDrawn(world_.DrawFrame(), 0);
+    EXPECT_TRUE(LastFrameComplete()) << "stand-ins drawn after the cut";
+}
+
+// A new scene's first frames make its pictures within the budget and are
+// not shown until the picture is whole (one new raster a frame here); a
+// scene whose pictures never come is shown all the same, a few frames later.
+TEST_P(ZoomChange, ANewSceneIsShownOnceItIsWhole) {
+    engine::sdl::TextureCache& textures = world_.renderer.Renderer().Textures();
+    textures.SetBudget({0.0, 1, 0.0});
+    int held = 0;
+    while (!world_.ShowFrame() && held < 40) {
+        ++held;
+    }
+    EXPECT_EQ(held, static_cast<int>(Pictures()) - 1);
+    ExpectAllDrawn(world_.renderer.ReadPixels(), held);
+    EXPECT_FALSE(world_.ShowFrame()) << "a still frame";
+}
+
+TEST_P(ZoomChange, ANewSceneWhosePicturesNeverComeIsShownAllTheSame) {
+    world_.renderer.Renderer().Textures().SetBudget({0.0, 0, 0.0});
+    int held = 0;
+    while (!world_.ShowFrame() && held < 40) {
+        ++held;
+    }
+    EXPECT_GT(held, 0);
+    EXPECT_LT(held, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenery, ZoomChange, ::testing::Values(false, true), [](const auto& info) {

@@ -163,20 +163,6 @@ LEVEL_LIST = [
 #kkt.kkT.kkt#
 #############""", {"threeStarMinutes": 0, "threeStarSeconds": 20, "secondsBetweenRatings": 10},
           start_direction="SE", till_picker=True),
-    # the thief strikes as the second item is collected, in the corner at the end of a slide,
-    # and the item lands in one of the two far corners
-    Level("TimerLevel8", "Timer", """
-############
-#A........x#
-#..==..===.#
-#..........#
-#C==.====..#
-#.........B#
-#x===..===.#
-#..........#
-#kkt.kkT..S#
-############""", {"threeStarMinutes": 0, "threeStarSeconds": 25, "secondsBetweenRatings": 10},
-          thief="Steal2ndCollectedItem"),
     Level("TimerLevel7", "Timer", """
 ############
 #....C....~#
@@ -192,6 +178,20 @@ LEVEL_LIST = [
           npcs=[{"type": "Shop_Assistant", "at": (9, 3), "direction": "SW"},
                 {"type": "Shopper", "route": [(2, 5), (8, 5)], "loopBack": True, "speed": 0.8,
                  "wait": 1.0}]),
+    # the thief strikes as the second item is collected, in the corner at the end of a slide,
+    # and the item lands in one of the two far corners
+    Level("TimerLevel8", "Timer", """
+############
+#A........x#
+#..==..===.#
+#..........#
+#C==.====..#
+#.........B#
+#x===..===.#
+#..........#
+#kkt.kkT..S#
+############""", {"threeStarMinutes": 0, "threeStarSeconds": 25, "secondsBetweenRatings": 10},
+          thief="Steal2ndCollectedItem"),
     Level("TimerLevel9", "Timer", """
 #############
 #..........C#
@@ -335,6 +335,8 @@ def run_checker(checker, paths):
             measured[level]["fastest"] = float(line.split("fastest=")[1].split("s")[0])
         elif level and " walk" in line and "note:" in line:
             measured[level]["walkers"] = True
+        elif level and "is not modelled" in line and "note:" in line:
+            measured[level]["unmodelled"] = True
     return result.returncode == 0, measured
 
 
@@ -366,6 +368,10 @@ def hazards_of(level):
             plural = what.replace("person", "people") if count > 1 else what
             parts.append("%d %s" % (count, plural if what.startswith("person") else
                                     what + ("s" if count > 1 else "")))
+    if level.till_picker:
+        parts.append("till picker")
+    if level.thief:
+        parts.append("thief")
     text = ", ".join(parts) or "none"
     if level.mode == "MoveCount" and (level.cells("~") or level.npcs):
         text += " (people and puddles removed by the mode)"
@@ -388,6 +394,8 @@ def table_rows(levels, measured):
             if m.get("walkers"):
                 fastest = "at least " + fastest + " (walkers left out; replay %s)" % m.get(
                     "replay", "?")
+            elif m.get("unmodelled"):
+                fastest += " (as if nothing were drawn or stolen; replay %s)" % m.get("replay", "?")
         else:
             stars = "%d / %d / %d moves" % (level.stars["threeStarCount"],
                                             level.stars["twoStarCount"],
@@ -413,7 +421,7 @@ def write_table(levels, measured, plenkor):
     """Rewrites the level table of the README between its two marker lines; the fastest time of
     a level with people walking is the checker's bound beside its replay's time."""
     for name, m in measured.items():
-        if m.get("walkers"):
+        if m.get("walkers") or m.get("unmodelled"):
             m["replay"] = replay_time(plenkor, name)
     path = os.path.join(LEVELS, "README.md")
     with open(path, encoding="utf-8") as f:

@@ -26,8 +26,13 @@ void BasePrizeTypeMenu::Initialise(MainMenuSceneMenuManager& manager,
 
 void BasePrizeTypeMenu::Open() {
     selectClick_ = selectPrizeButton->OnClick().Subscribe([this] { SetSelectedPrizeAsPrefered(); });
+    // The live supermarket shows through; a picture needs the dimmed backdrop.
     if (MainMenuSceneMenuManager* manager = mainMenuSceneMenuManager.Get()) {
-        manager->SetShowBackground(true);
+        manager->SetShowBackground(!preview_.IsLive());
+    }
+    prizeImage->GetGameObject().SetActive(!preview_.IsLive());
+    if (engine::Image* panel = prizePanel.Get()) {
+        panel->SetEnabled(!preview_.IsLive());
     }
     OnCloseDestroyMenu<MainMenuSceneMenuId>::Open();
     pagesManager->ShowPrizePage(preferedPrize);
@@ -50,7 +55,9 @@ void BasePrizeTypeMenu::RevertSelectedPrizeToPreferedPrize() {
 }
 
 void BasePrizeTypeMenu::ViewPrize(SavedData::PrizeId prizeId) {
-    prizeImage->SetSprite(prizeSpriteFactory->Get(prizeId));
+    if (!preview_.IsLive()) {
+        prizeImage->SetSprite(prizeSpriteFactory->Get(prizeId));
+    }
 }
 
 void BasePrizeTypeMenu::SetSelectedPrize(SavedData::PrizeId prizeId,

@@ -14,6 +14,7 @@
 #include "progress/SavedData/SavedDataWriter.h"
 #include "ui/Menus/MainMenuSceneMenuId.h"
 #include "ui/Menus/OnCloseDestroyMenu.h"
+#include "ui/Menus/PrizePreview.h"
 #include "ui/Theme/PrizeSpriteFactory.h"
 
 namespace engine {
@@ -30,8 +31,9 @@ class MainMenuSceneMenuManager;
 class PrizeTypePagesManager;
 
 // Pages through every prize of one type, locked ones included; the select
-// button saves the shown prize as the type's choice. Until the supermarket
-// preview stands behind the menus, a prize is shown by its picture.
+// button saves the shown prize as the type's choice. A prize is shown live
+// in the supermarket behind the menus (by the subclass of its type), or by
+// its picture when there is no live supermarket.
 class BasePrizeTypeMenu : public OnCloseDestroyMenu<MainMenuSceneMenuId> {
 public:
     SavedData::PrizeTypeEnum prizeType = SavedData::PrizeTypeEnum::Character;
@@ -42,11 +44,16 @@ public:
     engine::Required<SavedData::SavedDataScriptableObject> savedDataScriptableObject{
         *this, "savedDataScriptableObject"};
     engine::Required<engine::Image> prizeImage{*this, "prizeImage"};
+    // The panel behind the picture and the name: left out over the live
+    // supermarket, so that the prize shows through.
+    engine::Ref<engine::Image> prizePanel;
     engine::Required<const Theme::PrizeSpriteFactory> prizeSpriteFactory{*this,
                                                                          "prizeSpriteFactory"};
 
     void Initialise(MainMenuSceneMenuManager& mainMenuSceneMenuManager,
                     MainMenuNavigationTabsManager& mainMenuNavigation);
+    // Before Initialise: the live supermarket the prizes are shown in.
+    void SetPreview(const PrizePreview& preview) { preview_ = preview; }
     void Open() override;
     void Close() override;
     void SetSelectedPrize(SavedData::PrizeId prizeId, const std::string& prizeNameLocalizedId,
@@ -61,6 +68,8 @@ protected:
     virtual void RevertSelectedPrizeToPreferedPrize();
     virtual void ViewPrize(SavedData::PrizeId prizeId);
 
+    const PrizePreview& Preview() const { return preview_; }
+
     SavedData::PrizeId preferedPrize = SavedData::PrizeId::VuzizCharacter;
     SavedData::PrizeId selectedPrize = SavedData::PrizeId::VuzizCharacter;
 
@@ -70,6 +79,7 @@ private:
     std::unique_ptr<SavedData::PrizesModelController> prizesModelController;
     std::unique_ptr<SavedData::SavedDataWriter> savedDataWriter;
     engine::Subscription selectClick_;
+    PrizePreview preview_;
 };
 
 }  // namespace Assets::Scripts::Menus

@@ -119,6 +119,10 @@ engine::Routine MainMenuSceneMenuManager::ShowPrizeUnlocked() {
     if (!prize) {
         co_return;
     }
+    // Opened before the tour starts, the menu's pause would be undone by that start.
+    while (mainMenuPreview && !mainMenuPreview->IsStarted()) {
+        co_await engine::NextFrame{};
+    }
     Menu<MainMenuSceneMenuId>* menu = GetCachedMenu(MainMenuSceneMenuId::PrizesMainMenu);
     auto* prizes = menu != nullptr ? menu->GetGameObject().GetComponent<PrizesMainMenu>() : nullptr;
     if (prizes == nullptr) {

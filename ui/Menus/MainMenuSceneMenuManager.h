@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "actors/MainMenu/MainMenuPreview.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Required.h"
 #include "engine/core/Routine.h"
@@ -44,6 +45,9 @@ public:
         *this, "mainMenuNavigationTabsManager"};
     engine::Required<engine::GameObject> background{*this, "background"};
     engine::Required<engine::GameObject> canvas{*this, "canvas"};
+    // The live supermarket behind the menus, when there is one: a prize is
+    // shown off only once its tour has started.
+    engine::Ref<MainMenu::MainMenuPreview> mainMenuPreview;
 
     void SetShowBackground(bool value);
     void OpenPrivacyPolicyMenu();

@@ -23,6 +23,7 @@ void PrizesMainMenu::OpenPrizeTypeMenu(SavedData::PrizeTypeEnum prizeType) {
     if (menu == nullptr) {
         return;
     }
+    menu->SetPreview(preview);
     menu->Initialise(*menuManager, *mainMenuNavigationTabsManager);
     mainMenuNavigationTabsManager->CloseOpenTab();
     menuManager->OpenMenu(*menu);

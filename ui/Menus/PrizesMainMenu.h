@@ -7,6 +7,7 @@
 #include "progress/SavedData/PrizeTypeEnum.h"
 #include "ui/Menus/MainMenuSceneMenuId.h"
 #include "ui/Menus/Menu.h"
+#include "ui/Menus/PrizePreview.h"
 
 namespace Assets::Scripts::Menus {
 
@@ -21,6 +22,8 @@ public:
         *this, "mainMenuNavigationTabsManager"};
     // One template per prize type.
     std::map<SavedData::PrizeTypeEnum, engine::Prefab> prizeTypeMenuPrefabs;
+    // The live supermarket every prize-type menu shows its prizes in.
+    PrizePreview preview;
 
     void Open() override;
     void OpenPrizeTypeMenu(SavedData::PrizeTypeEnum prizeType);

@@ -6,8 +6,9 @@
 
 namespace Assets::Scripts::Menus {
 
-// Supermarket looks: paging recolours every themed menu at once; leaving
-// without choosing brings the saved look back.
+// Supermarket looks: paging recolours every themed menu and re-dresses the
+// live supermarket at once (the tour keeps running); leaving without
+// choosing brings the saved look back.
 class SupermarketPrizesMenu : public BasePrizeTypeMenu {
 public:
     engine::Required<Theme::UIThemeDataScriptableObject> uiThemeDataScriptableObject{

@@ -16,6 +16,7 @@
 #include "engine/backends/sdl/Image.h"
 #include "engine/backends/sdl/MixerAudioBackend.h"
 #include "engine/backends/sdl/MixerDevice.h"
+#include "engine/backends/sdl/PixelRects.h"
 #include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/backends/sdl/SdlEventPump.h"
 #include "engine/backends/sdl/SdlRuntime.h"
@@ -93,8 +94,11 @@ DesktopApp::DesktopApp(Context& context, Options options)
             context_.audio.SetBackend(std::move(backend));
         }
     }
+    // The software renderer paints straight into the window's own pixels,
+    // which stay as painted; an accelerated one's are gone after each present.
     renderer_ = std::make_unique<SceneRenderer>(window_->Renderer(), options_.contentFolder,
-                                                SDL_GetWindowPixelFormat(window_->Window()));
+                                                SDL_GetWindowPixelFormat(window_->Window()),
+                                                window_->IsSoftware());
     SdlEventPump::Callbacks callbacks;
     callbacks.quit = [this] { quit_ = true; };
     callbacks.resized = [this](int, int) { SyncScreen(); };
@@ -218,8 +222,27 @@ void DesktopApp::Present() {
         SaveScreenshot(path);
     }
     if (painted_) {
-        SDL_RenderPresent(window_->Renderer());
+        PresentPainted();
         renderer_->EndFrame();
+    }
+}
+
+// A frame painted in places shows only those places again: the window's
+// other pixels on the display are still right.
+void DesktopApp::PresentPainted() {
+    const auto& areas = renderer_->LastChangedAreas();
+    if (!areas || !window_->IsSoftware()) {
+        SDL_RenderPresent(window_->Renderer());
+        return;
+    }
+    if (!areas->empty()) {
+        std::vector<SDL_Rect> rects;
+        for (const PixelRect& area : *areas) {
+            rects.push_back(ToSdl(area));
+        }
+        SDL_RenderFlush(window_->Renderer());
+        SDL_UpdateWindowSurfaceRects(window_->Window(), rects.data(),
+                                     static_cast<int>(rects.size()));
     }
 }
 

@@ -78,6 +78,7 @@ public:
     std::string NextScreenshotPath() const;
 
 private:
+    void PresentPainted();
     void InputStep();
     void RenderStep(Scene& scene);
     void Present();

@@ -1,9 +1,14 @@
 #include "engine/backends/sdl/FrameSignature.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
+#include "engine/backends/sdl/PixelRects.h"
+#include "engine/backends/sdl/UiPainter.h"
+#include "engine/backends/sdl/WorldPainter.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/grid/Tilemap.h"
@@ -15,103 +20,252 @@
 
 namespace engine::sdl {
 
-FrameSignature FrameSignature::Of(Scene& scene, PixelSize output) {
-    FrameSignature signature;
-    signature.Add(static_cast<int64_t>(output.width));
-    signature.Add(static_cast<int64_t>(output.height));
-    signature.AddCameras(scene, output);
-    signature.AddInterfaces(scene, output);
-    return signature;
+namespace {
+
+// Past this many separate areas one rectangle around them all is cheaper to
+// paint than the passes over the scene.
+constexpr size_t kMostAreas = 4;
+// Changes over more than this share of the output: paint it all.
+constexpr int64_t kMostChangedPercent = 60;
+// Interface pieces are told apart from sprites (both are numbered by their objects).
+constexpr uint64_t kInterfaceTag = uint64_t{1} << 63;
+
+int64_t Area(const SDL_Rect& rect) {
+    return int64_t{rect.w} * rect.h;
 }
 
-void FrameSignature::Add(float value) {
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both;
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+
+// Joins areas that overlap or whose joint rectangle wastes little, then all
+// of them when too many are left.
+std::vector<SDL_Rect> Merged(std::vector<SDL_Rect> areas) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < areas.size() && !joined; ++i) {
+            for (size_t j = i + 1; j < areas.size() && !joined; ++j) {
+                const SDL_Rect both = Union(areas[i], areas[j]);
+                if (SDL_HasIntersection(&areas[i], &areas[j]) ||
+                    Area(both) <= (Area(areas[i]) + Area(areas[j])) * 3 / 2) {
+                    areas[i] = both;
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                }
+            }
+        }
+    }
+    if (areas.size() > kMostAreas) {
+        SDL_Rect all = areas.front();
+        for (const SDL_Rect& area : areas) {
+            all = Union(all, area);
+        }
+        areas = {all};
+    }
+    return areas;
+}
+
+}  // namespace
+
+void FrameSignature::Mix::Add(uint64_t value) {
+    // One step of a 64-bit mixer per word (splitmix's finaliser).
+    uint64_t z = value_ ^ (value + 0x9e3779b97f4a7c15ull + (value_ << 6) + (value_ >> 2));
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    value_ = z ^ (z >> 31);
+}
+
+void FrameSignature::Mix::Add(float value) {
     // memcpy rather than std::bit_cast: the browser build's standard library lacks it.
     uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     Add(static_cast<uint64_t>(bits));
 }
 
-void FrameSignature::Add(std::string_view text) {
+void FrameSignature::Mix::Add(std::string_view text) {
     Add(static_cast<uint64_t>(std::hash<std::string_view>{}(text)));
 }
 
-void FrameSignature::Add(Vector3 value) {
+void FrameSignature::Mix::Add(Vector3 value) {
     Add(value.x);
     Add(value.y);
     Add(value.z);
 }
 
-void FrameSignature::Add(Color value) {
+void FrameSignature::Mix::Add(Color value) {
     Add(value.r);
     Add(value.g);
     Add(value.b);
     Add(value.a);
 }
 
-void FrameSignature::Add(const Rect& value) {
+void FrameSignature::Mix::Add(const Rect& value) {
     Add(value.x);
     Add(value.y);
     Add(value.width);
     Add(value.height);
 }
 
+FrameSignature FrameSignature::Of(Scene& scene, PixelSize output, UiPainter& ui) {
+    FrameSignature signature;
+    signature.output_ = output;
+    signature.whole_.Add(static_cast<int64_t>(output.width));
+    signature.whole_.Add(static_cast<int64_t>(output.height));
+    signature.AddCameras(scene, output);
+    signature.AddInterfaces(scene, output, ui);
+    return signature;
+}
+
+bool FrameSignature::operator==(const FrameSignature& other) const {
+    return whole_.Value() == other.whole_.Value() &&
+           std::equal(pieces_.begin(), pieces_.end(), other.pieces_.begin(), other.pieces_.end(),
+                      [](const Piece& a, const Piece& b) {
+                          return a.id == b.id && a.look == b.look && a.covers == b.covers;
+                      });
+}
+
 void FrameSignature::AddCameras(Scene& scene, PixelSize output) {
     const Vector2 screen{static_cast<float>(output.width), static_cast<float>(output.height)};
     const RenderList& list = scene.System<RenderList>();
     std::vector<DrawItem> items;
+    size_t cameraIndex = 0;
     for (const Camera* camera : Camera::SceneCameras(scene)) {
         const Rect world = camera->WorldRect(screen);
-        Add(camera->InstanceId());
-        Add(world);
-        Add(camera->PixelRect(screen));
-        Add(camera->BackgroundColor());
+        whole_.Add(camera->InstanceId());
+        whole_.Add(world);
+        whole_.Add(camera->PixelRect(screen));
+        whole_.Add(camera->BackgroundColor());
         for (const TilemapRenderer* layer : list.TilemapRenderers()) {
             const Tilemap* tilemap = layer->GetTilemap();
-            Add(layer->InstanceId());
-            Add(layer->IsActiveAndEnabled());
-            Add(tilemap != nullptr ? tilemap->Version() : uint64_t{0});
-            Add(layer->GetTransform().Position());
-            Add(layer->GetColor());
+            whole_.Add(layer->InstanceId());
+            whole_.Add(layer->IsActiveAndEnabled());
+            whole_.Add(tilemap != nullptr ? tilemap->Version() : uint64_t{0});
+            whole_.Add(layer->GetTransform().Position());
+            whole_.Add(layer->GetColor());
         }
+        const WorldPainter::Projection projection = WorldPainter::ProjectionOf(*camera, screen);
         list.Collect(items, RenderList::View{world.Min(), world.Max()});
         for (const DrawItem& item : items) {
-            if (item.tilemapRenderer == nullptr) {
-                AddSprite(item);
+            if (item.tilemapRenderer != nullptr) {
+                continue;
+            }
+            if (const std::optional<PixelRect> covers = WorldPainter::Footprint(item, projection)) {
+                AddSprite(item, cameraIndex, *covers);
             }
         }
+        ++cameraIndex;
     }
 }
 
-void FrameSignature::AddSprite(const DrawItem& item) {
-    Add(item.sprite);
-    Add(item.sprite != nullptr ? std::string_view(item.sprite->image) : std::string_view());
-    Add(item.position);
-    Add(item.color);
-    Add(item.flipX);
-    Add(item.flipY);
+void FrameSignature::AddSprite(const DrawItem& item, size_t cameraIndex, const PixelRect& covers) {
+    Mix id;
+    id.Add(static_cast<uint64_t>(cameraIndex));
+    Mix look;
+    look.Add(item.sprite);
+    look.Add(std::string_view(item.sprite->image));
+    look.Add(item.position);
+    look.Add(item.color);
+    look.Add(item.flipX);
+    look.Add(item.flipY);
     if (item.spriteRenderer != nullptr) {
         const Transform& transform = item.spriteRenderer->GetTransform();
-        Add(item.spriteRenderer->InstanceId());
-        Add(transform.LossyScale());
-        Add(transform.Rotation());
+        id.Add(item.spriteRenderer->InstanceId());
+        look.Add(transform.LossyScale());
+        look.Add(transform.Rotation());
+    } else {
+        id.Add(item.sprite);
+        id.Add(item.position);
     }
+    pieces_.push_back({id.Value() & ~kInterfaceTag, look.Value(), covers});
 }
 
-void FrameSignature::AddInterfaces(const Scene& scene, PixelSize output) {
+void FrameSignature::AddInterfaces(const Scene& scene, PixelSize output, UiPainter& ui) {
     const Vector2 screen{static_cast<float>(output.width), static_cast<float>(output.height)};
     for (const UiDrawItem& item : UiDrawList::Build(scene, screen)) {
         if (item.graphic == nullptr) {
             continue;
         }
-        Add(item.graphic->InstanceId());
-        Add(item.graphic->Version());
-        Add(item.screenRect);
-        Add(item.color);
-        Add(item.clip.has_value());
+        const std::optional<PixelRect> covers = ui.Footprint(item, screen);
+        if (!covers) {
+            continue;
+        }
+        Mix look;
+        look.Add(item.graphic->Version());
+        look.Add(item.screenRect);
+        look.Add(item.color);
+        look.Add(item.clip.has_value());
         if (item.clip) {
-            Add(*item.clip);
+            look.Add(*item.clip);
+        }
+        pieces_.push_back({static_cast<uint64_t>(item.graphic->InstanceId()) | kInterfaceTag,
+                           look.Value(), *covers});
+    }
+}
+
+std::optional<std::vector<PixelRect>> FrameSignature::ChangedAreas(const FrameSignature& before,
+                                                                   const FrameSignature& now) {
+    if (before.whole_.Value() != now.whole_.Value() || !(before.output_ == now.output_)) {
+        return std::nullopt;
+    }
+    std::unordered_map<uint64_t, size_t> earlier;
+    earlier.reserve(before.pieces_.size());
+    for (size_t i = 0; i < before.pieces_.size(); ++i) {
+        // A second piece with the same number (never expected) paints it all.
+        if (!earlier.emplace(before.pieces_[i].id, i).second) {
+            return std::nullopt;
         }
     }
+    std::vector<SDL_Rect> areas;
+    std::vector<bool> kept(before.pieces_.size(), false);
+    size_t lastKept = 0;
+    bool anyKept = false;
+    for (const Piece& piece : now.pieces_) {
+        const auto found = earlier.find(piece.id);
+        if (found == earlier.end()) {
+            areas.push_back(ToSdl(piece.covers));
+            continue;
+        }
+        const size_t index = found->second;
+        if (kept[index] || (anyKept && index < lastKept)) {
+            return std::nullopt;  // painted in another order: who covers whom changed
+        }
+        kept[index] = true;
+        lastKept = index;
+        anyKept = true;
+        const Piece& old = before.pieces_[index];
+        if (old.look != piece.look || !(old.covers == piece.covers)) {
+            areas.push_back(ToSdl(old.covers));
+            areas.push_back(ToSdl(piece.covers));
+        }
+    }
+    for (size_t i = 0; i < before.pieces_.size(); ++i) {
+        if (!kept[i]) {
+            areas.push_back(ToSdl(before.pieces_[i].covers));
+        }
+    }
+    const SDL_Rect screen{0, 0, now.output_.width, now.output_.height};
+    std::vector<SDL_Rect> onScreen;
+    for (const SDL_Rect& area : areas) {
+        SDL_Rect inside;
+        if (SDL_IntersectRect(&area, &screen, &inside)) {
+            onScreen.push_back(inside);
+        }
+    }
+    std::vector<SDL_Rect> merged = Merged(std::move(onScreen));
+    int64_t changed = 0;
+    for (const SDL_Rect& area : merged) {
+        changed += Area(area);
+    }
+    if (changed * 100 > Area(screen) * kMostChangedPercent) {
+        return std::nullopt;
+    }
+    std::vector<PixelRect> result;
+    for (const SDL_Rect& area : merged) {
+        result.push_back(FromSdl(area));
+    }
+    return result;
 }
 
 }  // namespace engine::sdl

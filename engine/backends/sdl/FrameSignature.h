@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "engine/backends/sdl/PixelRect.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
@@ -16,34 +18,65 @@ class Scene;
 
 namespace engine::sdl {
 
-// Everything a frame's picture depends on, as plain values: what each camera
-// sees (its place, zoom, viewport and background, every sprite with its
-// picture, place, tint, mirroring, scale and turn, every tile layer's
-// contents, place and tint) and every interface graphic (its rectangle,
-// colour, clip and the version its own state bumps). Two frames with equal
-// signatures paint the same picture, so a still scene (a pause menu, a level
-// waiting for its first swipe) need not be painted again.
+class UiPainter;
+
+// Everything a frame's picture depends on, as plain values: the whole
+// frame's (the output's size, what each camera sees: its place, zoom,
+// viewport, background and scenery) and, one piece per picture in painting
+// order, each sprite's and interface graphic's look (picture, place, tint,
+// mirroring, scale, turn; rectangle, colour, clip, the version its own state
+// bumps) with the output pixels it may cover. Two frames with equal
+// signatures paint the same picture, so a still scene need not be painted
+// again; two that differ only in some pieces differ only where those pieces
+// were and are, so only there need a frame be painted again (a bobbing item
+// in a pause menu costs its own small rectangle, not the screen).
 class FrameSignature {
 public:
-    static FrameSignature Of(Scene& scene, PixelSize output);
+    // The interface painter lays out texts, which may reach beyond their boxes.
+    static FrameSignature Of(Scene& scene, PixelSize output, UiPainter& ui);
 
-    bool operator==(const FrameSignature& other) const { return words_ == other.words_; }
+    bool operator==(const FrameSignature& other) const;
+
+    // The output rectangles (SDL's pixels, y down) outside which `now` paints
+    // what `before` painted; nothing when the whole output must be painted
+    // again (its size, a camera or the scenery changed, pictures changed
+    // their order, or the changes cover most of it).
+    static std::optional<std::vector<PixelRect>> ChangedAreas(const FrameSignature& before,
+                                                              const FrameSignature& now);
 
 private:
-    void Add(uint64_t value) { words_.push_back(value); }
-    void Add(int64_t value) { words_.push_back(static_cast<uint64_t>(value)); }
-    void Add(float value);
-    void Add(bool value) { words_.push_back(value ? 1 : 0); }
-    void Add(const void* pointer) { words_.push_back(reinterpret_cast<uintptr_t>(pointer)); }
-    void Add(std::string_view text);
-    void Add(Vector3 value);
-    void Add(Color value);
-    void Add(const Rect& value);
-    void AddCameras(Scene& scene, PixelSize output);
-    void AddSprite(const DrawItem& item);
-    void AddInterfaces(const Scene& scene, PixelSize output);
+    struct Piece {
+        uint64_t id = 0;
+        uint64_t look = 0;
+        PixelRect covers;
+    };
+    // Folds values into one word (for a piece's look).
+    class Mix {
+    public:
+        void Add(uint64_t value);
+        void Add(int64_t value) { Add(static_cast<uint64_t>(value)); }
+        void Add(float value);
+        void Add(bool value) { Add(uint64_t{value ? 1u : 0u}); }
+        void Add(const void* pointer) {
+            Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(pointer)));
+        }
+        void Add(std::string_view text);
+        void Add(Vector3 value);
+        void Add(Color value);
+        void Add(const Rect& value);
+        uint64_t Value() const { return value_; }
 
-    std::vector<uint64_t> words_;
+    private:
+        uint64_t value_ = 0x9e3779b97f4a7c15ull;
+    };
+
+    void AddCameras(Scene& scene, PixelSize output);
+    void AddSprite(const DrawItem& item, size_t cameraIndex, const PixelRect& covers);
+    void AddInterfaces(const Scene& scene, PixelSize output, UiPainter& ui);
+
+    Mix whole_;  // the whole frame's
+    std::vector<Piece> pieces_;
+    PixelSize output_;
 };
 
 }  // namespace engine::sdl

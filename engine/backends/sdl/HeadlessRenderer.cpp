@@ -21,7 +21,8 @@ HeadlessRenderer::HeadlessRenderer(Context& context, int width, int height,
                   ? std::make_unique<OffscreenTarget>(width, height, SDL_PIXELFORMAT_RGB888)
                   : std::make_unique<OffscreenTarget>(width, height);
     renderer_ =
-        std::make_unique<SceneRenderer>(target_->Renderer(), contentFolder, target_->PixelFormat());
+        std::make_unique<SceneRenderer>(target_->Renderer(), contentFolder, target_->PixelFormat(),
+                                        /*keepsPixels=*/true);
     context.app.SetScreenSize(width, height);
     context.input.SetScreenSize(width, height);
     renderer_->Clear();

@@ -2,12 +2,16 @@
 
 #include <SDL.h>
 
+#include "engine/backends/sdl/PixelRects.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 
 namespace engine::sdl {
 
 namespace {
+
+// A new scene is shown after this many frames at the latest, whole or not.
+constexpr int kMostHeldFrames = 12;
 
 // The output's format if the renderer can paint into a texture of it (the
 // scenery cache is opaque), else one every renderer can.
@@ -41,59 +45,116 @@ uint32_t RasterFormat(uint32_t output) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& contentFolder,
-                             uint32_t outputFormat)
+                             uint32_t outputFormat, bool keepsPixels)
     : renderer_(renderer),
+      keepsPixels_(keepsPixels),
       textures_(renderer, RasterFormat(outputFormat)),
       texts_(renderer),
-      world_(renderer, textures_, SceneryFormat(renderer, outputFormat)),
-      ui_(renderer, textures_, texts_) {
+      world_(renderer, textures_, SceneryFormat(renderer, outputFormat), clip_),
+      ui_(renderer, textures_, texts_, clip_) {
     textures_.SetRoot(contentFolder);
     ui_.SetContentFolder(contentFolder.string());
 }
 
 void SceneRenderer::Clear() {
     shown_.reset();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    lastAreas_.reset();
+    ClearArea();
+}
+
+void SceneRenderer::ClearArea() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (const std::optional<PixelRect>& region = clip_.Region()) {
+        const SDL_Rect area = ToSdl(*region);
+        SDL_RenderSetClipRect(renderer_, &area);
+        SDL_RenderFillRect(renderer_, &area);  // clearing would ignore the clip
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
-    FrameSignature signature = FrameSignature::Of(scene, output);
+    FrameSignature signature = FrameSignature::Of(scene, output, ui_);
     if (shown_ && *shown_ == signature) {
         return false;
     }
-    const PaintTally tally = Render(scene, output);
-    // Stand-ins are replaced over the next frames: those are new pictures.
+    world_.NoteAhead(scene, {static_cast<float>(output.width), static_cast<float>(output.height)});
+    lastAreas_.reset();
+    if (keepsPixels_ && shown_) {
+        lastAreas_ = FrameSignature::ChangedAreas(*shown_, signature);
+    }
+    // A new scene's first frames make its pictures within a budget and are
+    // not shown until one is whole: the old picture stays a few frames
+    // longer instead of one frame stalling for every picture of the shop.
+    const bool mayHoldBack = &scene != sceneShown_ && heldFrames_ < kMostHeldFrames;
+    const PaintTally tally =
+        lastAreas_ ? PaintAreas(scene, output, *lastAreas_)
+                   : PaintResolved(scene, output, false,
+                                   mayHoldBack ? TextureCache::Wait::Bounded
+                                               : TextureCache::Wait::ForEveryMissingPicture);
+    if (mayHoldBack && tally.missing > 0) {
+        ++heldFrames_;
+        shown_.reset();
+        return false;
+    }
+    if (&scene != sceneShown_) {
+        sceneShown_ = &scene;
+        heldFrames_ = 0;
+    }
+    // Stand-ins are replaced over the next frames: those are new pictures
+    // (and the next frame is painted whole).
     if (tally.Complete() && !textures_.HasBacklog()) {
         shown_ = std::move(signature);
+    } else {
+        shown_.reset();
     }
     return true;
 }
 
+// The whole scene is painted once per area, clipped to it: each area then
+// holds exactly what a whole frame would, and the rest keeps the last frame.
+PaintTally SceneRenderer::PaintAreas(Scene& scene, PixelSize output,
+                                     const std::vector<PixelRect>& areas) {
+    PaintTally tally;
+    for (const PixelRect& area : areas) {
+        clip_.Limit(area);
+        tally.Add(PaintResolved(scene, output, false));
+    }
+    clip_.Limit(std::nullopt);
+    return tally;
+}
+
+// Painted outside RenderChanged, the output no longer holds what it knows of.
 PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
+    shown_.reset();
+    lastAreas_.reset();
+    world_.NoteAhead(scene, {static_cast<float>(output.width), static_cast<float>(output.height)});
     return PaintResolved(scene, output, false);
 }
 
 PaintTally SceneRenderer::RenderSharp(Scene& scene, PixelSize output) {
+    shown_.reset();
+    lastAreas_.reset();
     return PaintResolved(scene, output, true);
 }
 
 // New pictures are noted in a first pass and rasterised together; the frame
 // is then painted again if something had been left out.
-PaintTally SceneRenderer::PaintResolved(Scene& scene, PixelSize output, bool sharp) {
+PaintTally SceneRenderer::PaintResolved(Scene& scene, PixelSize output, bool sharp,
+                                        TextureCache::Wait wait) {
     const RasterMode mode{.deferred = true, .sharp = sharp};
     const PaintTally first = Paint(scene, output, mode);
-    if (textures_.ResolvePending(sharp).repaint) {
+    if (textures_.ResolvePending(sharp, wait).repaint) {
         return Paint(scene, output, mode);
     }
     return first;
 }
 
 PaintTally SceneRenderer::Paint(Scene& scene, PixelSize output, RasterMode mode) {
-    Clear();
+    ClearArea();
     const Vector2 screen{static_cast<float>(output.width), static_cast<float>(output.height)};
     worldCount_ = 0;
     PaintTally tally;

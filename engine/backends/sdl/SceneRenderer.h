@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "engine/backends/sdl/FrameClip.h"
 #include "engine/backends/sdl/FrameSignature.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/backends/sdl/TextRenderer.h"
@@ -29,8 +31,11 @@ public:
     // `outputFormat` is the pixel format of what the renderer draws into (the
     // window's or the offscreen picture's): caches and rasters are made to
     // match it, so that copying them converts no pixels.
+    // `keepsPixels`: the output holds its picture from one frame to the next
+    // (a software window, an offscreen picture), so a frame that changed in
+    // places may be painted only there; otherwise every painted frame is whole.
     SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& contentFolder,
-                  uint32_t outputFormat);
+                  uint32_t outputFormat, bool keepsPixels = false);
 
     // Paints the frame; output is the renderer's size in pixels. A picture
     // whose drawn size just changed (a zoom) is drawn scaled from a raster at
@@ -42,8 +47,13 @@ public:
     PaintTally RenderSharp(Scene& scene, PixelSize output);
     // Paints the frame unless it would show the picture the output holds
     // already: the last frame painted here was complete (no stand-ins, no
-    // pictures waiting) and nothing it shows has changed. True when it painted.
+    // pictures waiting) and nothing it shows has changed. When only some
+    // pictures changed and the output keeps its pixels, only the areas they
+    // left and reach are painted. True when it painted.
     bool RenderChanged(Scene& scene, PixelSize output);
+    // The areas the last painted frame changed (SDL pixels), or nothing when it
+    // painted the whole output.
+    const std::optional<std::vector<PixelRect>>& LastChangedAreas() const { return lastAreas_; }
     // The output no longer holds the last frame (the window was uncovered or
     // resized, or a screenshot wants a fresh picture).
     void ForgetLastFrame() { shown_.reset(); }
@@ -63,15 +73,26 @@ public:
 
 private:
     PaintTally Paint(Scene& scene, PixelSize output, RasterMode mode);
-    PaintTally PaintResolved(Scene& scene, PixelSize output, bool sharp);
+    // Paints the frame's area (the whole output unless limited) black.
+    void ClearArea();
+    PaintTally PaintResolved(Scene& scene, PixelSize output, bool sharp,
+                             TextureCache::Wait wait = TextureCache::Wait::ForEveryMissingPicture);
+    PaintTally PaintAreas(Scene& scene, PixelSize output, const std::vector<PixelRect>& areas);
 
     SDL_Renderer* renderer_;
+    bool keepsPixels_;
+    FrameClip clip_;
     TextureCache textures_;
     TextRenderer texts_;
     WorldPainter world_;
     UiPainter ui_;
     size_t worldCount_ = 0;
     std::optional<FrameSignature> shown_;  // what the output holds, if known
+    std::optional<std::vector<PixelRect>> lastAreas_;
+    // The scene whose first complete frame the output shows (null: none yet),
+    // and how many of a new scene's frames were held back so far.
+    const Scene* sceneShown_ = nullptr;
+    int heldFrames_ = 0;
 };
 
 }  // namespace engine::sdl

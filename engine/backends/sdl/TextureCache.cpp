@@ -108,6 +108,9 @@ RasterLookup TextureCache::Find(const std::string& path, int width, int height, 
     }
     const Size size{std::clamp(width, 1, kLargestRaster),
                     height > 0 ? std::min(height, kLargestRaster) : 0};
+    if (mode.ahead) {
+        return Ahead(path, source, size);
+    }
     if (!Contains(source.wantedThisFrame, size)) {
         source.wantedThisFrame.push_back(size);
     }
@@ -132,7 +135,18 @@ RasterLookup TextureCache::Find(const std::string& path, int width, int height, 
     return {&closest->raster, RasterFit::StandIn};
 }
 
-void TextureCache::Note(const std::string& path, Size size, bool missing, bool onScreen) {
+// Kept while it is asked for ahead, so that it is there when the zoom comes.
+RasterLookup TextureCache::Ahead(const std::string& path, Source& source, Size size) {
+    if (auto found = source.rasters.find(size); found != source.rasters.end()) {
+        found->second.lastUsed = frame_;
+        return {&found->second.raster, RasterFit::Exact};
+    }
+    Note(path, size, false, false, true);
+    return {nullptr, RasterFit::Missing};
+}
+
+void TextureCache::Note(const std::string& path, Size size, bool missing, bool onScreen,
+                        bool ahead) {
     const auto same = [&](const Request& request) {
         return request.size == size && request.path == path;
     };
@@ -140,13 +154,14 @@ void TextureCache::Note(const std::string& path, Size size, bool missing, bool o
         found != pending_.end()) {
         found->missing = found->missing || missing;
         found->onScreen = found->onScreen || onScreen;
+        found->ahead = found->ahead && ahead;
         ++found->uses;
         return;
     }
-    pending_.push_back({path, size, missing, onScreen});
+    pending_.push_back({path, size, missing, onScreen, 1, ahead});
 }
 
-Resolved TextureCache::ResolvePending(bool sharp) {
+Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
     std::vector<Request> requests = TakeRequests();
     backlog_ = 0;
     if (requests.empty()) {
@@ -154,22 +169,29 @@ Resolved TextureCache::ResolvePending(bool sharp) {
     }
     const auto missing = static_cast<size_t>(std::count_if(
         requests.begin(), requests.end(), [](const Request& request) { return request.missing; }));
-    const size_t guaranteed =
-        sharp ? requests.size() : std::min(requests.size(), missing + budget_.atLeast);
+    const auto shown = static_cast<size_t>(std::count_if(
+        requests.begin(), requests.end(), [](const Request& request) { return !request.ahead; }));
+    const bool bounded = wait == Wait::Bounded && !sharp;
+    const size_t guaranteed = sharp     ? shown
+                              : bounded ? std::min(shown, budget_.atLeast)
+                                        : std::min(shown, missing + budget_.atLeast);
     std::vector<SDL_Surface*> surfaces(requests.size(), nullptr);
     std::vector<char> done(requests.size(), 0);
-    Rasterise(requests, guaranteed, surfaces, done);
+    Rasterise(
+        requests, guaranteed,
+        bounded ? std::max(budget_.heldMilliseconds, budget_.milliseconds) : budget_.milliseconds,
+        surfaces, done);
     bool repaint = false;
     for (size_t i = 0; i < requests.size(); ++i) {
         if (!done[i]) {
-            ++backlog_;
+            backlog_ += requests[i].ahead ? 0 : 1;
             continue;
         }
         Source& source = sources_.at(requests[i].path);
         const bool stored =
             Store(requests[i].path, source, requests[i].size, surfaces[i]) != nullptr;
         // A stand-in already filled its place; the sharp raster can wait a frame.
-        repaint = repaint || (stored && (requests[i].missing || sharp));
+        repaint = repaint || (stored && (requests[i].missing || (sharp && !requests[i].ahead)));
     }
     return {repaint, backlog_};
 }
@@ -178,18 +200,19 @@ std::vector<TextureCache::Request> TextureCache::TakeRequests() {
     std::vector<Request> requests;
     requests.swap(pending_);
     std::stable_sort(requests.begin(), requests.end(), [](const Request& a, const Request& b) {
-        return std::tuple(!a.missing, !a.onScreen, -a.uses) <
-               std::tuple(!b.missing, !b.onScreen, -b.uses);
+        return std::tuple(a.ahead, !a.missing, !a.onScreen, -a.uses) <
+               std::tuple(b.ahead, !b.missing, !b.onScreen, -b.uses);
     });
     return requests;
 }
 
 void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaranteed,
-                             std::vector<SDL_Surface*>& surfaces, std::vector<char>& done) const {
+                             double milliseconds, std::vector<SDL_Surface*>& surfaces,
+                             std::vector<char>& done) const {
     using Clock = std::chrono::steady_clock;
     const auto deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::duration<double, std::milli>(budget_.milliseconds));
+                           std::chrono::duration<double, std::milli>(milliseconds));
     std::vector<const Source*> sources;
     for (const Request& request : requests) {
         sources.push_back(&sources_.at(request.path));

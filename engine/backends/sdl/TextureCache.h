@@ -36,6 +36,10 @@ struct RasterMode {
     // Scenery painted ahead into a cache, outside the view: its pictures
     // wait behind the ones on screen.
     bool offScreen = false;
+    // A picture the scene may show soon (at a zoom one of its cameras uses):
+    // its exact raster is only noted, made behind everything else within the
+    // budget, and nothing stands in for it.
+    bool ahead = false;
 };
 
 // How well a look-up could serve the size asked for.
@@ -121,10 +125,13 @@ public:
     // stand-in: new rasters are started until `milliseconds` have passed, but
     // always at least `atLeast` of them, so a zoom gets sharp in a few frames
     // however busy the machine is. Pictures with nothing to draw are always
-    // rasterised at once.
+    // rasterised at once, except in a frame that may be held back (a new
+    // scene's first: nothing of it is on screen yet), which starts them only
+    // until `heldMilliseconds` have passed.
     struct Budget {
         double milliseconds = 3.0;
         size_t atLeast = 4;
+        double heldMilliseconds = 6.0;
     };
     void SetBudget(Budget budget) { budget_ = budget; }
     const Budget& GetBudget() const { return budget_; }
@@ -133,8 +140,10 @@ public:
     // Rasterises what deferred look-ups noted (within the budget unless
     // sharp). What the budget left out is noted again by the next frame that
     // draws it.
-    Resolved ResolvePending(bool sharp);
-    // Whether the last ResolvePending left pictures for later frames.
+    enum class Wait { ForEveryMissingPicture, Bounded };
+    Resolved ResolvePending(bool sharp, Wait wait = Wait::ForEveryMissingPicture);
+    // Whether the last ResolvePending left pictures for later frames (pictures
+    // noted ahead do not count: no frame shows them yet).
     bool HasBacklog() const { return backlog_ > 0; }
 
     // Frees rasters that were not drawn for a while. Call once per frame.
@@ -164,7 +173,8 @@ private:
         Size size;
         bool missing = false;  // nothing stands in for it
         bool onScreen = true;
-        int uses = 1;  // draws this frame: a floor tile is worth more than a sign
+        int uses = 1;        // draws this frame: a floor tile is worth more than a sign
+        bool ahead = false;  // not drawn yet: made only when the budget allows
     };
 
     Source& SourceFor(const std::string& path);
@@ -176,12 +186,13 @@ private:
     Raster MakeTexture(Source& source, SDL_Surface* surface);
     Entry* Store(const std::string& path, Source& source, Size size, SDL_Surface* surface);
     Entry* Closest(Source& source, Size size);
-    void Note(const std::string& path, Size size, bool missing, bool onScreen);
+    void Note(const std::string& path, Size size, bool missing, bool onScreen, bool ahead = false);
+    RasterLookup Ahead(const std::string& path, Source& source, Size size);
     // The pictures ResolvePending makes now, most wanted first (the rest waits).
     std::vector<Request> TakeRequests();
     // Rasterises the first `guaranteed` requests and then more until the
     // budget is spent; `done` tells which were tried.
-    void Rasterise(const std::vector<Request>& requests, size_t guaranteed,
+    void Rasterise(const std::vector<Request>& requests, size_t guaranteed, double milliseconds,
                    std::vector<SDL_Surface*>& surfaces, std::vector<char>& done) const;
     void Fail(Source& source, const std::string& path, const std::string& why);
     static void Release(Source& source);

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "engine/backends/sdl/FontLocator.h"
+#include "engine/backends/sdl/PixelRects.h"
 #include "engine/backends/sdl/ScreenMapping.h"
 #include "engine/backends/sdl/TextRenderer.h"
 #include "engine/backends/sdl/TextureCache.h"
@@ -68,12 +69,11 @@ PaintTally UiPainter::Paint(const Scene& scene, Vector2 screenSize, RasterMode m
         }
         if (item.clip) {
             const SDL_Rect clip = mapping.ToSdl(*item.clip);
-            if (clip.w <= 0 || clip.h <= 0) {
+            if (clip.w <= 0 || clip.h <= 0 || !clip_.Apply(renderer_, &clip)) {
                 continue;
             }
-            SDL_RenderSetClipRect(renderer_, &clip);
         } else {
-            SDL_RenderSetClipRect(renderer_, nullptr);
+            clip_.Apply(renderer_, nullptr);
         }
         if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
             PaintImage(*image, item, mapping, screenSize, mode, tally);
@@ -81,7 +81,7 @@ PaintTally UiPainter::Paint(const Scene& scene, Vector2 screenSize, RasterMode m
             PaintText(*text, item, mapping, screenSize);
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.Apply(renderer_, nullptr);
     return tally;
 }
 
@@ -273,10 +273,11 @@ void UiPainter::PaintRadial(const Image& image, const Raster* raster, const SDL_
                        static_cast<int>(indices.size()));
 }
 
-void UiPainter::PaintText(const Text& text, const UiDrawItem& item, const ScreenMapping& mapping,
-                          Vector2 screenSize) {
+std::optional<UiPainter::PlacedText> UiPainter::PlaceText(const Text& text, const UiDrawItem& item,
+                                                          const ScreenMapping& mapping,
+                                                          Vector2 screenSize) {
     if (text.GetText().empty()) {
-        return;
+        return std::nullopt;
     }
     const SDL_Rect rect = mapping.ToSdl(item.screenRect);
     TextStyle style;
@@ -287,7 +288,7 @@ void UiPainter::PaintText(const Text& text, const UiDrawItem& item, const Screen
     style.align = HorizontalOf(text.GetAlignment());
     const Raster* raster = texts_.Get(text.GetText(), style);
     if (raster == nullptr) {
-        return;
+        return std::nullopt;
     }
     const int column = static_cast<int>(text.GetAlignment()) % 3;
     const int row = static_cast<int>(text.GetAlignment()) / 3;
@@ -295,9 +296,42 @@ void UiPainter::PaintText(const Text& text, const UiDrawItem& item, const Screen
     dest.x +=
         column == 0 ? 0 : (column == 1 ? (rect.w - raster->width) / 2 : rect.w - raster->width);
     dest.y += row == 0 ? 0 : (row == 1 ? (rect.h - raster->height) / 2 : rect.h - raster->height);
-    Tint(*raster, item.color);
-    SDL_RenderCopy(renderer_, raster->texture, nullptr, &dest);
+    return PlacedText{raster, FromSdl(dest)};
+}
+
+void UiPainter::PaintText(const Text& text, const UiDrawItem& item, const ScreenMapping& mapping,
+                          Vector2 screenSize) {
+    const std::optional<PlacedText> placed = PlaceText(text, item, mapping, screenSize);
+    if (!placed) {
+        return;
+    }
+    Tint(*placed->raster, item.color);
+    const SDL_Rect dest = ToSdl(placed->dest);
+    SDL_RenderCopy(renderer_, placed->raster->texture, nullptr, &dest);
     ++painted_;
+}
+
+std::optional<PixelRect> UiPainter::Footprint(const UiDrawItem& item, Vector2 screenSize) {
+    if (item.graphic == nullptr || item.color.a <= 0.0f) {
+        return std::nullopt;
+    }
+    const ScreenMapping mapping(static_cast<int>(screenSize.y));
+    SDL_Rect covered = mapping.ToSdl(item.screenRect);
+    if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+        // A text may be wider or taller than its box.
+        if (const std::optional<PlacedText> placed = PlaceText(*text, item, mapping, screenSize)) {
+            const SDL_Rect text = ToSdl(placed->dest);
+            SDL_UnionRect(&covered, &text, &covered);
+        }
+    }
+    covered = {covered.x - 1, covered.y - 1, covered.w + 2, covered.h + 2};
+    if (item.clip) {
+        const SDL_Rect clip = mapping.ToSdl(*item.clip);
+        if (!SDL_IntersectRect(&covered, &clip, &covered)) {
+            return std::nullopt;
+        }
+    }
+    return FromSdl(covered);
 }
 
 const std::string& UiPainter::FontPath(const std::string& file) {

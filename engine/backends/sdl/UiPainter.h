@@ -1,15 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/sdl/FrameClip.h"
+#include "engine/backends/sdl/PixelRect.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 
 struct SDL_Renderer;
-struct SDL_Rect;
 
 namespace engine {
 class Image;
@@ -34,16 +36,27 @@ struct Raster;
 // clipped by masks.
 class UiPainter {
 public:
-    UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts)
-        : renderer_(renderer), textures_(textures), texts_(texts) {}
+    // Everything painted stays inside `clip`.
+    UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts,
+              const FrameClip& clip)
+        : renderer_(renderer), textures_(textures), texts_(texts), clip_(clip) {}
 
     void SetContentFolder(std::string folder) { contentFolder_ = std::move(folder); }
     // Paints every interface of the scene; returns what was drawn from
     // stand-ins or left out.
     PaintTally Paint(const Scene& scene, Vector2 screenSize, RasterMode mode);
     size_t LastPaintedCount() const { return painted_; }
+    // The output pixels (SDL's, y down) an interface graphic may cover; nothing
+    // when it is not drawn. (A text is laid out for this, once, as painting would.)
+    std::optional<PixelRect> Footprint(const UiDrawItem& item, Vector2 screenSize);
 
 private:
+    struct PlacedText {
+        const Raster* raster;
+        PixelRect dest;
+    };
+    std::optional<PlacedText> PlaceText(const Text& text, const UiDrawItem& item,
+                                        const ScreenMapping& mapping, Vector2 screenSize);
     void PaintImage(const Image& image, const UiDrawItem& item, const ScreenMapping& mapping,
                     Vector2 screenSize, RasterMode mode, PaintTally& tally);
     void PaintSliced(const Image& image, const Raster& raster, const SDL_Rect& dest, float scale);
@@ -57,6 +70,7 @@ private:
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextRenderer& texts_;
+    const FrameClip& clip_;
     std::string contentFolder_;
     std::unordered_map<std::string, std::string> fontPaths_;
     size_t painted_ = 0;

@@ -8,6 +8,7 @@
 #include "engine/backends/sdl/ScreenMapping.h"
 #include "engine/backends/sdl/TextureCache.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/grid/Tilemap.h"
@@ -23,6 +24,11 @@ namespace {
 // move a while before the cached scenery must be painted again.
 constexpr int kCacheMargin = 192;
 constexpr int64_t kIdleFramesBeforeFree = 120;
+// Pictures made ahead are asked for again this often, well within the
+// texture cache's time before it frees an unused raster.
+constexpr int64_t kFramesBetweenAheadNotes = 8;
+// Everywhere a camera may go.
+constexpr float kWholeWorld = 1.0e6f;
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -49,14 +55,17 @@ PaintTally WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 scree
     if (viewport.w <= 0 || viewport.h <= 0) {
         return tally;
     }
-    SDL_RenderSetClipRect(renderer_, &viewport);
+    if (!clip_.Apply(renderer_, &viewport)) {
+        // Outside the part of the frame being repainted; its scenery stays in use.
+        if (auto found = caches_.find(camera.InstanceId()); found != caches_.end()) {
+            found->second->layers.lastUsed = frame_;
+        }
+        return tally;
+    }
     const Rect world = camera.WorldRect(screenSize);
     const RenderList& list = scene.System<RenderList>();
     list.Collect(items_, RenderList::View{world.Min(), world.Max()});
-    Projection projection;
-    projection.pixelsPerUnit = camera.PixelsPerUnit(screenSize);
-    projection.origin = camera.WorldToScreenPoint(Vector3{0.0f, 0.0f, 0.0f}, screenSize);
-    projection.targetHeight = screenSize.y;
+    const Projection projection = ProjectionOf(camera, screenSize);
 
     usedCache_ =
         cacheEnabled_ && UseCache(camera, list, world, viewport, projection.pixelsPerUnit, mode);
@@ -166,7 +175,7 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
         }
     }
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, &viewport);
+    clip_.Apply(renderer_, &viewport);
     if (tally.missing > 0) {
         // Shown this once, but painted again as soon as every tile is at hand.
         cache.layers.Invalidate();
@@ -210,13 +219,15 @@ void WorldPainter::PaintOverCache(const Projection& projection, const SDL_Rect& 
                 continue;
             }
             if (!clipped) {
-                SDL_RenderSetClipRect(renderer_, &region);
+                if (!clip_.Apply(renderer_, &region)) {
+                    break;
+                }
                 clipped = true;
             }
             Draw(*placements_[j]);
         }
         if (clipped) {
-            SDL_RenderSetClipRect(renderer_, &viewport);
+            clip_.Apply(renderer_, &viewport);
         }
     }
 }
@@ -227,6 +238,49 @@ void WorldPainter::ClearViewport(const SDL_Rect& viewport, Color background) con
                            Channel(background.b), 255);
     SDL_RenderFillRect(renderer_, &viewport);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
+    if (aheadDone_ && aheadFrame_ >= 0 && frame_ - aheadFrame_ < kFramesBetweenAheadNotes) {
+        return;
+    }
+    aheadFrame_ = frame_;
+    zooms_.clear();
+    const std::vector<Camera*> cameras = Camera::SceneCameras(scene);
+    for (const VirtualCamera* virtualCamera : scene.FindComponents<VirtualCamera>(true)) {
+        std::vector<float> views = virtualCamera->PlannedFieldsOfView();
+        views.push_back(virtualCamera->FieldOfView());
+        for (const float view : views) {
+            const float height = Camera::VisibleHeightFor(view, virtualCamera->CameraDistance());
+            for (const Camera* camera : cameras) {
+                const float pixels = camera->PixelRect(screenSize).height;
+                if (height > 0.0f && pixels > 0.0f &&
+                    std::find(zooms_.begin(), zooms_.end(), pixels / height) == zooms_.end()) {
+                    zooms_.push_back(pixels / height);
+                }
+            }
+        }
+    }
+    aheadDone_ = true;
+    if (zooms_.empty()) {
+        return;
+    }
+    scene.System<RenderList>().Collect(
+        everything_, RenderList::View{{-kWholeWorld, -kWholeWorld}, {kWholeWorld, kWholeWorld}});
+    RasterMode ahead;
+    ahead.deferred = true;
+    ahead.ahead = true;
+    for (const float zoom : zooms_) {
+        Projection projection;
+        projection.pixelsPerUnit = zoom;
+        for (const DrawItem& item : everything_) {
+            if (const std::optional<Footing> footing = FootingOf(item, projection)) {
+                const RasterLookup lookup =
+                    textures_.Find(item.sprite->image, footing->width, footing->height, ahead);
+                aheadDone_ = aheadDone_ && lookup.fit != RasterFit::Missing;
+            }
+        }
+    }
 }
 
 void WorldPainter::EndFrame() {
@@ -246,37 +300,88 @@ void WorldPainter::PaintItem(const DrawItem& item, const Projection& projection,
     }
 }
 
-std::optional<WorldPainter::Placement> WorldPainter::Place(const DrawItem& item,
-                                                           const Projection& projection,
-                                                           RasterMode mode, PaintTally& tally) {
+std::optional<WorldPainter::Footing> WorldPainter::FootingOf(const DrawItem& item,
+                                                             const Projection& projection) {
     if (item.sprite == nullptr || item.sprite->image.empty() || item.color.a <= 0.0f) {
         return std::nullopt;
     }
     const Sprite& sprite = *item.sprite;
     Vector2 scale{1.0f, 1.0f};
-    Placement placement;
-    placement.color = item.color;
+    Footing footing;
     if (item.spriteRenderer != nullptr) {
         const Transform& transform = item.spriteRenderer->GetTransform();
         scale = transform.LossyScale().XY();
-        placement.rotation = transform.Rotation();
+        footing.rotation = transform.Rotation();
     }
-    placement.flipX = item.flipX != (scale.x < 0.0f);
-    placement.flipY = item.flipY != (scale.y < 0.0f);
+    footing.flipX = item.flipX != (scale.x < 0.0f);
+    footing.flipY = item.flipY != (scale.y < 0.0f);
     const Vector2 size{sprite.WorldSize().x * std::fabs(scale.x),
                        sprite.WorldSize().y * std::fabs(scale.y)};
     // A mirrored picture turns about its pivot.
-    const Vector2 pivot{placement.flipX ? 1.0f - sprite.pivot.x : sprite.pivot.x,
-                        placement.flipY ? 1.0f - sprite.pivot.y : sprite.pivot.y};
+    footing.pivot = {footing.flipX ? 1.0f - sprite.pivot.x : sprite.pivot.x,
+                     footing.flipY ? 1.0f - sprite.pivot.y : sprite.pivot.y};
     const float ppu = projection.pixelsPerUnit;
-    const float left = projection.origin.x + (item.position.x - pivot.x * size.x) * ppu;
-    const float bottom = projection.origin.y + (item.position.y - pivot.y * size.y) * ppu;
-    const int wantedWidth = static_cast<int>(std::lround(size.x * ppu));
-    const int wantedHeight = static_cast<int>(std::lround(size.y * ppu));
-    if (wantedWidth <= 0 || wantedHeight <= 0) {
+    footing.left = projection.origin.x + (item.position.x - footing.pivot.x * size.x) * ppu;
+    footing.bottom = projection.origin.y + (item.position.y - footing.pivot.y * size.y) * ppu;
+    footing.width = static_cast<int>(std::lround(size.x * ppu));
+    footing.height = static_cast<int>(std::lround(size.y * ppu));
+    if (footing.width <= 0 || footing.height <= 0) {
         return std::nullopt;
     }
-    const RasterLookup lookup = textures_.Find(sprite.image, wantedWidth, wantedHeight, mode);
+    return footing;
+}
+
+WorldPainter::Box WorldPainter::BoundsOf(const Footing& footing, const Projection& projection,
+                                         int width, int height) {
+    Box dest;
+    dest.w = width;
+    dest.h = height;
+    dest.x = static_cast<int>(std::lround(footing.left));
+    dest.y = static_cast<int>(std::lround(projection.targetHeight - footing.bottom)) - dest.h;
+    if (footing.rotation == 0.0f) {
+        return dest;
+    }
+    // Turned about its pivot, it stays within this square.
+    const int centreX = static_cast<int>(std::lround(footing.pivot.x * dest.w));
+    const int centreY = static_cast<int>(std::lround((1.0f - footing.pivot.y) * dest.h));
+    const int reach = static_cast<int>(std::ceil(std::hypot(dest.w, dest.h)));
+    return {dest.x + centreX - reach, dest.y + centreY - reach, 2 * reach, 2 * reach};
+}
+
+WorldPainter::Projection WorldPainter::ProjectionOf(const Camera& camera, Vector2 screenSize) {
+    Projection projection;
+    projection.pixelsPerUnit = camera.PixelsPerUnit(screenSize);
+    projection.origin = camera.WorldToScreenPoint(Vector3{0.0f, 0.0f, 0.0f}, screenSize);
+    projection.targetHeight = screenSize.y;
+    return projection;
+}
+
+std::optional<PixelRect> WorldPainter::Footprint(const DrawItem& item,
+                                                 const Projection& projection) {
+    const std::optional<Footing> footing = FootingOf(item, projection);
+    if (!footing) {
+        return std::nullopt;
+    }
+    // The raster may be a pixel taller than wanted.
+    const Box box = BoundsOf(*footing, projection, footing->width, footing->height + 1);
+    return PixelRect{box.x - 1, box.y - 2, box.w + 2, box.h + 3};
+}
+
+std::optional<WorldPainter::Placement> WorldPainter::Place(const DrawItem& item,
+                                                           const Projection& projection,
+                                                           RasterMode mode, PaintTally& tally) {
+    const std::optional<Footing> footing = FootingOf(item, projection);
+    if (!footing) {
+        return std::nullopt;
+    }
+    Placement placement;
+    placement.color = item.color;
+    placement.rotation = footing->rotation;
+    placement.flipX = footing->flipX;
+    placement.flipY = footing->flipY;
+    const int wantedWidth = footing->width;
+    const int wantedHeight = footing->height;
+    const RasterLookup lookup = textures_.Find(item.sprite->image, wantedWidth, wantedHeight, mode);
     tally.Add(lookup);
     placement.raster = lookup.raster;
     if (placement.raster == nullptr) {
@@ -288,17 +393,11 @@ std::optional<WorldPainter::Placement> WorldPainter::Place(const DrawItem& item,
     Box& dest = placement.dest;
     dest.w = exact ? raster.width : wantedWidth;
     dest.h = exact ? raster.height : wantedHeight;
-    dest.x = static_cast<int>(std::lround(left));
-    dest.y = static_cast<int>(std::lround(projection.targetHeight - bottom)) - dest.h;
-    placement.centreX = static_cast<int>(std::lround(pivot.x * dest.w));
-    placement.centreY = static_cast<int>(std::lround((1.0f - pivot.y) * dest.h));
-    placement.bounds = dest;
-    if (placement.rotation != 0.0f) {
-        // Turned about its pivot, it stays within this square.
-        const int reach = static_cast<int>(std::ceil(std::hypot(dest.w, dest.h)));
-        placement.bounds = {dest.x + placement.centreX - reach, dest.y + placement.centreY - reach,
-                            2 * reach, 2 * reach};
-    }
+    dest.x = static_cast<int>(std::lround(footing->left));
+    dest.y = static_cast<int>(std::lround(projection.targetHeight - footing->bottom)) - dest.h;
+    placement.centreX = static_cast<int>(std::lround(footing->pivot.x * dest.w));
+    placement.centreY = static_cast<int>(std::lround((1.0f - footing->pivot.y) * dest.h));
+    placement.bounds = BoundsOf(*footing, projection, dest.w, dest.h);
     return placement;
 }
 

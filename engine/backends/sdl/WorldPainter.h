@@ -6,13 +6,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/sdl/FrameClip.h"
 #include "engine/backends/sdl/LayerCache.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/DrawItem.h"
 
 struct SDL_Renderer;
-struct SDL_Rect;
 
 namespace engine {
 class Camera;
@@ -39,13 +39,31 @@ struct PaintTally;
 class WorldPainter {
 public:
     // The scenery cache is made in `sceneryFormat` (the output's own, so that
-    // copying it to the screen converts nothing).
-    WorldPainter(SDL_Renderer* renderer, TextureCache& textures, uint32_t sceneryFormat)
-        : renderer_(renderer), textures_(textures), sceneryFormat_(sceneryFormat) {}
+    // copying it to the screen converts nothing). Everything painted on the
+    // output stays inside `clip`.
+    WorldPainter(SDL_Renderer* renderer, TextureCache& textures, uint32_t sceneryFormat,
+                 const FrameClip& clip)
+        : renderer_(renderer), textures_(textures), sceneryFormat_(sceneryFormat), clip_(clip) {}
+
+    struct Projection {
+        Vector2 origin;  // position of world (0, 0) on the target, y up
+        float pixelsPerUnit = 1.0f;
+        float targetHeight = 0.0f;
+    };
+    static Projection ProjectionOf(const Camera& camera, Vector2 screenSize);
+    // The output pixels (SDL's, y down) a sprite may cover, whatever raster it
+    // is drawn from; nothing when it is not drawn at all.
+    static std::optional<PixelRect> Footprint(const DrawItem& item, const Projection& projection);
 
     // Paints the camera's view; returns what of it was drawn from stand-ins
     // or left out (the scenery ahead of the view does not count).
     PaintTally Paint(Scene& scene, const Camera& camera, Vector2 screenSize, RasterMode mode);
+    // Notes for rasterising ahead every picture of the scene at each zoom its
+    // virtual cameras hold (a cut from the intro's camera to the player's
+    // then finds the pictures sharp at hand, instead of scaling stand-ins of
+    // the whole shop and stalling while they are made); keeps them while the
+    // scene may still cut to them. Call before painting a frame.
+    void NoteAhead(Scene& scene, Vector2 screenSize);
     // Drops the caches of cameras that were not painted lately.
     void EndFrame();
     void SetLayerCacheEnabled(bool enabled) { cacheEnabled_ = enabled; }
@@ -54,10 +72,16 @@ public:
     bool LastPaintUsedCache() const { return usedCache_; }
 
 private:
-    struct Projection {
-        Vector2 origin;  // position of world (0, 0) on the target, y up
-        float pixelsPerUnit = 1.0f;
-        float targetHeight = 0.0f;
+    // Where a sprite's picture goes before its raster is known.
+    struct Footing {
+        Vector2 pivot;  // mirrored when the picture is
+        float left = 0.0f;
+        float bottom = 0.0f;
+        int width = 0;  // the wanted size in pixels
+        int height = 0;
+        float rotation = 0.0f;
+        bool flipX = false;
+        bool flipY = false;
     };
     // A rectangle of target pixels (y down), as SDL measures them.
     struct Box {
@@ -94,6 +118,10 @@ private:
     void PaintOverCache(const Projection& projection, const SDL_Rect& viewport, RasterMode mode,
                         PaintTally& tally);
     void ClearViewport(const SDL_Rect& viewport, Color background) const;
+    static std::optional<Footing> FootingOf(const DrawItem& item, const Projection& projection);
+    // What a picture of this size at the footing may cover (its turned square when turned).
+    static Box BoundsOf(const Footing& footing, const Projection& projection, int width,
+                        int height);
     std::optional<Placement> Place(const DrawItem& item, const Projection& projection,
                                    RasterMode mode, PaintTally& tally);
     void Draw(const Placement& placement);
@@ -103,6 +131,7 @@ private:
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     uint32_t sceneryFormat_;
+    const FrameClip& clip_;
     std::vector<DrawItem> items_;
     std::vector<std::optional<Placement>> placements_;
     std::unordered_map<int64_t, std::unique_ptr<CameraCache>> caches_;
@@ -110,6 +139,10 @@ private:
     bool usedCache_ = false;
     size_t painted_ = 0;
     int64_t frame_ = 0;
+    std::vector<DrawItem> everything_;
+    std::vector<float> zooms_;
+    bool aheadDone_ = false;  // every picture noted ahead was at hand
+    int64_t aheadFrame_ = -1;
 };
 
 }  // namespace engine::sdl

@@ -2,6 +2,7 @@
 
 #include "actors/Camera_/CameraWaypoint.h"
 #include "actors/Camera_/LevelIntroCameraTrack.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Scene.h"
 #include "engine/tiled/TiledMap.h"
 #include "level/Level/LevelIntro.h"
@@ -48,6 +49,9 @@ void Build(LevelBuild& build) {
             "Camera Track " + std::to_string(i + 1), &intro.GetGameObject());
         auto& track = object.AddComponent<S::Camera_::LevelIntroCameraTrack>();
         track.SetZoom(placement.zoom);
+        if (build.parts.virtualCamera != nullptr) {
+            build.parts.virtualCamera->PlanFieldOfView(static_cast<float>(placement.zoom));
+        }
         track.SetDelayAfterCameraTrack(placement.delay);
         for (const engine::Vector3& point : {placement.start, placement.end}) {
             engine::GameObject& waypoint = build.scene.CreateGameObject("Waypoint", &object);

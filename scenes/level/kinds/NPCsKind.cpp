@@ -184,6 +184,8 @@ void Read(const engine::TiledLayer& layer, LevelMapReading& reading) {
     }
 }
 
+}  // namespace
+
 engine::Prefab PersonTemplate(GameRuntime& runtime, const std::string& sprites) {
     const engine::SpriteTable* table = &runtime.Content().SpriteTableAt(sprites);
     return engine::Prefab(
@@ -209,8 +211,18 @@ engine::Prefab PersonTemplate(GameRuntime& runtime, const std::string& sprites) 
         });
 }
 
-void AddPlaceholder(engine::Scene& scene, engine::GameObject& manager, const LevelNPCPlacement& npc,
-                    size_t n) {
+Assets::Scripts::NPC::NPCPrefabConfig NPCTemplates(GameRuntime& runtime) {
+    Assets::Scripts::NPC::NPCPrefabConfig config;
+    for (const NPCPackConfig& pack : runtime.Content().NPCPacks()) {
+        config.Prefabs.push_back({pack.pack, PersonTemplate(runtime, pack.securityGuard),
+                                  PersonTemplate(runtime, pack.shopAssistant),
+                                  PersonTemplate(runtime, pack.shopper)});
+    }
+    return config;
+}
+
+void AddNPCPlaceholder(engine::Scene& scene, engine::GameObject& manager,
+                       const LevelNPCPlacement& npc, size_t n) {
     engine::GameObject& object =
         scene.CreateGameObject("NPC Placeholder " + std::to_string(n + 1), &manager);
     object.GetTransform().SetPosition(npc.position);
@@ -236,21 +248,18 @@ void AddPlaceholder(engine::Scene& scene, engine::GameObject& manager, const Lev
     }
 }
 
+namespace {
+
 // The manager replaces the placeholders when it wakes; a move-count level
 // destroys it, people and all.
 void Build(LevelBuild& build) {
     engine::GameObject& object = build.scene.CreateGameObject("NPCs");
     auto& manager = object.AddComponent<S::NPC::NPCManager>();
     manager.savedDataScriptableObject = build.runtime.SavedData();
-    for (const NPCPackConfig& pack : build.runtime.Content().NPCPacks()) {
-        manager.NPCPrefabConfig.Prefabs.push_back(
-            {pack.pack, PersonTemplate(build.runtime, pack.securityGuard),
-             PersonTemplate(build.runtime, pack.shopAssistant),
-             PersonTemplate(build.runtime, pack.shopper)});
-    }
+    manager.NPCPrefabConfig = NPCTemplates(build.runtime);
     const auto& npcs = build.map.Objects<LevelNPCPlacement>();
     for (size_t i = 0; i < npcs.size(); ++i) {
-        AddPlaceholder(build.scene, object, npcs[i], i);
+        AddNPCPlaceholder(build.scene, object, npcs[i], i);
     }
     build.parts.npcManager = &manager;
 }

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "actors/NPC/NPCPrefabConfig.h"
 #include "actors/NPC/NPCType.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Vector3.h"
 #include "level/InputDetection/InputDirection.h"
 #include "scenes/level/MapObjectKind.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace scenes {
 
@@ -30,5 +37,14 @@ struct LevelNPCPlacement {
 };
 
 MapObjectKind NPCsKind();
+
+class GameRuntime;
+// A person drawn with that sprite table (a collider tagged "N", an animator, an NPC).
+engine::Prefab PersonTemplate(GameRuntime& runtime, const std::string& sprites);
+// The three templates of every NPC pack.
+Assets::Scripts::NPC::NPCPrefabConfig NPCTemplates(GameRuntime& runtime);
+// The n-th placeholder (0-based) of a person, with its route, under the manager.
+void AddNPCPlaceholder(engine::Scene& scene, engine::GameObject& manager,
+                       const LevelNPCPlacement& npc, size_t n);
 
 }  // namespace scenes

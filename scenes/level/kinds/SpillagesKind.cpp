@@ -36,6 +36,8 @@ void Read(const engine::TiledLayer& layer, LevelMapReading& reading) {
     }
 }
 
+}  // namespace
+
 engine::Prefab SpillageTemplate(GameRuntime& runtime, const ThemedTemplateConfig& look) {
     GameContent& content = runtime.Content();
     const HazardConfig& config = content.Spillages();
@@ -58,21 +60,33 @@ engine::Prefab SpillageTemplate(GameRuntime& runtime, const ThemedTemplateConfig
         });
 }
 
+Assets::Scripts::Spillages::SpillagesConfig SpillageTemplates(GameRuntime& runtime) {
+    Assets::Scripts::Spillages::SpillagesConfig config;
+    for (const ThemedTemplateConfig& look : runtime.Content().Spillages().templates) {
+        config.prefabs.push_back({look.theme, SpillageTemplate(runtime, look)});
+    }
+    return config;
+}
+
+void AddSpillagePlaceholders(engine::Scene& scene, engine::GameObject& manager,
+                             const std::vector<LevelSpillagePlacement>& spillages) {
+    for (size_t i = 0; i < spillages.size(); ++i) {
+        engine::GameObject& placeholder =
+            scene.CreateGameObject("Spillage Placeholder " + std::to_string(i + 1), &manager);
+        placeholder.GetTransform().SetPosition(spillages[i].position);
+    }
+}
+
+namespace {
+
 // The manager replaces the placeholders when it wakes; a move-count level
 // destroys it, puddles and all.
 void Build(LevelBuild& build) {
     engine::GameObject& object = build.scene.CreateGameObject("Spillages");
     auto& manager = object.AddComponent<S::Spillages::SpillagesManager>();
     manager.savedDataScriptableObject = build.runtime.SavedData();
-    for (const ThemedTemplateConfig& look : build.runtime.Content().Spillages().templates) {
-        manager.config.prefabs.push_back({look.theme, SpillageTemplate(build.runtime, look)});
-    }
-    const auto& spillages = build.map.Objects<LevelSpillagePlacement>();
-    for (size_t i = 0; i < spillages.size(); ++i) {
-        engine::GameObject& placeholder =
-            build.scene.CreateGameObject("Spillage Placeholder " + std::to_string(i + 1), &object);
-        placeholder.GetTransform().SetPosition(spillages[i].position);
-    }
+    manager.config = SpillageTemplates(build.runtime);
+    AddSpillagePlaceholders(build.scene, object, build.map.Objects<LevelSpillagePlacement>());
     build.parts.spillagesManager = &manager;
 }
 

@@ -54,6 +54,8 @@ void Read(const engine::TiledLayer& layer, LevelMapReading& reading) {
     }
 }
 
+}  // namespace
+
 engine::Prefab AisleTemplate(GameRuntime& runtime, const ThemedTemplateConfig& look) {
     GameContent& content = runtime.Content();
     const HazardConfig& config = content.SwingingAisles();
@@ -80,18 +82,19 @@ engine::Prefab AisleTemplate(GameRuntime& runtime, const ThemedTemplateConfig& l
         });
 }
 
-// The manager replaces the placeholders when it wakes and sets the aisles swinging.
-void Build(LevelBuild& build) {
-    engine::GameObject& object = build.scene.CreateGameObject("Swinging Aisles");
-    auto& manager = object.AddComponent<S::SwingingAisles::SwingingAislesManager>();
-    manager.savedDataScriptableObject = build.runtime.SavedData();
-    for (const ThemedTemplateConfig& look : build.runtime.Content().SwingingAisles().templates) {
-        manager.config.prefabs.push_back({look.theme, AisleTemplate(build.runtime, look)});
+Assets::Scripts::SwingingAisles::SwingingAisleConfig AisleTemplates(GameRuntime& runtime) {
+    Assets::Scripts::SwingingAisles::SwingingAisleConfig config;
+    for (const ThemedTemplateConfig& look : runtime.Content().SwingingAisles().templates) {
+        config.prefabs.push_back({look.theme, AisleTemplate(runtime, look)});
     }
-    const auto& aisles = build.map.Objects<LevelSwingingAislePlacement>();
+    return config;
+}
+
+void AddAislePlaceholders(engine::Scene& scene, engine::GameObject& manager,
+                          const std::vector<LevelSwingingAislePlacement>& aisles) {
     for (size_t i = 0; i < aisles.size(); ++i) {
-        engine::GameObject& placeholderObject = build.scene.CreateGameObject(
-            "Swinging Aisle Placeholder " + std::to_string(i + 1), &object);
+        engine::GameObject& placeholderObject =
+            scene.CreateGameObject("Swinging Aisle Placeholder " + std::to_string(i + 1), &manager);
         placeholderObject.GetTransform().SetPosition(aisles[i].position);
         auto& placeholder =
             placeholderObject.AddComponent<S::SwingingAisles::SwingingAislePlaceholder>();
@@ -100,6 +103,17 @@ void Build(LevelBuild& build) {
         placeholder.SwingDelay = aisles[i].swingDelay;
         placeholder.SwingSpeed = aisles[i].swingSpeed;
     }
+}
+
+namespace {
+
+// The manager replaces the placeholders when it wakes and sets the aisles swinging.
+void Build(LevelBuild& build) {
+    engine::GameObject& object = build.scene.CreateGameObject("Swinging Aisles");
+    auto& manager = object.AddComponent<S::SwingingAisles::SwingingAislesManager>();
+    manager.savedDataScriptableObject = build.runtime.SavedData();
+    manager.config = AisleTemplates(build.runtime);
+    AddAislePlaceholders(build.scene, object, build.map.Objects<LevelSwingingAislePlacement>());
     build.parts.swingingAislesManager = &manager;
 }
 

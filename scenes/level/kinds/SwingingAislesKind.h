@@ -1,10 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "actors/SwingingAisles/SwingingAisleConfig.h"
 #include "actors/SwingingAisles/SwingingAisleType.h"
 #include "engine/core/Vector3.h"
 #include "scenes/level/MapObjectKind.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace scenes {
 
@@ -19,5 +25,12 @@ struct LevelSwingingAislePlacement {
 };
 
 MapObjectKind SwingingAislesKind();
+
+class GameRuntime;
+// One aisle template per supermarket look.
+Assets::Scripts::SwingingAisles::SwingingAisleConfig AisleTemplates(GameRuntime& runtime);
+// One placeholder per aisle, with its type and timing, under the manager.
+void AddAislePlaceholders(engine::Scene& scene, engine::GameObject& manager,
+                          const std::vector<LevelSwingingAislePlacement>& aisles);
 
 }  // namespace scenes

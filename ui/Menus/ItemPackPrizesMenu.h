@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/Menus/BasePrizeTypeMenu.h"
+
+namespace Assets::Scripts::Menus {
+
+// Item packs: the tour stops and the camera looks closely at the floor's
+// items, which change to the pack of the page shown.
+class ItemPackPrizesMenu : public BasePrizeTypeMenu {
+public:
+    int viewPrizeZoom = 15;
+
+    void Open() override;
+    void Close() override;
+
+protected:
+    void ViewPrize(SavedData::PrizeId prizeId) override;
+};
+
+}  // namespace Assets::Scripts::Menus

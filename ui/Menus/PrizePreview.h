@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "actors/Camera_/CameraManager.h"
+#include "actors/MainMenu/MainMenuPreview.h"
+#include "actors/MainMenu/PreviewItemManager.h"
+#include "actors/MainMenu/PreviewNPCManager.h"
+#include "actors/MainMenu/PreviewTilemapManager.h"
+#include "actors/NPC/CharacterNPCManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace Assets::Scripts::Menus {
+
+// The parts of the main menu's live supermarket that the prize menus show
+// their prizes with. All empty when the supermarket could not be built: the
+// menus then show each prize by its picture.
+struct PrizePreview {
+    engine::Ref<Camera_::CameraManager> cameraManager;
+    engine::Ref<MainMenu::MainMenuPreview> mainMenuPreview;
+    engine::Ref<engine::GameObject> previewItemPackCameraPositon;
+    engine::Ref<MainMenu::PreviewItemManager> previewItemManager;
+    engine::Ref<MainMenu::PreviewTilemapManager> previewTilemapManager;
+    engine::Ref<NPC::CharacterNPCManager> previewCharacterNPCManager;
+    std::vector<engine::Ref<NPC::CharacterNPCManager>> remainingCharacterNPCManagers;
+    engine::Ref<MainMenu::PreviewNPCManager> previewNPCManager;
+    engine::Ref<MainMenu::PreviewNPCManager> staticPreviewNPCManager;
+
+    bool IsLive() const { return static_cast<bool>(mainMenuPreview); }
+};
+
+}  // namespace Assets::Scripts::Menus
