@@ -205,7 +205,10 @@ def movecount_levels(Level):
 #.............#
 #.tkk.kkT.kkt.#
 ###############""", stars(14 + 4), phone=False, till_picker=True),
-        # A large floor with two aisles: the route doubles back more than once.
+        # The thief: it takes an item as the second one is collected and drops it at the foot of
+        # the shop, beside the west wall or in the middle. The stars are the fewest swipes that win
+        # wherever it lands (20; 17 if nothing were stolen), taking the second item where a slide
+        # ends so that the rest of the route can be chosen after the landing.
         Level("MoveCountLevel21", "MoveCount", """
 ################
 #..........=...#
@@ -217,10 +220,11 @@ def movecount_levels(Level):
 #.==.==S......=#
 #.=....C=...==.#
 #.........===..#
-#...b====...==.#
+#x..b====x..==.#
 #..b...........#
 #Tkk.tkk.kkt...#
-################""", stars(17), phone=False, aisles=[(0.0, 3.0), (1.5, 3.0)]),
+################""", stars(20), phone=False, aisles=[(0.0, 3.0), (1.5, 3.0)],
+              thief="Steal2ndCollectedItem"),
         # The widest shop: four tills along the front and long runs to slide past.
         Level("MoveCountLevel22", "MoveCount", """
 ###################
