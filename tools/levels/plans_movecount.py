@@ -1,9 +1,10 @@
 """The plans of MoveCountLevel7 to MoveCountLevel25, read by make_levels.py (its docstring
 explains the characters). Move-count levels remove puddles and people as they start, so these
-puzzles are made of stopping points, shelves as walls, decoy tills and swinging aisles; the
-curve climbs from medium shops (7-12) through larger ones with more items and tills (13-20) to
-long routes with few spare moves (21-25). Star values follow the margins of
-content/levels/README.md: three stars for the checker's fewest swipes, each star less a third
+puzzles are made of stopping points, shelves as walls, decoy tills and swinging aisles, with the
+till picker in MoveCountLevel20 and the thief in MoveCountLevel21; the curve climbs from medium
+shops (7-12) through larger ones with more items and tills (13-20) to long routes with few spare
+moves (21-25). Star values follow the margins of content/levels/README.md: three stars for the
+fewest swipes that surely win (the checker's, plus what a draw can add), each star less a third
 of them again (rounded up)."""
 
 
