@@ -64,7 +64,7 @@ def movecount_levels(Level):
 #....==....#
 #kkT.tkk...#
 ############""", stars(11), phone=False),
-        # Runs of shelving cross the floor, with an aisle swinging in each half.
+        # Runs of shelving cross the floor; two aisles swing in its front half.
         Level("MoveCountLevel11", "MoveCount", """
 #############
 #.....====..#
@@ -104,7 +104,7 @@ def movecount_levels(Level):
 #....=.....=.#
 #kkt.kkTAtkk.#
 ##############""", stars(13), phone=False),
-        # A wide, shallow promenade with long shelf runs and one aisle; three tills to choose from.
+        # A wide, shallow promenade with long shelf runs, one aisle and three tills, one of them open.
         Level("MoveCountLevel14", "MoveCount", """
 ##################
 #===........A.=..#
@@ -114,7 +114,7 @@ def movecount_levels(Level):
 #...........a....#
 #kkT..Ctkk.A.kkt.#
 ##################""", stars(13), phone=False, aisles=[(0.0, 3.0)]),
-        # A tall, narrow shop of pillars: items at both ends, the till at the foot.
+        # A tall, narrow shop of pillars: the items in its back half, the open till at the foot.
         Level("MoveCountLevel15", "MoveCount", """
 ###########
 #..=......#
