@@ -104,7 +104,7 @@ def movecount_levels(Level):
 #....=.....=.#
 #kkt.kkTAtkk.#
 ##############""", stars(13), phone=False),
-        # A wide, shallow promenade with long shelf runs, one aisle and three tills, one of them open.
+        # A wide, shallow promenade: long shelf runs, one aisle, three tills and one of them open.
         Level("MoveCountLevel14", "MoveCount", """
 ##################
 #===........A.=..#
