@@ -183,24 +183,6 @@ TEST(MenuFlow, ALevelThatCannotBeLoadedGivesTheMenuBack) {
     ASSERT_TRUE(run.RunUntilScene("TimerLevel1"));
 }
 
-// The shipped content seen through links, but without one level's map, as if
-// it had been lost from an installation.
-void LinkContentWithoutMap(const std::filesystem::path& folder, const std::string& map) {
-    const std::filesystem::path shipped = PLENKOR_DEFAULT_CONTENT_DIR;
-    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
-        if (entry.path().filename() != "levels") {
-            std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
-        }
-    }
-    std::filesystem::create_directory(folder / "levels");
-    for (const auto& entry : std::filesystem::directory_iterator(shipped / "levels")) {
-        if (entry.path().filename() != map + ".tmj") {
-            std::filesystem::create_symlink(entry.path(),
-                                            folder / "levels" / entry.path().filename());
-        }
-    }
-}
-
 TEST(MenuFlow, ANextLevelThatCannotBeLoadedGivesTheWinMenuAndTheMusicBack) {
     DataFolder data;
     DataFolder content;
