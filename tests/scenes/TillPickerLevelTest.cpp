@@ -29,34 +29,22 @@ uint32_t SeedDrawing(int wanted, int count) {
 
 }  // namespace
 
-// A level with a till picker: the swipes to the first till with every item
-// (the last of them brings the show) and, per candidate in map order, the
-// route from the closed first till to that candidate.
-struct PickerLevel {
-    const char* scene;
-    std::vector<D> toFirstTill;
-    std::vector<std::vector<D>> routes;
-    bool threeStarsAtEveryTill = false;  // whichever till opens, its route keeps three stars
-};
-
-class TillPickerLevel : public testing::TestWithParam<PickerLevel> {};
-
 // The level checker cannot follow the draw, so this proves the till picker's
 // level winnable whichever till the show opens: the route to the first till,
 // then the route from there to the till drawn.
-TEST_P(TillPickerLevel, IsWonAtEveryTillTheShowCanOpen) {
-    const PickerLevel& shop = GetParam();
-    std::vector<D> beforeShow = shop.toFirstTill;
-    const D intoFirstTill = beforeShow.back();
-    beforeShow.pop_back();
-    for (size_t winner = 0; winner < shop.routes.size(); ++winner) {
+TEST(TillPickerLevel, TimerLevel6IsWonAtEveryTillTheShowCanOpen) {
+    const std::vector<std::vector<D>> routes = {
+        {D::NE, D::NW, D::SW, D::NW, D::NE, D::SE, D::SW},  // the west till
+        {D::NE, D::SE, D::SW},                              // the east till
+    };
+    for (size_t winner = 0; winner < routes.size(); ++winner) {
         SCOPED_TRACE(winner);
-        LevelScenario level(shop.scene);
+        LevelScenario level("TimerLevel6");
         ASSERT_TRUE(level.WaitUntilReady());
-        level.Swipes(beforeShow);
+        level.Swipes({D::SE, D::NE, D::NW, D::SW, D::SE});
         level.Runtime().Context().random.Seed(
-            SeedDrawing(static_cast<int>(winner), static_cast<int>(shop.routes.size())));
-        level.Swipe(intoFirstTill);  // with every item into the first till: the show
+            SeedDrawing(static_cast<int>(winner), static_cast<int>(routes.size())));
+        level.Swipe(D::SW);  // with every item into the first till: the show
         auto* picker = level.Component<TillRandomPicker>();
         ASSERT_NE(picker, nullptr);
         ASSERT_TRUE(picker->PlayedOnce());
@@ -66,31 +54,101 @@ TEST_P(TillPickerLevel, IsWonAtEveryTillTheShowCanOpen) {
         }
         ASSERT_EQ(level.State(), GameStateEnum::Playing);
         level.Frames(30);  // the step the show froze ends at the closed till
-        level.Swipes(shop.routes[winner]);
+        level.Swipes(routes[winner]);
         level.Frames(2);
         EXPECT_EQ(level.State(), GameStateEnum::Win);
-        if (shop.threeStarsAtEveryTill) {
+    }
+}
+
+namespace {
+
+// A later level with a till picker: the fewest swipes into the first till with
+// every item, then from the closed till one route per candidate till, in the
+// order of the level's TillPicker layer.
+struct PickerLevel {
+    const char* scene;
+    std::vector<D> toFirstTill;
+    std::vector<std::vector<D>> toCandidate;
+    bool threeStarsAtEveryTill = false;  // its star counts allow the longest route
+};
+
+class LaterPickerLevels : public testing::TestWithParam<PickerLevel> {};
+
+}  // namespace
+
+TEST_P(LaterPickerLevels, AreWonAtEveryTillTheShowCanOpen) {
+    const PickerLevel& plan = GetParam();
+    const int count = static_cast<int>(plan.toCandidate.size());
+    for (int winner = 0; winner < count; ++winner) {
+        SCOPED_TRACE(winner);
+        LevelScenario level(plan.scene);
+        ASSERT_TRUE(level.WaitUntilReady());
+        const std::vector<D> before(plan.toFirstTill.begin(), plan.toFirstTill.end() - 1);
+        level.Swipes(before);
+        level.Runtime().Context().random.Seed(SeedDrawing(winner, count));
+        level.Swipe(plan.toFirstTill.back());
+        auto* picker = level.Component<TillRandomPicker>();
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(picker->PlayedOnce());
+        ASSERT_EQ(picker->gameObjectsToPickFrom.size(), plan.toCandidate.size());
+        ASSERT_EQ(picker->Winner(), picker->gameObjectsToPickFrom[winner].Get());
+        for (int i = 0; i < 1800 && level.State() != GameStateEnum::Playing; ++i) {
+            level.Frames(1);
+        }
+        ASSERT_EQ(level.State(), GameStateEnum::Playing);
+        level.Frames(30);
+        level.Swipes(plan.toCandidate[winner]);
+        level.Frames(2);
+        EXPECT_EQ(level.State(), GameStateEnum::Win);
+        if (plan.threeStarsAtEveryTill) {
             EXPECT_EQ(level.Session().Result().stars, 3);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, TillPickerLevel,
-                         testing::Values(PickerLevel{"TimerLevel6",
-                                                     {D::SE, D::NE, D::NW, D::SW, D::SE, D::SW},
-                                                     {
-                                                         {D::NE, D::NW, D::SW, D::NW, D::NE, D::SE,
-                                                          D::SW},                // the west till
-                                                         {D::NE, D::SE, D::SW},  // the east till
-                                                     }},
-                                         // In a move-count level the stars allow four swipes after
-                                         // the first till, which both routes keep to.
-                                         PickerLevel{
-                                             "MoveCountLevel20",
-                                             {D::NW, D::SE, D::NE, D::NW, D::SW, D::NW, D::SE,
-                                              D::NE, D::NW, D::SE, D::SW, D::NW, D::SW, D::NW},
-                                             {
-                                                 {D::NE, D::NW, D::SW, D::SE},  // the west till
-                                                 {D::NE, D::SE, D::SW, D::NW},  // the east till
-                                             }}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LaterPickerLevels,
+    testing::Values(
+        PickerLevel{
+            "TimerLevel12",
+            {D::SW, D::SE, D::NE, D::NW, D::NE, D::SE, D::SW},
+            {{D::SE, D::NE, D::NW, D::NE, D::SE, D::SW}, {D::SE, D::NE, D::SE, D::SW, D::NW}}},
+        PickerLevel{
+            "TimerLevel15",
+            {D::SW, D::NW, D::NE, D::SW, D::SE, D::NE, D::NW, D::SW, D::NW},
+            {{D::NE, D::NW, D::NE, D::SE, D::SW, D::SE, D::SW, D::NW}, {D::NE, D::SE, D::SW}}},
+        PickerLevel{"TimerLevel17",
+                    {D::NW, D::NE, D::SW, D::NW, D::NE, D::SE, D::SW, D::NW},
+                    {{D::NE, D::SE, D::NE, D::NW, D::SW, D::NW}, {D::NE, D::SE, D::SW}}},
+        PickerLevel{"TimerLevel21",
+                    {D::NE, D::SE, D::NW, D::SW, D::NW, D::SW, D::SE, D::NW},
+                    {{D::SE, D::NE, D::NW, D::NE, D::SE, D::SW}, {D::NE, D::SE, D::SW}}},
+        PickerLevel{"TimerLevel24",
+                    {D::NE, D::NW, D::SW, D::SE, D::SW, D::SE, D::NE, D::NW, D::SW, D::NW, D::NE,
+                     D::SE, D::SW},
+                    {{D::NE, D::NW, D::SW, D::SE, D::SW, D::SE, D::NE, D::NW, D::SW, D::NW},
+                     {D::NE, D::NW, D::SW, D::SE, D::SW, D::SE, D::SW, D::NW}}},
+        PickerLevel{
+            "TimerLevel27",
+            {D::NW, D::NE, D::NW, D::SE, D::NE, D::NW, D::SW, D::NW, D::SW, D::NW, D::NE, D::SW},
+            {{D::NE, D::NW, D::SW, D::NW}, {D::NE, D::SE, D::SW, D::NW}}},
+        PickerLevel{
+            "TimerLevel32",
+            {D::NE, D::SW, D::SE, D::NE, D::NW, D::SW, D::NW, D::NE, D::SE, D::SW, D::NW},
+            {{D::NE, D::SE, D::NE, D::NW, D::SW, D::NW, D::SW, D::NW}, {D::NE, D::SE, D::SW}}},
+        PickerLevel{"TimerLevel35",
+                    {D::SW, D::NW, D::NE, D::NW, D::NE, D::SE, D::SW, D::SE, D::NE, D::SE, D::NE,
+                     D::NW, D::SW, D::NW},
+                    {{D::NE, D::NW, D::NE, D::SE, D::SW, D::NW}, {D::NE, D::SE, D::SW, D::NW}}},
+        PickerLevel{"TimerLevel38",
+                    {D::SE, D::NE, D::NW, D::SW, D::NW, D::SW, D::SE, D::NE, D::NW, D::SW, D::SE,
+                     D::NE, D::SE, D::SW, D::SE, D::NW},
+                    {{D::SE, D::NE, D::SE, D::NE, D::NW, D::SW, D::NW, D::SW},
+                     {D::SE, D::NE, D::SE, D::SW}}},
+        // The stars allow four swipes after the first till, whichever opens.
+        PickerLevel{"MoveCountLevel20",
+                    {D::NW, D::SE, D::NE, D::NW, D::SW, D::NW, D::SE, D::NE, D::NW, D::SE, D::SW,
+                     D::NW, D::SW, D::NW},
+                    {{D::NE, D::NW, D::SW, D::SE}, {D::NE, D::SE, D::SW, D::NW}},
+                    true}),
+    [](const auto& info) { return std::string(info.param.scene); });

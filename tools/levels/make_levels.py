@@ -290,6 +290,8 @@ LEVEL_LIST = [
 ]
 LEVEL_LIST += __import__("plans_movecount").movecount_levels(Level)
 
+LEVEL_LIST += __import__("plans_timer").timer_levels(Level)  # TimerLevel10 onwards
+
 
 # -- checking ----------------------------------------------------------------------------------
 
