@@ -172,7 +172,7 @@ def movecount_levels(Level):
 #....=...=..=.=.#
 #=..............#
 #..TkkBtkk.tkk..#
-#################""", stars(16), phone=False, aisles=[(0.0, 3.0), (1.5, 3.0)]),
+#################""", stars(16), phone=False, aisles=[(0.5, 2.5), (1.5, 2.5)]),
         # A big square shop with five items far apart.
         Level("MoveCountLevel19", "MoveCount", """
 ###############
