@@ -184,6 +184,9 @@ engine::Routine Character::MoveRoutine(InputDirection direction) {
     isMoving_ = true;
     bool movedEventRaised = false;
     if (const auto centre = CentreAhead(direction)) {
+        if (action_ == Actions::Stationary) {
+            SetAction(Actions::Moving, direction);
+        }
         movedEventRaised = true;
         MovedEvent.Invoke();
         engine::Routine walk = MoveTowards(*centre, StepSpeed(GetTransform().Position(), *centre));
