@@ -2,7 +2,8 @@
 # soak.sh [frames per level] [seed]: the long soak of every shipped level in
 # the address + undefined-behaviour tree (build/sanitize, built as test.sh
 # builds it). The default, 216000 frames, is an hour of game time per level;
-# the test command runs the same soak for two minutes of game time per level.
+# the test command runs a short soak that shares a fixed frame budget among the
+# levels (see tests/hardening/SoakTest.cpp).
 # A failure names the level, the frame and the seed, so it can be run again.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

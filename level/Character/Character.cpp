@@ -1,5 +1,7 @@
 #include "level/Character/Character.h"
 
+#include <cmath>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +21,9 @@ namespace Assets::Scripts::Character {
 using InputDetection::InputDirection;
 
 namespace {
+
+// Closer than this to a standing point (or to a grid line) is on it.
+constexpr float kOnTheSpot = 1e-4f;
 
 // The grid as the shopper finds it at this very step: the walkable tilemap,
 // and a swinging aisle wherever the probe at a cell's standing point meets one
@@ -178,12 +183,20 @@ engine::Routine Character::MoveRoutine(InputDirection direction) {
     moveLock_ = true;
     isMoving_ = true;
     bool movedEventRaised = false;
+    if (const auto centre = CentreAhead(direction)) {
+        if (action_ == Actions::Stationary) {
+            SetAction(Actions::Moving, direction);
+        }
+        movedEventRaised = true;
+        MovedEvent.Invoke();
+        engine::Routine walk = MoveTowards(*centre, StepSpeed(GetTransform().Position(), *centre));
+        co_await walk;
+    }
     while (isMoving_) {
         const engine::Tilemap& tilemap = *yellowBrickRoadTilemap;
         const ShopperGrid grid(tilemap, GetScene().System<engine::Physics2D>());
-        // Moving by a step vector moves by exactly one diagonal cell, so the
-        // cell of the shopper's position (also part way through a step, after
-        // a knock-back) gives the same next cell as its position plus the step.
+        // Every step starts at a standing point (see CentreAhead), so the
+        // cell of the position gives the next cell at once.
         const engine::Vector3 position = GetTransform().Position();
         const auto next = SlideRule::Step(grid, tilemap.WorldToCell(position), direction);
         if (!next) {
@@ -207,6 +220,33 @@ engine::Routine Character::MoveRoutine(InputDirection direction) {
         PlayCrash();
     }
     moveLock_ = false;
+}
+
+// A knock can leave the shopper part way through a step, and the walk it
+// starts then (carrying on, or sent back) runs along the same grid line: it
+// first goes on to the standing point ahead, the cell being entered or the cell
+// being left, so that every step after it starts from a cell centre. Setting
+// off from between two cells straight for the next cell's centre would leave
+// the grid lines. Nothing to do at a standing point; a walk across the line
+// (which no knock-back gives) starts from the centre of the cell it is in.
+std::optional<engine::Vector3> Character::CentreAhead(InputDirection direction) {
+    const engine::Tilemap& tilemap = *yellowBrickRoadTilemap;
+    const engine::Vector3 position = GetTransform().Position();
+    const engine::Vector3 centre = StandingPointOfCell(tilemap, position);
+    const engine::Vector2 toCentre = (centre - position).XY();
+    if (toCentre.Magnitude() < kOnTheSpot) {
+        GetTransform().SetPosition(centre);
+        return std::nullopt;
+    }
+    const engine::Vector2 step = StepVector(direction);
+    if (std::abs(toCentre.x * step.y - toCentre.y * step.x) > kOnTheSpot) {
+        GetTransform().SetPosition(centre);
+        return std::nullopt;
+    }
+    const bool centreIsAhead = toCentre.x * step.x + toCentre.y * step.y > 0.0f;
+    return centreIsAhead
+               ? centre
+               : StandingPointOfCell(tilemap, centre + engine::Vector3{step.x, step.y, 0});
 }
 
 // The step runs as a child of the move, so stopping the move stops the step.

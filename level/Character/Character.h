@@ -118,6 +118,7 @@ protected:
 private:
     engine::Routine MoveRoutine(InputDirection direction);
     engine::Routine MoveTowards(engine::Vector3 target, float speed);
+    std::optional<engine::Vector3> CentreAhead(InputDirection direction);
     float FrameTimeLeft();
     float StepSpeed(engine::Vector3 from, engine::Vector3 to);
     bool IsTileAn(engine::Vector3 point, const char* tag) const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,9 +11,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/grid/Tilemap.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/Character/Character.h"
+#include "level/Character/SwingingAisleKnockback.h"
 #include "tests/support/TestLevel.h"
 
 using Assets::Scripts::InputDetection::InputDirection;
@@ -275,6 +279,94 @@ TEST(SwingingAisles, AWalkingShopperIsKnockedBackOrSentOff) {
         EXPECT_EQ(moves, c.moves) << c.type << " swing " << c.swing;
         EXPECT_EQ(world.Shopper().Direction(),
                   c.walk == InputDirection::NE && c.end.x == 0 ? InputDirection::SW : c.walk);
+    }
+}
+
+// On the path: at a cell's standing point or on the straight way to a diagonal
+// neighbour's (every cell of the test map is walkable).
+bool OnTheGridLines(const engine::Tilemap& path, engine::Vector3 at) {
+    const engine::Vector3 centre =
+        Assets::Scripts::Character::Character::StandingPointOfCell(path, at);
+    const float dx = std::abs(at.x - centre.x);
+    const float dy = std::abs(at.y - centre.y);
+    return std::abs(dx - 2.0f * dy) < 1e-3f;
+}
+
+// A knock can arrive at any moment of a step. Wherever it finds the shopper, it
+// starts from and ends on cell centres: knocked back, the shopper stands in the
+// cell it is in (the one it leaves before the cell border, the one it enters
+// past it); sent off, it first goes on along its line to the centre ahead (the
+// cell it enters when it carries on, the one it leaves when sent back). With
+// the way on off the path it stands there, so that a second knock, from the
+// standing table, sends it along the grid lines too.
+TEST(SwingingAisles, AKnockAtAnyMomentOfAStepStartsAndEndsOnCellCentres) {
+    using Knockback = Assets::Scripts::Character::SwingingAisleKnockback;
+    using Assets::Scripts::Character::Actions;
+    using Hit = Knockback::Hit;
+    constexpr Hit kAboveLeft{true, true, false};
+    constexpr Hit kAboveRight{true, false, false};
+    constexpr Hit kBelowLeft{false, true, false};
+    constexpr Hit kBelowRight{false, false, false};
+    const struct {
+        const char* name;
+        int frames;  // after the swipe: 0 early, 1 before the cell border, 2 past it, 3 late
+        Cell start;
+        Hit hit;
+        std::optional<Hit> second;  // once the shopper stands still again
+        Cell end;
+    } cases[] = {
+        {"below, knocked back, early", 0, {1, 0}, kBelowRight, {}, {1, 0}},
+        {"below, knocked back, middle", 1, {1, 0}, kBelowRight, {}, {1, 0}},
+        {"below, knocked back, past the border", 2, {1, 0}, kBelowRight, {}, {2, 0}},
+        {"below, knocked back, late", 3, {1, 0}, kBelowRight, {}, {2, 0}},
+        {"above, sent back, early", 0, {1, 0}, kAboveLeft, {}, {0, 0}},
+        {"above, sent back, late", 3, {1, 0}, kAboveLeft, {}, {0, 0}},
+        {"above, sent back to the edge, early", 0, {0, 0}, kAboveLeft, {}, {0, 0}},
+        {"above, carried on, middle", 1, {1, 0}, kAboveRight, {}, {4, 0}},
+        {"below, sent back, past the border", 2, {1, 0}, kBelowLeft, {}, {0, 0}},
+        // Carried on past the border of the last cell of the row: the way on is
+        // off the path, so it stands, then the second knock sends it NW or SW.
+        {"carried on to the edge, then below", 2, {3, 0}, kAboveRight, kBelowLeft, {4, 3}},
+        {"carried on to the edge, then above", 3, {3, 1}, kAboveRight, kAboveRight, {4, 0}},
+        {"carried on before the edge, then below", 1, {3, 1}, kAboveRight, kBelowLeft, {4, 3}},
+    };
+    const float step = engine::Vector3::Distance(StandingPoint({0, 0}), StandingPoint({1, 0}));
+    for (const auto& c : cases) {
+        LevelMapMaker map("TimerLevel1");
+        map.WalkableRectangle(5, 4)
+            .Shopper(c.start)
+            .Item({0, 3})
+            .Till({1, 3}, true)
+            .SwingingAisle({2, 3}, c.hit.swingAbove ? "SwingAbove" : "SwingBelow", 1000.0f, 0.0f)
+            .ThreeStarTime(5, 0, 60);
+        TestLevel world(map);
+        world.Start();
+        world.SkipIntro();
+        auto& shopper = world.Shopper();
+        const engine::Tilemap& path = *shopper.yellowBrickRoadTilemap;
+        world.Swipe(InputDirection::NE);
+        world.Frames(c.frames);
+        const engine::Vector3 at = shopper.GetTransform().Position();
+        const float into = engine::Vector3::Distance(StandingPoint(c.start), at) / step;
+        EXPECT_NEAR(into, 0.21f * static_cast<float>(c.frames + 1), 0.05f) << c.name;
+        shopper.OnKnockedBySwingingAisle(
+            Knockback::Outcome(shopper.Action(), shopper.Direction(), c.hit));
+        bool onPath = true;
+        auto stillOnPath = [&] {
+            onPath = onPath && OnTheGridLines(path, shopper.GetTransform().Position());
+            return !shopper.IsMoving() && shopper.Action() == Actions::Stationary;
+        };
+        ASSERT_TRUE(world.RunUntil(stillOnPath, 600)) << c.name;
+        const engine::Vector3 stands = shopper.GetTransform().Position();
+        EXPECT_EQ(stands, Assets::Scripts::Character::Character::StandingPointOfCell(path, stands))
+            << c.name << ": stands between two cells";
+        if (c.second) {
+            shopper.OnKnockedBySwingingAisle(
+                Knockback::Outcome(shopper.Action(), shopper.Direction(), *c.second));
+            ASSERT_TRUE(world.RunUntil(stillOnPath, 600)) << c.name;
+        }
+        EXPECT_TRUE(onPath) << c.name << ": walked off the grid lines";
+        EXPECT_EQ(shopper.GetTransform().Position(), StandingPoint(c.end)) << c.name;
     }
 }
 
