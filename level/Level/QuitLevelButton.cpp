@@ -5,6 +5,13 @@
 
 namespace Assets::Scripts::Level {
 
+// The game states open the button once there is something to pause; a tap
+// that lands before the intro has begun would pause a level that never
+// entered a state, and the intro would then run under the open menu.
+void QuitLevelButton::Awake() {
+    SetIsInteractable(false);
+}
+
 void QuitLevelButton::OnEnable() {
     if (button) {
         click_ = button->OnClick().Subscribe([this] { Pause(); });

@@ -27,6 +27,7 @@ public:
     bool IsInteractable() const;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -255,6 +255,25 @@ TEST(Pause, InReadyToStartLevelTheQuitMenuOpensAndContinuingIsReadyAgain) {
     EXPECT_FALSE(level.HintShown());
 }
 
+// A tap that lands between the level's loading and its first frame once paused
+// a level whose intro had not begun: the intro then ran under the open menu,
+// and its Continue later stepped back into the intro's state mid-play.
+TEST(Pause, ThePauseButtonWaitsForTheIntroToEnd) {
+    LevelFlowScene level;
+    level.Load();
+    level.PressPause();
+    level.Frames(1);
+    EXPECT_EQ(level.State(), GameStateEnum::LevelIntro);
+    EXPECT_FALSE(level.MenuShown(InGameMenuId::Quit));
+    level.PressPause();
+    level.Frames(60);
+    EXPECT_EQ(level.State(), GameStateEnum::LevelIntro);
+
+    ASSERT_TRUE(level.RunIntro());
+    level.PressPause();
+    EXPECT_EQ(level.State(), GameStateEnum::Paused) << "ready to start, the button works";
+}
+
 TEST(Pause, InPlayingTheClockStandsStillAndContinuesFromWhereItStopped) {
     LevelFlowScene level;
     level.Start();

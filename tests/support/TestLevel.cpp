@@ -156,10 +156,14 @@ void TestLevel::ListEmptyScene(const std::string& name) {
     catalog.AddFunction(catalog.IndexOf(name), name, [](engine::Scene&) {});
 }
 
-void TestLevel::Start() {
+void TestLevel::Load() {
     if (!runtime_->LoadSceneNow(sceneName_)) {
         throw std::runtime_error("the test level could not be built");
     }
+}
+
+void TestLevel::Start() {
+    Load();
     Frames(1);
 }
 

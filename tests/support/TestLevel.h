@@ -55,7 +55,9 @@ public:
 
     // Lists an empty scene under a name, for a level that leaves for a scene this run cannot build.
     void ListEmptyScene(const std::string& name);
-    // Loads the level the way the scene loader does and runs its first frame.
+    // Loads the level the way the scene loader does, without running a frame.
+    void Load();
+    // Loads the level and runs its first frame.
     void Start();
     void Frames(int count) { driver_.RunFrames(count); }
     bool RunUntil(const std::function<bool()>& done, int maxFrames) {
