@@ -89,7 +89,8 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     // A new scene's first frames make its pictures within a budget and are
     // not shown until one is whole: the old picture stays a few frames
     // longer instead of one frame stalling for every picture of the shop.
-    const bool mayHoldBack = &scene != sceneShown_ && heldFrames_ < kMostHeldFrames;
+    const bool isNew = scene.Generation() != sceneShown_;
+    const bool mayHoldBack = isNew && heldFrames_ < kMostHeldFrames;
     const PaintTally tally =
         lastAreas_ ? PaintAreas(scene, output, *lastAreas_)
                    : PaintResolved(scene, output, false,
@@ -100,8 +101,8 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         shown_.reset();
         return false;
     }
-    if (&scene != sceneShown_) {
-        sceneShown_ = &scene;
+    if (isNew) {
+        sceneShown_ = scene.Generation();
         heldFrames_ = 0;
     }
     // Stand-ins are replaced over the next frames: those are new pictures

@@ -89,9 +89,10 @@ private:
     size_t worldCount_ = 0;
     std::optional<FrameSignature> shown_;  // what the output holds, if known
     std::optional<std::vector<PixelRect>> lastAreas_;
-    // The scene whose first complete frame the output shows (null: none yet),
-    // and how many of a new scene's frames were held back so far.
-    const Scene* sceneShown_ = nullptr;
+    // The generation of the scene whose first frame the output shows (0: none
+    // yet; an address could be reused by the next scene), and how many of a
+    // new scene's frames were held back so far.
+    uint64_t sceneShown_ = 0;
     int heldFrames_ = 0;
 };
 
