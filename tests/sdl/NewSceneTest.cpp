@@ -41,8 +41,9 @@ protected:
 };
 
 TEST_F(NewScene, OneBuiltWhereTheOldOneStoodIsHeldBackToo) {
-    const engine::Scene* old = &Build("red.svg");
-    ASSERT_TRUE(Show(*storage_));
+    engine::Scene* old = &Build("red.svg");
+    for (int frame = 0; frame < 20 && !Show(*old); ++frame) {
+    }
     ASSERT_TRUE(PixelIs(renderer_.ReadPixels(), 32, 32, kRed));
 
     storage_.reset();

@@ -177,7 +177,9 @@ TEST_P(ZoomChange, ANewSceneIsShownOnceItIsWhole) {
     while (!world_.ShowFrame() && held < 40) {
         ++held;
     }
-    EXPECT_EQ(held, static_cast<int>(Pictures()) - 1);
+    // One picture a frame, and the frame that made the last one is held too:
+    // the next paints the whole scene.
+    EXPECT_EQ(held, static_cast<int>(Pictures()));
     ExpectAllDrawn(world_.renderer.ReadPixels(), held);
     EXPECT_FALSE(world_.ShowFrame()) << "a still frame";
 }

@@ -15,6 +15,7 @@
 #include "engine/backends/sdl/WorldPainter.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 class Scene;
@@ -77,6 +78,9 @@ private:
     void ClearArea();
     PaintTally PaintResolved(Scene& scene, PixelSize output, bool sharp,
                              TextureCache::Wait wait = TextureCache::Wait::ForEveryMissingPicture);
+    // Paints a held-back frame out of sight: it makes pictures within the
+    // budget of a new scene's first frames.
+    PaintTally Rehearse(Scene& scene, PixelSize output);
     PaintTally PaintAreas(Scene& scene, PixelSize output, const std::vector<PixelRect>& areas);
 
     SDL_Renderer* renderer_;
@@ -94,6 +98,11 @@ private:
     // new scene's frames were held back so far.
     uint64_t sceneShown_ = 0;
     int heldFrames_ = 0;
+    bool newSceneReady_ = false;  // the last rehearsal found every picture at hand
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    std::unique_ptr<SDL_Texture, TextureDeleter> rehearsal_;  // what rehearsals paint into
 };
 
 }  // namespace engine::sdl
