@@ -53,6 +53,7 @@ TEST_F(NewScene, OneBuiltWhereTheOldOneStoodIsHeldBackToo) {
     renderer_.Renderer().Textures().SetBudget(
         {.milliseconds = 0.0, .atLeast = 0, .heldMilliseconds = 0.0});
     EXPECT_FALSE(Show(next)) << "a frame without its pictures would be shown";
+    EXPECT_TRUE(renderer_.Renderer().LastFrameHeldBack()) << "the window would wait for nothing";
 
     // Held back a few frames at most, then shown whole.
     int frames = 1;
@@ -60,6 +61,7 @@ TEST_F(NewScene, OneBuiltWhereTheOldOneStoodIsHeldBackToo) {
         ++frames;
     }
     EXPECT_LE(frames, 13);
+    EXPECT_FALSE(renderer_.Renderer().LastFrameHeldBack());
     EXPECT_TRUE(PixelIs(renderer_.ReadPixels(), 32, 32, kBlue));
 }
 

@@ -151,7 +151,7 @@ TEST_P(ZoomChange, ASharpRenderRightAfterAZoomNeedsNoStandIns) {
 // it never waited for those pictures nor counted them as missing.
 TEST_P(ZoomChange, ACutToAPlannedZoomFindsItsPicturesMade) {
     engine::sdl::TextureCache& textures = world_.renderer.Renderer().Textures();
-    textures.SetBudget({50.0, 1});
+    textures.SetBudget({50.0, 1, 6.0, 50.0});
     auto& planner = world_.scene.CreateGameObject("Planner").AddComponent<engine::VirtualCamera>();
     planner.SetCameraDistance(camera_.Distance());
     planner.SetFieldOfView(camera_.FieldOfView());

@@ -61,6 +61,7 @@ void SceneRenderer::TextureDeleter::operator()(SDL_Texture* texture) const {
 }
 
 void SceneRenderer::Clear() {
+    heldBack_ = false;
     shown_.reset();
     lastAreas_.reset();
     ClearArea();
@@ -81,6 +82,7 @@ void SceneRenderer::ClearArea() {
 }
 
 bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
+    heldBack_ = false;
     FrameSignature signature = FrameSignature::Of(scene, output, ui_);
     if (shown_ && *shown_ == signature) {
         return false;
@@ -103,6 +105,7 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         const bool whole = Rehearse(scene, output).missing == 0;
         if (!whole || textures_.RasterCount() != rastersBefore) {
             newSceneReady_ = whole;
+            heldBack_ = true;
             ++heldFrames_;
             shown_.reset();
             lastAreas_.reset();

@@ -52,6 +52,9 @@ public:
     // pictures changed and the output keeps its pixels, only the areas they
     // left and reach are painted. True when it painted.
     bool RenderChanged(Scene& scene, PixelSize output);
+    // Whether the last RenderChanged held a new scene's frame back (nothing
+    // reached the output): the next frame need not wait for its time.
+    bool LastFrameHeldBack() const { return heldBack_; }
     // The areas the last painted frame changed (SDL pixels), or nothing when it
     // painted the whole output.
     const std::optional<std::vector<PixelRect>>& LastChangedAreas() const { return lastAreas_; }
@@ -99,6 +102,7 @@ private:
     uint64_t sceneShown_ = 0;
     int heldFrames_ = 0;
     bool newSceneReady_ = false;  // the last rehearsal found every picture at hand
+    bool heldBack_ = false;
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const;
     };
