@@ -276,6 +276,21 @@ const HudConfig& GameContent::Menus() {
     return *menus_;
 }
 
+const Assets::Scripts::Theme::PrizeSpriteFactory& GameContent::LoadingPictures() {
+    if (!loadingPictures_) {
+        loadingPictures_ = std::make_unique<Assets::Scripts::Theme::PrizeSpriteFactory>();
+        const engine::SpriteTable& menus = SpriteTableAt(Menus().sprites);
+        for (int32_t id = 0; id < Assets::Scripts::SavedData::kPrizeIdCount; ++id) {
+            const auto prize = static_cast<Assets::Scripts::SavedData::PrizeId>(id);
+            if (auto picture = menus.FindSprite(std::string("Menus_Loading") +
+                                                Assets::Scripts::SavedData::ToString(prize))) {
+                loadingPictures_->prefabData.push_back({prize, picture});
+            }
+        }
+    }
+    return *loadingPictures_;
+}
+
 const Assets::Scripts::Menus::OutsideLinks& GameContent::Links() {
     if (!links_) {
         const auto file = dir_ / kConfigFolder / "links.json";

@@ -18,6 +18,7 @@
 #include "level/Items/ItemId.h"
 #include "progress/SavedData/PrizeId.h"
 #include "ui/Menus/OutsideLinks.h"
+#include "ui/Theme/PrizeSpriteFactory.h"
 
 namespace engine {
 class AudioSystem;
@@ -160,6 +161,9 @@ public:
     const HudConfig& Menus();
     // The game's outside addresses (config/links.json), read on first use.
     const Assets::Scripts::Menus::OutsideLinks& Links();
+    // Each supermarket look's loading picture, shown by every loading screen
+    // (read on first use).
+    const Assets::Scripts::Theme::PrizeSpriteFactory& LoadingPictures();
 
     // A sprite table by its path relative to the content folder (read once).
     const engine::SpriteTable& SpriteTableAt(const std::string& path);
@@ -212,6 +216,7 @@ private:
     HudConfig hud_;
     std::unique_ptr<HudConfig> menus_;
     std::unique_ptr<Assets::Scripts::Menus::OutsideLinks> links_;
+    std::unique_ptr<Assets::Scripts::Theme::PrizeSpriteFactory> loadingPictures_;
     std::string soundsFile_;
     std::map<std::string, std::unique_ptr<engine::SpriteTable>> spriteTables_;
     std::map<std::string, std::unique_ptr<LookTiles>> tilesets_;

@@ -136,7 +136,8 @@ int GameLauncher::RunReplay() {
         session.PlayReplay(replay);
     }
     session.RunToEnd(static_cast<int64_t>(kSecondsAfterReplay / step));
-    return Finish(session.Result(), runtime);
+    // A play of the whole game may end in a menu after the player quit a level.
+    return Finish(session.Result(), runtime, session.LeftLevel());
 }
 
 int GameLauncher::RunHeadless() {
@@ -184,10 +185,12 @@ bool GameLauncher::WriteRecording(const Replay& replay) const {
 }
 
 // The result line is the last thing printed, for scripts that read it.
-int GameLauncher::Finish(const LevelResult& result, const GameRuntime& runtime) const {
+int GameLauncher::Finish(const LevelResult& result, const GameRuntime& runtime,
+                         bool levelLeft) const {
     const bool logged = PrintFrameStats();
     std::cout << result.Line() << std::endl;
-    return logged ? SavedOrFailed(runtime, result.Ended() ? 0 : kNotEnded) : kCannotStart;
+    return logged ? SavedOrFailed(runtime, result.Ended() || levelLeft ? 0 : kNotEnded)
+                  : kCannotStart;
 }
 
 int GameLauncher::SavedOrFailed(const GameRuntime& runtime, int code) {

@@ -62,7 +62,8 @@ private:
     bool WriteRecording(const Replay& replay) const;
     // The map watcher --watch asks for, over the runtime's loop.
     std::unique_ptr<MapFileWatcher> WatcherFor(GameRuntime& runtime) const;
-    int Finish(const LevelResult& result, const GameRuntime& runtime) const;
+    // Exit 0 when the last level played ended, or was left by the player.
+    int Finish(const LevelResult& result, const GameRuntime& runtime, bool levelLeft = false) const;
     static int SavedOrFailed(const GameRuntime& runtime, int code);
     // The frames' summary, when asked for; nullptr otherwise.
     engine::FrameStats* Stats() {

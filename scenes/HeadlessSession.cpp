@@ -34,9 +34,21 @@ void HeadlessSession::WatchCurrentScene() {
         return;
     }
     if (current != watched_) {
+        leftLevel_ = lastLevel_.has_value() && !lastLevel_->Ended();
         watcher_ = std::make_unique<LevelWatcher>(*current);
         watched_ = current;
     }
+}
+
+bool HeadlessSession::WatchingLevel() const {
+    return watcher_ != nullptr && watcher_->State().has_value();
+}
+
+LevelResult HeadlessSession::Result() const {
+    if (WatchingLevel()) {
+        return watcher_->Result();
+    }
+    return lastLevel_.value_or(LevelResult{});
 }
 
 HeadlessSession::~HeadlessSession() = default;
@@ -115,6 +127,11 @@ void HeadlessSession::Frame() {
     if (watcher_) {
         watcher_->AfterFrame();
     }
+    if (WatchingLevel()) {
+        // Kept for after the level's scene is gone.
+        lastLevel_ = watcher_->Result();
+        leftLevel_ = false;
+    }
     ++frame_;
 }
 
@@ -138,13 +155,19 @@ bool HeadlessSession::RunToEnd(int64_t extraFrames) {
     if (!Loaded()) {
         return false;
     }
-    while (!watcher_->Ended() &&
-           (frame_ < replayFrames_ || nextMove_ < moves_.size() || keyHeld_)) {
+    // A replay may go on after a level ends (its win menu, the next scene).
+    while (Loaded() && frame_ < replayFrames_) {
+        Frame();
+    }
+    while (Loaded() && !watcher_->Ended() && (nextMove_ < moves_.size() || keyHeld_)) {
         Frame();
         // Scripted swipes that can never be taken (the level froze) must not hang the run.
-        if (!moves_.empty() && frame_ > replayFrames_ + extraFrames * 4) {
+        if (frame_ > replayFrames_ + extraFrames * 4) {
             break;
         }
+    }
+    if (!WatchingLevel()) {
+        return Loaded() && (leftLevel_ || Result().Ended());
     }
     return RunUntilEnded(extraFrames);
 }

@@ -22,9 +22,10 @@ class GameRuntime;
 class ReplayInputFeeder;
 class ReplayRecorder;
 
-// One level played without a window at a fixed step: from a replay, from a
+// The game played without a window at a fixed step: from a replay, from a
 // list of swipes played as soon as the shopper can take each, or just for a
-// number of frames. Frames count from the level scene's first frame.
+// number of frames. Frames count from the first scene's first frame; a run
+// that starts in a menu follows the player into levels and out again.
 class HeadlessSession {
 public:
     // A swipe the shopper took, at the scene time (seconds from the level
@@ -60,8 +61,9 @@ public:
     void RunFrames(int64_t count);
     // Runs until the level is won or lost, or maxFrames have run.
     bool RunUntilEnded(int64_t maxFrames);
-    // Runs through the replay's frames (or the scripted swipes) and then
-    // until the level ends, at most extraFrames more.
+    // Runs through every frame of the replay, or the scripted swipes until
+    // the level ends; then, while a level is still being played, until it
+    // ends, at most extraFrames more.
     bool RunToEnd(int64_t extraFrames);
 
     // Runs until every scripted swipe has been played and the shopper stands
@@ -70,12 +72,18 @@ public:
 
     int64_t FrameIndex() const { return frame_; }
     LevelWatcher& Watcher() { return *watcher_; }
-    LevelResult Result() const { return watcher_->Result(); }
+    // The level being played, or else the last one played (a default result
+    // when the run has not been in a level).
+    LevelResult Result() const;
+    // True when the player left the last level played before it ended (quit
+    // from its pause menu), so the play is over without a win or a loss.
+    bool LeftLevel() const { return leftLevel_; }
     const Replay& Recording();
 
 private:
     void PressMoveIfReady();
     void WatchCurrentScene();
+    bool WatchingLevel() const;
 
     GameRuntime& runtime_;
     std::string scene_;
@@ -94,6 +102,8 @@ private:
     bool readyBeforeInput_ = false;
     bool keyHeld_ = false;
     engine::FrameStats* stats_ = nullptr;
+    std::optional<LevelResult> lastLevel_;
+    bool leftLevel_ = false;
 };
 
 }  // namespace scenes

@@ -11,7 +11,7 @@
 namespace scenes {
 
 // One input of a recorded play. Frames count from 0, the first frame of the
-// level scene; an input applies during its frame, where the game's input
+// replay's scene; an input applies during its frame, where the game's input
 // detection runs.
 struct ReplayInput {
     int64_t frame = 0;
@@ -44,7 +44,8 @@ struct ReplayEvent {
     bool operator==(const ReplayEvent&) const = default;
 };
 
-// A recorded play of one scene: everything needed to run it again the same way.
+// A recorded play from one scene on (into the scenes it leads to): everything
+// needed to run it again the same way.
 // Recordings hold every pointer and key event (events); the older form, still
 // read and handy to write by hand, holds directions and finger paths (inputs).
 struct Replay {

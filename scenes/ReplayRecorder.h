@@ -10,23 +10,23 @@
 
 namespace scenes {
 
-// Records every pointer and key event the input model applies while one scene
-// runs, with the scene frame that applied it, and every change of the screen
-// size; replayed into the same frames they give the scene the same input, so
-// clicks on the interface (skipping the intro, the menus) replay as well as
-// swipes. The game must run at a fixed step while recording, so that the same
-// frames give the same play.
+// Records every pointer and key event the input model applies from the first
+// scene on, with the frame that applied it, and every change of the screen
+// size; replayed into the same frames they give the game the same input, so
+// clicks on the interface (the language choice, the menus, skipping the intro)
+// replay as well as swipes, across scene changes. The game must run at a fixed
+// step while recording, so that the same frames give the same play.
 class ReplayRecorder {
 public:
     ReplayRecorder(engine::Input& input, std::string scene, float fixedStep, uint32_t seed);
 
-    // Call once per frame of the recorded scene, before it runs.
+    // Call once per frame, before it runs.
     void BeginFrame() {
         if (!stopped_) {
             ++frame_;
         }
     }
-    // Stops listening (the scene ended); later frames are not recorded.
+    // Stops listening (the run ended); later frames are not recorded.
     void Stop();
     const Replay& Recording();
 

@@ -3,7 +3,9 @@
 namespace Assets::Scripts::InitialSceneLoadingTasks {
 
 void LoadSavedDataTask::Initialise() {
-    savedDataWriter = std::make_unique<SavedData::SavedDataWriter>(*savedDataScriptableObject);
+    if (!savedDataWriter) {
+        savedDataWriter = std::make_unique<SavedData::SavedDataWriter>(*savedDataScriptableObject);
+    }
     savedDataLoader =
         std::make_unique<SavedData::SavedDataLoader>(*savedDataScriptableObject, *savedDataWriter);
 }

@@ -17,11 +17,17 @@ public:
     engine::Required<SavedData::SavedDataScriptableObject> savedDataScriptableObject{
         *this, "savedDataScriptableObject"};
 
+    // The writer a repaired or new save file is written with (the run's
+    // watched one); a plain writer of the save file when none is given.
+    void SetSavedDataWriter(std::unique_ptr<SavedData::ISaveDataWriter> writer) {
+        savedDataWriter = std::move(writer);
+    }
+
     void Initialise() override;
     void Run() override;
 
 private:
-    std::unique_ptr<SavedData::SavedDataWriter> savedDataWriter;
+    std::unique_ptr<SavedData::ISaveDataWriter> savedDataWriter;
     std::unique_ptr<SavedData::SavedDataLoader> savedDataLoader;
 };
 

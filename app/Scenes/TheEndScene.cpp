@@ -10,7 +10,10 @@ namespace Assets::Scripts::Scenes {
 void TheEndScene::Awake() {
     SavedData::GameModesModelController modes(*savedDataScriptableObject);
     modes.SetViewedTheEndScene(modes.SelectedGameMode(), true);
-    SavedData::SavedDataWriter(*savedDataScriptableObject).Save();
+    if (!savedDataWriter_) {
+        savedDataWriter_ = std::make_unique<SavedData::SavedDataWriter>(*savedDataScriptableObject);
+    }
+    savedDataWriter_->Save();
     audioManager->LoadSound(Audio::SoundId::TheEndSong);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "app/Scenes/TheEndShow.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -8,6 +10,7 @@
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Subscription.h"
 #include "engine/ui/Button.h"
+#include "progress/SavedData/ISaveDataWriter.h"
 #include "progress/SavedData/SavedDataScriptableObject.h"
 
 namespace engine {
@@ -36,6 +39,12 @@ public:
     engine::Ref<TheEndShow> theEndSceneAnimation;
     engine::Ref<engine::Button> skipButton;
 
+    // The writer the mark is saved with (the run's watched one); a plain
+    // writer of the save file when none is given.
+    void SetSavedDataWriter(std::unique_ptr<SavedData::ISaveDataWriter> writer) {
+        savedDataWriter_ = std::move(writer);
+    }
+
     void ShowTheEndMenu();
 
 protected:
@@ -48,6 +57,7 @@ private:
     engine::Routine Show();
 
     engine::RoutineHandle routine_;
+    std::unique_ptr<SavedData::ISaveDataWriter> savedDataWriter_;
     engine::Subscription complete_;
     engine::Subscription skip_;
     bool showing_ = false;

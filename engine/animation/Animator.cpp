@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -54,6 +55,22 @@ SpriteRenderer* Animator::GetSpriteRenderer() const {
 void Animator::SetSpriteRenderer(SpriteRenderer* renderer) {
     renderer_ = renderer;
     rendererSearched_ = renderer != nullptr;
+}
+
+Image* Animator::GetImage() const {
+    if (Image* image = image_.Get()) {
+        return image;
+    }
+    if (!imageSearched_) {
+        imageSearched_ = true;
+        image_ = GetGameObject().GetComponent<Image>();
+    }
+    return image_.Get();
+}
+
+void Animator::SetImage(Image* image) {
+    image_ = image;
+    imageSearched_ = image != nullptr;
 }
 
 void Animator::Play(const std::string& stateName) {
@@ -212,9 +229,13 @@ void Animator::ShowFrame() {
         return;
     }
     const SpritePtr* frame = clip_->FrameAt(NormalizedTime());
-    SpriteRenderer* renderer = GetSpriteRenderer();
-    if (frame != nullptr && renderer != nullptr) {
+    if (frame == nullptr) {
+        return;
+    }
+    if (SpriteRenderer* renderer = GetSpriteRenderer()) {
         renderer->SetSprite(*frame);
+    } else if (Image* image = GetImage()) {
+        image->SetSprite(*frame);
     }
     if (const auto position = clip_->PositionAt(NormalizedTime())) {
         Transform& transform = GetTransform();

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class Image;
 class SpriteRenderer;
 
 // Which frame time an animator advances on.
@@ -24,7 +25,7 @@ enum class AnimatorUpdateMode : int32_t {
     UnscaledTime = 1,  // real frame time: keeps playing while the game is frozen
 };
 
-// Drives a SpriteRenderer from an AnimatorController. The scene's
+// Drives a SpriteRenderer, or an interface Image, from an AnimatorController. The scene's
 // AnimatorSystem evaluates every enabled animator once per frame, after
 // LateUpdate (in the order they became enabled); Update(0) evaluates one at
 // once so that a pose shows immediately.
@@ -48,6 +49,11 @@ public:
     // this object or below it, looked up when first needed.
     void SetSpriteRenderer(SpriteRenderer* renderer);
     SpriteRenderer* GetSpriteRenderer() const;
+    // An interface picture the frames go to instead (the heads-up display,
+    // the menus); defaults to the Image on this object when there is no
+    // SpriteRenderer.
+    void SetImage(Image* image);
+    Image* GetImage() const;
 
     void Play(const std::string& stateName);
     void Play(const std::string& stateName, float normalizedTime);
@@ -115,6 +121,8 @@ private:
     AnimatorControllerPtr controller_;
     mutable Ref<SpriteRenderer> renderer_;
     mutable bool rendererSearched_ = false;
+    mutable Ref<Image> image_;
+    mutable bool imageSearched_ = false;
     const AnimationClip* clip_ = nullptr;
     std::string currentName_;
     float time_ = 0.0f;  // seconds into the state

@@ -199,6 +199,46 @@ GameObject* Scene::FindByName(const std::string& name) const {
     return nullptr;
 }
 
+namespace {
+
+GameObject* FindActiveNamed(const std::vector<GameObject*>& objects, const std::string& name) {
+    for (GameObject* object : objects) {
+        if (!object->IsAlive() || !object->ActiveInHierarchy()) {
+            continue;
+        }
+        if (object->Name() == name) {
+            return object;
+        }
+        if (GameObject* below = FindActiveNamed(object->Children(), name)) {
+            return below;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* ActiveChildNamed(const GameObject& parent, const std::string& name) {
+    for (GameObject* child : parent.Children()) {
+        if (child->IsAlive() && child->Name() == name && child->ActiveInHierarchy()) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* Scene::FindActiveByPath(const std::string& path) const {
+    size_t start = 0;
+    size_t slash = path.find('/');
+    GameObject* found = FindActiveNamed(roots_, path.substr(0, slash));
+    while (found != nullptr && slash != std::string::npos) {
+        start = slash + 1;
+        slash = path.find('/', start);
+        found = ActiveChildNamed(*found, path.substr(start, slash - start));
+    }
+    return found;
+}
+
 void Scene::Refresh(GameObject& object) {
     if (activated_ && buildDepth_ == 0) {
         RefreshTree(object);

@@ -71,6 +71,10 @@ public:
     size_t ObjectCount() const { return objects_.size(); }
     size_t RunningRoutineCount() const;
     GameObject* FindByName(const std::string& name) const;  // for tests and tools
+    // The active object at a path of names ("Menus/Tab Bar/Play"): the first
+    // name anywhere among the active objects, the rest each a child of the
+    // one before; null when any step is missing (for tests and tools).
+    GameObject* FindActiveByPath(const std::string& path) const;
 
     template <class T>
     std::vector<T*> FindComponents(bool includeInactive = false) const;

@@ -52,13 +52,25 @@ Vector2 StepOf(FocusNavigator::Direction direction) {
     return {};
 }
 
+bool Usable(const Selectable& selectable) {
+    return selectable.IsInteractable() &&
+           selectable.GetGameObject().GetComponent<RectTransform>() != nullptr;
+}
+
 }  // namespace
+
+GameObject* FocusNavigator::Root() const {
+    return withinMenu_ ? menu_.Get() : &GetGameObject();
+}
 
 std::vector<Selectable*> FocusNavigator::Candidates() const {
     std::vector<Selectable*> found;
-    for (Selectable* selectable : GetGameObject().GetComponentsInChildren<Selectable>()) {
-        if (selectable->IsInteractable() &&
-            selectable->GetGameObject().GetComponent<RectTransform>() != nullptr) {
+    GameObject* root = Root();
+    if (root == nullptr) {
+        return found;
+    }
+    for (Selectable* selectable : root->GetComponentsInChildren<Selectable>()) {
+        if (Usable(*selectable)) {
             found.push_back(selectable);
         }
     }
@@ -72,16 +84,60 @@ void FocusNavigator::Focus(Selectable* selectable) {
     focused_ = selectable;
 }
 
+void FocusNavigator::FocusWithin(GameObject* menu) {
+    if (withinMenu_ && menu == menu_.Get()) {
+        return;
+    }
+    withinMenu_ = true;
+    menu_ = menu;
+    focused_ = Leading();
+    visible_ = focused_.Get() != nullptr;
+}
+
+Selectable* FocusNavigator::Leading() const {
+    GameObject* root = Root();
+    if (root == nullptr) {
+        return nullptr;
+    }
+    for (Selectable* selectable : root->GetComponentsInChildren<Selectable>()) {
+        if (Usable(*selectable)) {
+            return selectable;
+        }
+    }
+    return nullptr;
+}
+
 // The focus that was lost (its menu closed, its button locked) goes to the
-// first control in reading order.
+// first control in reading order, or within a menu to its leading one (its
+// buttons come and go as it decides its way on, as the win menu does).
 Selectable* FocusNavigator::EnsureFocus() {
     Selectable* current = focused_.Get();
     if (current != nullptr && current->IsInteractable()) {
         return current;
     }
+    if (withinMenu_) {
+        focused_ = Leading();
+        return focused_.Get();
+    }
     const std::vector<Selectable*> candidates = Candidates();
     focused_ = candidates.empty() ? nullptr : candidates.front();
     return focused_.Get();
+}
+
+// Past the end of a row, the farthest control back in the same line.
+Selectable* FocusNavigator::WrapAround(Vector2 from, Vector2 step) const {
+    Selectable* best = nullptr;
+    float farthest = 0.0f;
+    for (Selectable* candidate : Candidates()) {
+        const Vector2 to = CentreOf(*candidate);
+        const float along = (to.x - from.x) * step.x + (to.y - from.y) * step.y;
+        const float across = std::fabs((to.x - from.x) * step.y - (to.y - from.y) * step.x);
+        if (across <= kRowTolerance && along < farthest) {
+            farthest = along;
+            best = candidate;
+        }
+    }
+    return best;
 }
 
 void FocusNavigator::Move(Direction direction) {
@@ -109,6 +165,9 @@ void FocusNavigator::Move(Direction direction) {
             bestScore = score;
             best = candidate;
         }
+    }
+    if (best == nullptr && withinMenu_) {
+        best = WrapAround(from, step);
     }
     if (best != nullptr) {
         focused_ = best;
@@ -153,6 +212,9 @@ bool FocusNavigator::LandFirst() {
 }
 
 void FocusNavigator::Update() {
+    if (withinMenu_ && !menu_) {
+        return;  // the keys steer the game
+    }
     const Input& input = GetContext().input;
     const struct {
         KeyCode key;
@@ -192,7 +254,26 @@ void FocusNavigator::Update() {
 }
 
 void FocusNavigator::LateUpdate() {
+    if (withinMenu_ && !menu_) {
+        visible_ = false;
+    }
     ShowFrame();
+    Highlight();
+}
+
+void FocusNavigator::Highlight() {
+    Selectable* shown = visible_ ? EnsureFocus() : nullptr;
+    Selectable* previous = highlighted_.Get();
+    if (previous == shown) {
+        return;
+    }
+    if (previous != nullptr) {
+        previous->SetFocused(false);
+    }
+    if (shown != nullptr) {
+        shown->SetFocused(true);
+    }
+    highlighted_ = shown;
 }
 
 // After the frame's changes: a control that went away takes the frame along.

@@ -21,7 +21,14 @@ class Selectable;
 // object, looked up when a key arrives, so menus that come and go need no
 // registration. The focus frame shows only once a key has been used, so the
 // pointer's players never see it; the first key after the focus was hidden
-// or lost only shows it, on the first control in reading order.
+// or lost only shows it, on the first control in reading order. The focused
+// control is drawn highlighted while the focus shows.
+//
+// Where the same keys also steer the game (a level), the navigator works one
+// menu at a time instead (FocusWithin): only that menu's controls count, its
+// leading control (the first usable one in its hierarchy) takes the focus and
+// shows it at once, so the first Enter already presses it, a lost focus goes
+// back to it, and the moves wrap around at the ends of a row.
 class FocusNavigator : public Component {
 public:
     enum class Direction : int32_t { Up = 0, Down = 1, Left = 2, Right = 3 };
@@ -43,17 +50,30 @@ public:
     void PressFocused();
     bool FocusVisible() const { return visible_; }
 
+    // Works the controls of this menu alone from now on, focused on its
+    // leading control; null: no menu takes the keys. A call with the menu
+    // already worked changes nothing.
+    void FocusWithin(GameObject* menu);
+    GameObject* Menu() const { return menu_.Get(); }
+
 protected:
     void Update() override;
     void LateUpdate() override;
 
 private:
+    GameObject* Root() const;
+    Selectable* Leading() const;
     Selectable* EnsureFocus();
+    Selectable* WrapAround(Vector2 from, Vector2 step) const;
     bool LandFirst();
     void ShowFrame();
+    void Highlight();
 
     Ref<Selectable> focused_;
+    Ref<Selectable> highlighted_;
     bool visible_ = false;
+    bool withinMenu_ = false;
+    Ref<GameObject> menu_;
     Event<> onCancel_;
 };
 

@@ -54,7 +54,7 @@ void ItemImageHolder::SetItemImageSprite(std::shared_ptr<const engine::Sprite> s
 
 void ItemImageHolder::PlayErrorAnimation() {
     if (animator && animator->HasState(errorAnimation)) {
-        animator->Play(errorAnimation);
+        animator->Play(errorAnimation, 0.0f);  // again from the start at every error
     }
     if (!IsActiveAndEnabled()) {
         return;

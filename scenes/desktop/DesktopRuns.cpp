@@ -39,14 +39,10 @@ private:
         using Clock = std::chrono::steady_clock;
         const auto step = std::chrono::duration<double>(GameLauncher::kFixedStep);
         app_->Attach(runtime.Loop());
-        // A replay holds one play of one scene: replaying the level or going on
-        // to the next one ends the recording.
-        const engine::Scene* recorded = runtime.Loop().CurrentScene();
+        // The recording follows the player through every scene: scene loads
+        // advance one step a frame, so the same frames load the same scenes.
         auto next = Clock::now();
         for (;;) {
-            if (runtime.Loop().CurrentScene() != recorded) {
-                recorder.Stop();
-            }
             recorder.BeginFrame();
             if (!app_->Step(runtime.Loop(), GameLauncher::kFixedStep)) {
                 break;

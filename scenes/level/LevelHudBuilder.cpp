@@ -26,6 +26,7 @@
 #include "scenes/GameRuntime.h"
 #include "scenes/LevelMap.h"
 #include "scenes/level/LevelComponents.h"
+#include "scenes/level/PlayAlongOnState.h"
 #include "scenes/level/ShowOnState.h"
 #include "scenes/level/StateAnimator.h"
 #include "scenes/level/UiKit.h"
@@ -36,6 +37,8 @@ namespace {
 
 using Align = engine::Text::Alignment;
 constexpr int kHudSortOrder = 10;
+// The hint's drawn animation in the heads-up display's sprite table.
+constexpr const char* kSwipeHintAnimation = "Swipe";
 
 }  // namespace
 
@@ -94,8 +97,11 @@ void LevelHudBuilder::BuildStarBar() {
     fill.SetType(engine::Image::Type::Filled);
     fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill.SetFillAmount(0.0f);
-    StateAnimator(bar, {S::ScoreObserver::StarRatingProgressBar::levelCompleteAnimation,
-                        S::ScoreObserver::StarRatingProgressBar::levelFailedAnimation});
+    // The frame flashes gold or red when the level ends.
+    StateAnimator(bar,
+                  {S::ScoreObserver::StarRatingProgressBar::levelCompleteAnimation,
+                   S::ScoreObserver::StarRatingProgressBar::levelFailedAnimation},
+                  ui_->Animations());
     auto& stars = bar.AddComponent<S::ScoreObserver::StarRatingProgressBar>();
     stars.progressBar = &fill;
     stars.star1 = &ui_->ImageElement("Star 1", bar, "Star1");
@@ -121,6 +127,9 @@ void LevelHudBuilder::BuildShoppingList() {
         slot.itemIcon = &icon;
         slot.itemCollectedIcon = &ui_->ImageElement("Tick", slotObject, "ListTick").GetGameObject();
         slot.SetErrorShake(ui_->Config().shakeAmplitude, ui_->Config().shakeSeconds);
+        // The slot flashes while it shakes.
+        slot.animator = &StateAnimator(slotObject, {S::Items::ItemImageHolder::errorAnimation},
+                                       ui_->Animations());
         parts_.itemsManagerUI->slots[static_cast<size_t>(i)] = &slot;
     }
     parts_.itemsManagerUI->tillsManager = parts_.tillsManager;
@@ -140,6 +149,9 @@ void LevelHudBuilder::BuildPauseButton() {
 void LevelHudBuilder::BuildControlsHint() {
     engine::GameObject& hint = ui_->Element("Controls Hint", *hud_, "ControlsHint");
     engine::Image& swipe = ui_->ImageElement("Swipe Hint", hint, "SwipeHint");
+    // The finger swipes over and over while the hint shows.
+    StateAnimator(swipe.GetGameObject(), {kSwipeHintAnimation}, ui_->Animations(),
+                  kSwipeHintAnimation);
     engine::Text& swipeText = ui_->TextElement("Text", swipe.GetGameObject(), "SwipeHintText", "",
                                                ui_->Config().smallFontSize, Align::MiddleCenter);
     swipeText.SetColor(ui_->Config().lightTextColor);
@@ -161,7 +173,9 @@ void LevelHudBuilder::BuildControlsHint() {
     parts_.gameControlsUI->characterManager = parts_.characterManager;
 }
 
-// The bars slide in for the intro ("Close", "Cinematic") and leave at its end ("Open").
+// The bars close over the screen while the level loads ("Close"), open to a
+// letterbox for the intro ("Cinematic") and slide away at its end ("Open"):
+// the drawn frames of the top bar, and the same frames upside down below.
 void LevelHudBuilder::BuildBlackBars() {
     engine::GameObject& bars = ui_->Element("Black Bars", *hud_, "MenuBackground");
     engine::Image& top = ui_->ImageElement("Top", bars, "BlackBarTop");
@@ -169,15 +183,49 @@ void LevelHudBuilder::BuildBlackBars() {
     const std::vector<engine::Ref<engine::GameObject>> pieces = {&top.GetGameObject(),
                                                                  &bottom.GetGameObject()};
     using Bars = S::Level::CinematicBlackBars;
-    engine::Animator& animator =
-        StateAnimator(bars, {Bars::closeAnimation, Bars::cinematicAnimation, Bars::openAnimation});
-    animator.AddStateBehaviour(Bars::closeAnimation, std::make_shared<ShowOnState>(pieces, true));
-    animator.AddStateBehaviour(Bars::cinematicAnimation,
-                               std::make_shared<ShowOnState>(pieces, true));
-    animator.AddStateBehaviour(Bars::openAnimation, std::make_shared<ShowOnState>(pieces, false));
+    const std::vector<std::string> states = {Bars::closeAnimation, Bars::cinematicAnimation,
+                                             Bars::openAnimation};
+    engine::Animator& animator = StateAnimator(bars, states, ui_->Animations());
+    animator.SetImage(&top);
+    engine::Animator& below =
+        StateAnimator(bottom.GetGameObject(), states, BottomBarAnimations(states).get());
+    for (const std::string& state : states) {
+        animator.AddStateBehaviour(state, std::make_shared<ShowOnState>(pieces, true));
+        animator.AddStateBehaviour(state, std::make_shared<PlayAlongOnState>(&below));
+    }
+    // Gone once they have slid away, so nothing of them lies over the level.
+    animator.AddStateEndCallback(Bars::openAnimation, [pieces] {
+        for (const auto& piece : pieces) {
+            if (piece) {
+                piece->SetActive(false);
+            }
+        }
+    });
     parts_.blackBars = &bars.AddComponent<Bars>();
     top.GetGameObject().SetActive(false);
     bottom.GetGameObject().SetActive(false);
+}
+
+// The bottom bar plays the top bar's states with its own pictures: each
+// "Hud_CinematicBarNNN" frame becomes "Hud_CinematicBarBottomNNN".
+std::shared_ptr<engine::AnimatorController> LevelHudBuilder::BottomBarAnimations(
+    const std::vector<std::string>& states) const {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    const std::string top = "Hud_CinematicBar";
+    for (const std::string& state : states) {
+        const engine::AnimationClip* drawn = ui_->Animations()->FindState(state);
+        if (drawn == nullptr) {
+            continue;
+        }
+        engine::AnimationClip clip = *drawn;
+        for (engine::SpritePtr& frame : clip.frames) {
+            if (frame && frame->name.rfind(top, 0) == 0) {
+                frame = ui_->Sprite("Hud_CinematicBarBottom" + frame->name.substr(top.size()));
+            }
+        }
+        controller->AddState(std::move(clip));
+    }
+    return controller;
 }
 
 void LevelHudBuilder::BuildTitle() {
@@ -220,8 +268,10 @@ void LevelHudBuilder::BuildPhone() {
                                           ui_->Config().smallFontSize, Align::MiddleCenter);
     text.SetWrap(true);
     using Phone = S::Phone::Phone;
+    // The phone buzzes and lights up with a message, and dims as it fades.
     engine::Animator& animator = StateAnimator(
-        phoneObject, {Phone::hideAnimation, Phone::newMessageAnimation, Phone::fadeOutMessage});
+        phoneObject, {Phone::hideAnimation, Phone::newMessageAnimation, Phone::fadeOutMessage},
+        ui_->Animations());
     const std::vector<engine::Ref<engine::GameObject>> bubbleOnly = {&bubble.GetGameObject()};
     animator.AddStateBehaviour(Phone::newMessageAnimation,
                                std::make_shared<ShowOnState>(bubbleOnly, true));

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "scenes/level/LevelParts.h"
 
 namespace engine {
 class Animator;
-}
+class AnimatorController;
+}  // namespace engine
 
 namespace scenes {
 
@@ -34,6 +37,8 @@ private:
     void BuildPauseButton();
     void BuildControlsHint();
     void BuildBlackBars();
+    std::shared_ptr<engine::AnimatorController> BottomBarAnimations(
+        const std::vector<std::string>& states) const;
     void BuildTitle();
     void BuildSkipButton();
     void BuildPhone();

@@ -6,10 +6,12 @@
 #include "engine/core/Scene.h"
 #include "engine/localization/LocalizeStringEvent.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "level/GameState/GameStateMachine.h"
 #include "scenes/GameRuntime.h"
+#include "scenes/LoadingScreenBuilder.h"
 #include "scenes/level/LevelComponents.h"
 #include "scenes/level/ShowOnState.h"
 #include "scenes/level/StateAnimator.h"
@@ -29,7 +31,6 @@ namespace {
 
 using Align = engine::Text::Alignment;
 constexpr int kMenusSortOrder = 20;
-constexpr int kLoadingSortOrder = 30;
 constexpr const char* kStarRows[] = {"Hud_StarsThree", "Hud_StarsTwo", "Hud_StarsOne"};
 
 }  // namespace
@@ -57,35 +58,8 @@ void LevelMenusBuilder::Build() {
 
 // The screen that slides in over the level when the menus load another scene.
 void LevelMenusBuilder::BuildLoadingScreen() {
-    engine::GameObject& object = ui_->Canvas("Loading Screen", kLoadingSortOrder);
-    engine::Image& panel = ui_->ImageElement("Panel", object, "LoadingScreen");
-    engine::Text& title = ui_->TextElement("Title", panel.GetGameObject(), "LoadingText", "",
-                                           ui_->Config().titleFontSize, Align::MiddleCenter);
-    title.SetColor(ui_->Config().lightTextColor);
-    auto& localized = title.GetGameObject().AddComponent<engine::LocalizeStringEvent>();
-    localized.SetTarget(&title);
-    localized.SetKey("Loading");
-    engine::Text& progress =
-        ui_->TextElement("Progress", panel.GetGameObject(), "LoadingProgress", "0%",
-                         ui_->Config().titleFontSize, Align::MiddleCenter);
-    progress.SetColor(ui_->Config().lightTextColor);
-    using Screen = S::SceneLoading::LoadingScreen;
-    // The first state is where the animator starts: the screen is not shown.
-    engine::Animator& animator = StateAnimator(
-        object, {"Hidden", Screen::slideInAnimationName, Screen::slideOutAnimationName});
-    const std::vector<engine::Ref<engine::GameObject>> pieces = {&panel.GetGameObject()};
-    animator.AddStateBehaviour(Screen::slideInAnimationName,
-                               std::make_shared<ShowOnState>(pieces, true));
-    animator.AddStateBehaviour(Screen::slideOutAnimationName,
-                               std::make_shared<ShowOnState>(pieces, false));
-    auto& screen = object.AddComponent<Screen>();
-    screen.progressText = &progress;
-    screen.backgroundImages = {&panel};
-    screen.animator = &animator;
-    screen.audioManager = parts_.audioManager;
-    screen.uiThemeDataScriptableObject = &runtime_.UITheme();
-    parts_.menusManager->sceneLoader = &object.AddComponent<S::SceneLoading::SceneLoader>();
-    panel.GetGameObject().SetActive(false);
+    parts_.menusManager->sceneLoader =
+        &scenes::BuildLoadingScreen(runtime_, scene_, *parts_.audioManager);
 }
 
 engine::GameObject& LevelMenusBuilder::Panel(const std::string& name, const std::string& badge) {
@@ -168,6 +142,10 @@ void LevelMenusBuilder::BuildKeyboardControls(S::Menus::QuitInGameMenu& quitMenu
     keys.quitLevelButton = parts_.quitButton;
     keys.inGameMenusManager = parts_.menusManager;
     keys.quitInGameMenu = &quitMenu;
+    // Added after the controls, so it reads the keys once they handed it the open menu.
+    auto& navigator = canvas_->AddComponent<engine::FocusNavigator>();
+    navigator.FocusWithin(nullptr);
+    keys.focusNavigator = &navigator;
 }
 
 void LevelMenusBuilder::BuildWinMenu() {

@@ -5,14 +5,19 @@
 
 namespace engine {
 class Animator;
+class AnimatorController;
 class GameObject;
 }  // namespace engine
 
 namespace scenes {
 
-// An animator whose states show no pictures, on real time: the behaviours of
-// its states (ShowOnState) do the work, so interface pieces can follow the
-// states their components play.
-engine::Animator& StateAnimator(engine::GameObject& object, const std::vector<std::string>& states);
+// An animator of named states on real time, so interface pieces can follow
+// the states their components play. A state that `pictures` (a sprite table's
+// animations) has shows its frames on the object's image or sprite; the others
+// show nothing and leave the work to their behaviours (ShowOnState). With an
+// `entry` state the animator plays it by itself from the start.
+engine::Animator& StateAnimator(engine::GameObject& object, const std::vector<std::string>& states,
+                                const engine::AnimatorController* pictures = nullptr,
+                                const std::string& entry = "");
 
 }  // namespace scenes

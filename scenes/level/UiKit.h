@@ -38,6 +38,8 @@ public:
                               engine::Text::Alignment alignment, int index = 0);
     engine::Button& ButtonOn(engine::GameObject& object);
     std::shared_ptr<const engine::Sprite> Sprite(const std::string& name) const;
+    // The drawn animations of the heads-up display's sprite table.
+    const engine::AnimatorController* Animations() const { return sprites_.Controller().get(); }
 
 private:
     const HudConfig& hud_;

@@ -66,6 +66,8 @@ void MainMenuSceneBuilder::BuildMenus() {
     manager_->background = background;
     manager_->canvas = Canvas();
     manager_->sceneLoader = &Loader();
+    manager_->menuScreens = menus_;
+    manager_->rateGameMenuPrefab = templates_->RateGameMenu();
     engine::Image& loading = ui.Image("Loading Panel", Canvas(), "LoadingPanel");
     ui.Label("Text", loading.GetGameObject(), "LoadingPanelText", "Loading",
              ui.Config().titleFontSize)

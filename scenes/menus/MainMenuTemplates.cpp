@@ -31,6 +31,7 @@
 #include "ui/Menus/PrizePage.h"
 #include "ui/Menus/PrizeTypePagesManager.h"
 #include "ui/Menus/QuitMenu.h"
+#include "ui/Menus/RateGameMenu.h"
 #include "ui/Menus/SelectLevelButton.h"
 #include "ui/Menus/SelectLevelMenu.h"
 #include "ui/Menus/ShoppingCartPrizesMenu.h"
@@ -101,6 +102,7 @@ engine::Prefab MainMenuTemplates::GameModeInfoMenu() const {
         engine::GameObject& root = MenuRoot(ui, *parent, "Game Mode Info");
         auto& menu = root.AddComponent<M::GameModeInfoMenu>();
         menu.id = Id::GameModeInfo;
+        menu.SetSavedDataWriter(self.runtime_->MakeSaveWriter());
         engine::Image& panel = ui.Themed("Panel", root, "InfoPanel");
         engine::GameObject& box = panel.GetGameObject();
         box.AddComponent<engine::CanvasGroup>();
@@ -153,6 +155,7 @@ engine::Prefab MainMenuTemplates::SelectLevelMenu() const {
         engine::GameObject& root = MenuRoot(ui, *parent, "Select Level");
         auto& menu = root.AddComponent<M::SelectLevelMenu>();
         menu.id = Id::SelectLevel;
+        menu.SetSavedDataWriter(self.runtime_->MakeSaveWriter());
         menu.title = Title(ui, root, "Timer");
         menu.progress = ui.Plain("Progress", root, "LevelProgress", "", ui.Config().fontSize);
         menu.progress->SetColor(ui.Config().lightTextColor);
@@ -234,6 +237,7 @@ engine::Prefab MainMenuTemplates::PrizeTypeMenu(S::SavedData::PrizeTypeEnum type
             menu = &root.AddComponent<M::NPCPrizesMenu>();
         }
         menu->id = static_cast<Id>(static_cast<int>(Id::CharacterPrizes) + static_cast<int>(type));
+        menu->SetSavedDataWriter(runtime.MakeSaveWriter());
         menu->prizeType = type;
         Title(ui, root, std::string("PrizeType") + S::SavedData::ToString(type));
         engine::Image& panel = ui.Themed("Panel", root, "PrizePanel");
@@ -308,6 +312,24 @@ engine::Prefab MainMenuTemplates::PrivacyPolicyMenu() const {
             ui.Label("Summary", box, "ConfirmText", "PrivacyPolicyInfo", ui.Config().smallFontSize);
             menu.viewPrivacyPolicyButton =
                 ui.Button("View", box, "PrizeSelect", "ViewPrivacyPolicy", {});
+            menu.links = self.runtime_->Content().Links();
+            return root;
+        });
+}
+
+engine::Prefab MainMenuTemplates::RateGameMenu() const {
+    const MainMenuTemplates self = *this;
+    return engine::Prefab(
+        [self](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+            MenuWidgets ui(*self.runtime_, scene);
+            engine::GameObject& root = MenuRoot(ui, *parent, "Rate Game");
+            auto& menu = root.AddComponent<M::RateGameMenu>();
+            menu.id = Id::RateGame;
+            Title(ui, root, "RateGame");
+            engine::Image& panel = ui.Themed("Panel", root, "ConfirmPanel");
+            engine::GameObject& box = panel.GetGameObject();
+            ui.Label("Question", box, "ConfirmText", "RateGameQuestion", ui.Config().smallFontSize);
+            menu.rateButton = ui.Button("Rate", box, "PrizeSelect", "RateGameButton", {});
             menu.links = self.runtime_->Content().Links();
             return root;
         });

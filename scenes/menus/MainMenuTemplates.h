@@ -23,6 +23,7 @@ public:
     // A question with a yes and a no button (quit, privacy policy).
     engine::Prefab QuitMenu() const;
     engine::Prefab PrivacyPolicyMenu() const;
+    engine::Prefab RateGameMenu() const;
     // Picture quality, window size, full screen and the frame counter.
     engine::Prefab VideoSettingsMenu() const;
 

@@ -61,11 +61,7 @@ void MenuAssets::Fill(GameRuntime& runtime) {
     const engine::SpriteTable& hud = content.SpriteTableAt(content.Hud().sprites);
     for (int32_t id = 0; id < S::SavedData::kPrizeIdCount; ++id) {
         const auto prize = static_cast<S::SavedData::PrizeId>(id);
-        const std::string name = S::SavedData::ToString(prize);
         prizePictures.prefabData.push_back({prize, PictureOf(runtime, prize)});
-        if (auto loading = menus.FindSprite("Menus_Loading" + name)) {
-            loadingPictures.prefabData.push_back({prize, loading});
-        }
     }
     gameModeIcons.assets = {{S::GameModes::GameMode::Timer, hud.FindSprite("Hud_ClockIcon")},
                             {S::GameModes::GameMode::MoveCount, hud.FindSprite("Hud_MovesIcon")}};

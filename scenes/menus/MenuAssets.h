@@ -16,7 +16,6 @@ class GameRuntime;
 class MenuAssets : public engine::Component {
 public:
     Assets::Scripts::Theme::PrizeSpriteFactory prizePictures;
-    Assets::Scripts::Theme::PrizeSpriteFactory loadingPictures;
     Assets::Scripts::Menus::GameModeIconFactory gameModeIcons;
     Assets::Scripts::Menus::StarRatingIconFactory starRatingIcons;
     Assets::Scripts::Achievements::AchievementDataSO achievements;

@@ -16,7 +16,7 @@
 #include "progress/SavedData/PrizesModelController.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameRuntime.h"
-#include "scenes/menus/LoadingScreenBuilder.h"
+#include "scenes/LoadingScreenBuilder.h"
 #include "scenes/menus/MenuAssets.h"
 #include "scenes/menus/MenuWidgets.h"
 #include "ui/Buttons/CancelKeyBinding.h"
@@ -55,6 +55,7 @@ void MenuSceneBuilder::BuildStartUpTasks() {
     engine::GameObject& object = scene_->CreateGameObject("Start-up Tasks");
     auto& saved = object.AddComponent<T::LoadSavedDataTask>();
     saved.savedDataScriptableObject = runtime_.SavedData();
+    saved.SetSavedDataWriter(runtime_.MakeSaveWriter());
     auto& settings = object.AddComponent<T::LoadSceneSettingsTask>();
     auto& theme = object.AddComponent<T::LoadUIThemeTask>();
     theme.savedDataScriptableObject = runtime_.SavedData();
@@ -83,7 +84,7 @@ void MenuSceneBuilder::BuildCommon() {
         widgets_->Image("Backdrop", *canvas_, "Backdrop")
             .SetSprite(widgets_->Kit().Sprite("Menus_Backdrop" + look));
     }
-    loader_ = &BuildMenuLoadingScreen(runtime_, *widgets_, *assets_, *audio_);
+    loader_ = &BuildLoadingScreen(runtime_, *scene_, *audio_);
     BuildFpsCounter();
     navigator_ = &canvas_->AddComponent<engine::FocusNavigator>();
 }

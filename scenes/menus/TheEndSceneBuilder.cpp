@@ -185,6 +185,7 @@ void TheEndSceneBuilder::BuildMenus() {
                       .AddComponent<Assets::Scripts::Scenes::TheEndScene>();
     scene.theEndMenuSceneMenu = root;
     scene.savedDataScriptableObject = Runtime().SavedData();
+    scene.SetSavedDataWriter(Runtime().MakeSaveWriter());
     scene.audioManager = Audio();
     if (preview_) {
         scene.theEndSceneAnimation = BuildFlyOver().GetComponent<MM::TheEndSceneAnimation>();

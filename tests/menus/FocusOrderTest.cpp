@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Context.h"
+#include "engine/input/GameController.h"
 #include "engine/input/Input.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Selectable.h"
@@ -140,6 +141,35 @@ TEST_F(MenuKeys, EnterPressesAndEscapeStepsBackUpToTheQuitQuestion) {
     Key(engine::KeyCode::Escape);
     EXPECT_NE(run_->Find("Menu Screens/Settings"), nullptr);
     EXPECT_FALSE(run_->Runtime().Context().app.QuitRequested());
+}
+
+// A game controller works the menus as the keys do: the D-pad and the stick
+// move the focus, A presses, B steps back.
+TEST_F(MenuKeys, AGameControllerMovesWithTheDPadOrStickPressesWithAAndGoesBackWithB) {
+    engine::GameController pad(run_->Runtime().Context().input);
+    const auto tap = [&](engine::GameController::Button button) {
+        pad.Press(button);
+        run_->Frames(1);
+        pad.Release(button);
+        run_->Frames(2);
+    };
+    using Button = engine::GameController::Button;
+    ASSERT_TRUE(run_->Click("Tab Bar/Game Modes Tab"));
+    Navigator().Focus(nullptr);
+    tap(Button::DPadRight);  // the first move only shows the focus
+    EXPECT_EQ(Focused(), "Timer");
+    tap(Button::DPadRight);
+    EXPECT_EQ(Focused(), "Move Count");
+    pad.MoveStick(-1.0f, 0.0f);
+    run_->Frames(1);
+    pad.MoveStick(0.0f, 0.0f);
+    run_->Frames(2);
+    EXPECT_EQ(Focused(), "Timer") << "the stick to the left";
+    tap(Button::A);
+    ASSERT_NE(run_->Find("Game Mode Info"), nullptr) << "A pressed Timer";
+    tap(Button::B);
+    EXPECT_NE(run_->Find("Select Game Mode"), nullptr) << "B went back to the modes";
+    EXPECT_EQ(run_->Find("Game Mode Info"), nullptr);
 }
 
 TEST_F(MenuKeys, TheSliderTakesLeftAndRight) {

@@ -1,6 +1,9 @@
 // The player's roads through the menus, clicked through real scenes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "app/Audio/AudioManager.h"
 #include "engine/core/Context.h"
 #include "engine/ui/Button.h"
@@ -22,6 +25,23 @@ namespace {
 using Assets::Scripts::GameModes::GameMode;
 using Assets::Scripts::SavedData::LevelId;
 using Assets::Scripts::SavedData::LevelProgress;
+
+// A copy of the shipped content, made of links to it, that lacks one level's map.
+void LinkContentWithout(const std::filesystem::path& into, const std::string& missingMap) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = PLENKOR_DEFAULT_CONTENT_DIR;
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+        if (entry.path().filename() != "levels") {
+            fs::create_symlink(entry.path(), into / entry.path().filename());
+        }
+    }
+    fs::create_directory(into / "levels");
+    for (const auto& entry : fs::directory_iterator(shipped / "levels")) {
+        if (entry.path().filename() != missingMap) {
+            fs::create_symlink(entry.path(), into / "levels" / entry.path().filename());
+        }
+    }
+}
 
 Assets::Scripts::Menus::SelectLevelMenu* LevelList(MenuRun& run) {
     const auto menus = run.Scene().FindComponents<Assets::Scripts::Menus::SelectLevelMenu>();
@@ -153,11 +173,13 @@ TEST(MenuFlow, PlayButtonStartsTheNextLevelOfTheModePlayedLast) {
 
 TEST(MenuFlow, ALevelThatCannotBeLoadedGivesTheMenuBack) {
     DataFolder data;
+    DataFolder content;
+    LinkContentWithout(content.Path(), "TimerLevel10.tmj");
     MenuRun::StoreLocale(data.Path(), "en");
-    MenuRun run(data.Path());
+    MenuRun run(data.Path(), content.Path());
     run.Start();
     ASSERT_TRUE(run.RunUntilScene("MainMenu"));
-    // This build has no map for the tenth timer level.
+    // This content has no map for the tenth timer level.
     Assets::Scripts::SavedData::GameModesModelController modes(run.Runtime().SavedData());
     modes.UnlockLevel(GameMode::Timer, LevelId::TimerLevel10);
     OpenLevelList(run, "Timer");

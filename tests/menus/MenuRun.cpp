@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <sstream>
 
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
@@ -99,51 +98,8 @@ bool MenuRun::RunUntilScene(const std::string& name, int maxFrames) {
     return false;
 }
 
-namespace {
-
-engine::GameObject* FindActive(const std::vector<engine::GameObject*>& objects,
-                               const std::string& name) {
-    for (engine::GameObject* object : objects) {
-        if (!object->ActiveInHierarchy()) {
-            continue;
-        }
-        if (object->Name() == name) {
-            return object;
-        }
-        if (engine::GameObject* below = FindActive(object->Children(), name)) {
-            return below;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-// The first name is looked for anywhere among the active objects, the rest
-// step down from it.
 engine::GameObject* MenuRun::Find(const std::string& path) {
-    std::stringstream parts(path);
-    std::string name;
-    std::getline(parts, name, '/');
-    engine::GameObject* found = FindActive(Scene().RootObjects(), name);
-    if (found == nullptr) {
-        return nullptr;
-    }
-    const std::vector<engine::GameObject*>* level = &found->Children();
-    while (std::getline(parts, name, '/')) {
-        found = nullptr;
-        for (engine::GameObject* object : *level) {
-            if (object->Name() == name && object->ActiveInHierarchy()) {
-                found = object;
-                break;
-            }
-        }
-        if (found == nullptr) {
-            return nullptr;
-        }
-        level = &found->Children();
-    }
-    return found;
+    return Scene().FindActiveByPath(path);
 }
 
 bool MenuRun::Click(const std::string& path) {

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/menus/MenuRun.h"
+#include "ui/Menus/MainMenuSceneMenuManager.h"
 
 namespace menustest {
 namespace {
@@ -121,6 +122,14 @@ protected:
             EXPECT_EQ(Overflows(lengthen), std::vector<std::string>{})
                 << (clicks.empty() ? "play menu" : clicks.back());
         }
+        // The rate prompt, which only a player with many levels behind them sees.
+        run_->Scene()
+            .FindComponents<Assets::Scripts::Menus::MainMenuSceneMenuManager>()
+            .front()
+            ->OpenRateGameMenu();
+        run_->Frames(30);
+        ASSERT_NE(run_->Find("Rate Game"), nullptr);
+        EXPECT_EQ(Overflows(lengthen), std::vector<std::string>{}) << "rate prompt";
     }
 
     // A level's texts: its title over the intro, the hints and the phone in

@@ -2,14 +2,15 @@
 
 #include "app/SceneLoading/SceneLoader.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/GameController.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/KeyNames.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Text.h"
 #include "level/GameState/GameStateEnum.h"
 #include "tests/scenes/LevelScenario.h"
 #include "ui/Menus/LevelKeyboardControls.h"
-#include "ui/Menus/MenuKeyboardFocus.h"
 
 namespace scenestest {
 namespace {
@@ -18,12 +19,15 @@ using Assets::Scripts::GameState::GameStateEnum;
 using engine::KeyCode;
 using D = InputDirection;
 
+// The focused button, which must also be the one drawn highlighted.
 std::string FocusedButton(LevelScenario& level) {
-    auto* keys = level.Component<Assets::Scripts::Menus::LevelKeyboardControls>();
-    // A copy: asking for the focus may move it onto a usable button.
-    auto focus = keys->Focus();
-    const engine::Button* focused = focus.Focused();
-    return focused != nullptr ? focused->GetGameObject().Name() : "";
+    const auto* keys = level.Component<Assets::Scripts::Menus::LevelKeyboardControls>();
+    const engine::Selectable* focused = keys->focusNavigator->Focused();
+    if (focused == nullptr) {
+        return "";
+    }
+    EXPECT_TRUE(focused->IsFocused()) << "the focus shows";
+    return focused->GetGameObject().Name();
 }
 
 TEST(LevelKeys, AnyKeyButTheWindowsOwnSkipsTheIntro) {
@@ -85,6 +89,47 @@ TEST(LevelKeys, TheArrowsMoveTheFocusAndSpaceOrEnterPressIt) {
     level.PressKey(KeyCode::Escape);
     level.PressKey(KeyCode::Space);
     EXPECT_EQ(level.State(), GameStateEnum::ReadyToStartLevel) << "Space pressed Continue";
+}
+
+// With no menu open the keys belong to the shopper: nothing on the screen
+// (the pause button, the skip button) takes the focus or is pressed.
+TEST(LevelKeys, WithoutAnOpenMenuTheMenuKeysPressNothing) {
+    LevelScenario level("TimerLevel1");
+    ASSERT_TRUE(level.WaitUntilReady());
+    for (const KeyCode key : {KeyCode::Tab, KeyCode::Return, KeyCode::Space, KeyCode::Return}) {
+        level.PressKey(key);
+        EXPECT_EQ(level.State(), GameStateEnum::ReadyToStartLevel) << engine::KeyName(key);
+        EXPECT_EQ(FocusedButton(level), "") << engine::KeyName(key);
+    }
+    level.Swipe(D::SE);
+    EXPECT_EQ(level.State(), GameStateEnum::Playing) << "the arrows still steer";
+}
+
+// A game controller plays a level: the D-pad steers the shopper in the four
+// slide directions, B pauses and continues, A presses the focused button.
+TEST(LevelKeys, AGameControllerSteersPausesAndPresses) {
+    LevelScenario level("TimerLevel1");
+    ASSERT_TRUE(level.WaitUntilReady());
+    engine::GameController pad(level.Runtime().Context().input);
+    using Button = engine::GameController::Button;
+    const auto tap = [&](Button button) {
+        pad.Press(button);
+        level.Frames(1);
+        pad.Release(button);
+        level.Frames(2);
+    };
+    tap(Button::B);
+    ASSERT_EQ(level.State(), GameStateEnum::Paused);
+    EXPECT_EQ(FocusedButton(level), "Continue");
+    tap(Button::A);
+    ASSERT_EQ(level.State(), GameStateEnum::ReadyToStartLevel) << "A pressed Continue";
+    // The winning moves of the first level: SE, SW, NW, SW.
+    for (const Button move :
+         {Button::DPadRight, Button::DPadDown, Button::DPadLeft, Button::DPadDown}) {
+        tap(move);
+        level.Frames(60);
+    }
+    EXPECT_EQ(level.State(), GameStateEnum::Win);
 }
 
 TEST(LevelKeys, EnterOnTheWinMenuGoesOnToTheNextLevel) {

@@ -50,7 +50,7 @@ Assets::Scripts::SavedData::SavedDataModel SavedFile(const std::filesystem::path
 struct ShippedReplay {
     const char* scene;
     LevelId level;
-    LevelId next;
+    LevelId next;  // the level the win moves on to; the level itself for the mode's last one
     GameMode mode;
     std::optional<PrizeId> prize = std::nullopt;  // the prize the level unlocks
 };
@@ -97,27 +97,35 @@ TEST_P(RecordedSolutions, WinAndAreSavedExactlyOnce) {
     // A few more seconds on the win menu write nothing more.
     scenario.Seconds(3.0f);
     EXPECT_EQ(scenario.Saves(), 1);
-    // The menu is headed by the win itself (or by the prize), not left blank.
+    // The menu is headed by the win itself (or by the prize), not left blank; after the
+    // mode's last level the end scene takes the prize show-off's place.
+    const bool last = level.next == level.level;
     const auto* menu = scenario.Component<Assets::Scripts::Menus::WinMenu>();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->titleText->GetText(), level.prize ? "Prize unlocked!" : "Level complete!");
+    EXPECT_EQ(menu->titleText->GetText(),
+              level.prize && !last ? "Prize unlocked!" : "Level complete!");
 
     Assets::Scripts::SavedData::SavedDataScriptableObject reloaded;
     reloaded.SetRuntimeValue(SavedFile(scenario.DataDir()));
     const Assets::Scripts::SavedData::GameModesModelController modes(reloaded);
     EXPECT_EQ(modes.GetLevelProgressModel(level.mode, level.level)->Progress,
               LevelProgress::ThreeStar);
-    EXPECT_EQ(modes.GetLevelProgressModel(level.mode, level.next)->Progress,
-              LevelProgress::ZeroStars);
-    EXPECT_EQ(modes.SelectedLevel(), level.next);
+    if (!last) {
+        EXPECT_EQ(modes.GetLevelProgressModel(level.mode, level.next)->Progress,
+                  LevelProgress::ZeroStars);
+        EXPECT_EQ(modes.SelectedLevel(), level.next);
+    }
     EXPECT_EQ(reloaded.RuntimeValue(), scenario.Runtime().SavedData().RuntimeValue());
     ExpectFirstThreeStarWinAchievements(reloaded, level.level, level.mode);
     // Only the starting prizes and the level's own are open.
     const Assets::Scripts::SavedData::PrizesModelController prizes(reloaded);
     EXPECT_FALSE(prizes.IsPrizeLocked(PrizeId::VuzizCharacter));
-    EXPECT_EQ(prizes.IsPrizeLocked(PrizeId::ZerovuSupermarket),
-              level.prize != PrizeId::ZerovuSupermarket);
-    EXPECT_TRUE(prizes.IsPrizeLocked(PrizeId::ZerovuCharacter));
+    for (const PrizeId other : {PrizeId::ZerovuSupermarket, PrizeId::ZerovuCharacter}) {
+        EXPECT_EQ(prizes.IsPrizeLocked(other), level.prize != other);
+    }
+    if (level.prize) {
+        EXPECT_FALSE(prizes.IsPrizeLocked(*level.prize));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,6 +141,68 @@ INSTANTIATE_TEST_SUITE_P(
                       PrizeId::ZerovuSupermarket},
         ShippedReplay{"TimerLevel8", LevelId::TimerLevel8, LevelId::TimerLevel9, GameMode::Timer},
         ShippedReplay{"TimerLevel9", LevelId::TimerLevel9, LevelId::TimerLevel10, GameMode::Timer},
+        ShippedReplay{"TimerLevel10", LevelId::TimerLevel10, LevelId::TimerLevel11, GameMode::Timer,
+                      PrizeId::ZerovuCharacter},
+        ShippedReplay{"TimerLevel11", LevelId::TimerLevel11, LevelId::TimerLevel12,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel12", LevelId::TimerLevel12, LevelId::TimerLevel13,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel13", LevelId::TimerLevel13, LevelId::TimerLevel14, GameMode::Timer,
+                      PrizeId::ZerovuItems},
+        ShippedReplay{"TimerLevel14", LevelId::TimerLevel14, LevelId::TimerLevel15,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel15", LevelId::TimerLevel15, LevelId::TimerLevel16,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel16", LevelId::TimerLevel16, LevelId::TimerLevel17, GameMode::Timer,
+                      PrizeId::ZerovuShoppingCart},
+        ShippedReplay{"TimerLevel17", LevelId::TimerLevel17, LevelId::TimerLevel18,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel18", LevelId::TimerLevel18, LevelId::TimerLevel19,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel19", LevelId::TimerLevel19, LevelId::TimerLevel20, GameMode::Timer,
+                      PrizeId::ZerovuNPCs},
+        ShippedReplay{"TimerLevel20", LevelId::TimerLevel20, LevelId::TimerLevel21,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel21", LevelId::TimerLevel21, LevelId::TimerLevel22,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel22", LevelId::TimerLevel22, LevelId::TimerLevel23, GameMode::Timer,
+                      PrizeId::EssentialItems},
+        ShippedReplay{"TimerLevel23", LevelId::TimerLevel23, LevelId::TimerLevel24,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel24", LevelId::TimerLevel24, LevelId::TimerLevel25,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel25", LevelId::TimerLevel25, LevelId::TimerLevel26, GameMode::Timer,
+                      PrizeId::VazadoSupermarket},
+        ShippedReplay{"TimerLevel26", LevelId::TimerLevel26, LevelId::TimerLevel27,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel27", LevelId::TimerLevel27, LevelId::TimerLevel28,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel28", LevelId::TimerLevel28, LevelId::TimerLevel29, GameMode::Timer,
+                      PrizeId::VazadoCharacter},
+        ShippedReplay{"TimerLevel29", LevelId::TimerLevel29, LevelId::TimerLevel30,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel30", LevelId::TimerLevel30, LevelId::TimerLevel31,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel31", LevelId::TimerLevel31, LevelId::TimerLevel32, GameMode::Timer,
+                      PrizeId::VazadoItems},
+        ShippedReplay{"TimerLevel32", LevelId::TimerLevel32, LevelId::TimerLevel33,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel33", LevelId::TimerLevel33, LevelId::TimerLevel34,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel34", LevelId::TimerLevel34, LevelId::TimerLevel35, GameMode::Timer,
+                      PrizeId::VazadoShoppingCart},
+        ShippedReplay{"TimerLevel35", LevelId::TimerLevel35, LevelId::TimerLevel36,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel36", LevelId::TimerLevel36, LevelId::TimerLevel37,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel37", LevelId::TimerLevel37, LevelId::TimerLevel38, GameMode::Timer,
+                      PrizeId::VazadoNPCs},
+        ShippedReplay{"TimerLevel38", LevelId::TimerLevel38, LevelId::TimerLevel39,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel39", LevelId::TimerLevel39, LevelId::TimerLevel40,
+                      GameMode::Timer},
+        ShippedReplay{"TimerLevel40", LevelId::TimerLevel40, LevelId::TimerLevel40, GameMode::Timer,
+                      PrizeId::HueShoppingCart},
         ShippedReplay{"MoveCountLevel1", LevelId::MoveCountLevel1, LevelId::MoveCountLevel2,
                       GameMode::MoveCount},
         ShippedReplay{"MoveCountLevel2", LevelId::MoveCountLevel2, LevelId::MoveCountLevel3,

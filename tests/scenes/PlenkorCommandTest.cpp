@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,30 @@ TEST(PlenkorCommand, PlaysAReplayBackAndEndsWithTheResultLine) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.LastLine(), "result: state=Win stars=3 time=0.93 moves=4") << run.output;
     EXPECT_TRUE(fs::exists(data.Path() / "plenkor_release.json"));
+}
+
+// A new player's first session, recorded from the first start (language
+// choice, menus, a won level, the next one left from its pause menu), plays
+// from an empty data folder and leaves what that player would have.
+TEST(PlenkorCommand, TheFirstSessionReplayPlaysTheWholeGameFromAnEmptyDataFolder) {
+    TempFolder data;
+    const std::string dataDir = (data.Path() / "new player").string();
+    const CommandRun run = Plenkor("--headless --data-dir '" + dataDir + "' --replay " + kContent +
+                                   "/replays/first-session.replay.json");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // The last level played, TimerLevel2, was left from its pause menu before any move.
+    EXPECT_EQ(run.LastLine(), "result: state=Paused stars=0 time=0.00 moves=0") << run.output;
+
+    const CommandRun progress = Plenkor("--print-progress --data-dir '" + dataDir + "'");
+    ASSERT_EQ(progress.exitCode, 0) << progress.output;
+    const auto saved = nlohmann::json::parse(progress.output);
+    const auto& timerLevels = saved.at("GameModesModel").at("GameModes").at(0).at("LevelsProgress");
+    EXPECT_EQ(timerLevels.at(0).at("Progress"), 4) << "TimerLevel1 won with three stars";
+    EXPECT_EQ(timerLevels.at(1).at("Progress"), 1) << "TimerLevel2 open, not won";
+    EXPECT_EQ(timerLevels.at(2).at("Progress"), 0) << "TimerLevel3 still locked";
+    std::ifstream preferences(fs::path(dataDir) / "preferences.json");
+    const auto chosen = nlohmann::json::parse(preferences);
+    EXPECT_EQ(chosen.at("SelectedLocale"), "fr") << "the language picked at the first start";
 }
 
 TEST(PlenkorCommand, AReplayThatDoesNotFinishTheLevelExitsNonZero) {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "level/Character/Character.h"
 #include "level/GameState/GameStateEnum.h"
 #include "level/Items/Item.h"
 #include "level/RandomPicker/ThiefRandomPicker.h"
+#include "level/Thieves/ThiefManager.h"
 #include "tests/scenes/LevelScenario.h"
 
 namespace {
@@ -60,3 +63,160 @@ TEST(ThiefLevel, TimerLevel8IsWonWhereverTheStolenItemLands) {
         EXPECT_EQ(level.State(), GameStateEnum::Win);
     }
 }
+
+namespace {
+
+// A later level whose thief strikes at the second item: the fewest swipes up to
+// the one that collects it, then one route per landing place (in the order of
+// the level's Thief layer) that picks the stolen item up again and ends at the
+// open till.
+struct ThiefLevelPlan {
+    const char* scene;
+    std::vector<D> toTheft;
+    std::vector<std::vector<D>> fromLanding;
+};
+
+class LaterThiefLevels : public testing::TestWithParam<ThiefLevelPlan> {};
+
+}  // namespace
+
+TEST_P(LaterThiefLevels, AreWonWhereverTheStolenItemLands) {
+    const ThiefLevelPlan& plan = GetParam();
+    const int count = static_cast<int>(plan.fromLanding.size());
+    for (int winner = 0; winner < count; ++winner) {
+        SCOPED_TRACE(winner);
+        LevelScenario level(plan.scene);
+        ASSERT_TRUE(level.WaitUntilReady());
+        level.Swipes(std::vector<D>(plan.toTheft.begin(), plan.toTheft.end() - 1));
+        level.Runtime().Context().random.Seed(SeedDrawing(winner, count));
+        level.Swipe(plan.toTheft.back());
+        auto* picker = level.Component<ThiefRandomPicker>();
+        ASSERT_NE(picker, nullptr);
+        for (int i = 0; i < 1800 && level.State() != GameStateEnum::Playing; ++i) {
+            level.Frames(1);
+        }
+        ASSERT_EQ(level.State(), GameStateEnum::Playing);
+        ASSERT_EQ(picker->gameObjectsToPickFrom.size(), plan.fromLanding.size());
+        ASSERT_EQ(picker->Winner(), picker->gameObjectsToPickFrom[winner].Get());
+        ASSERT_NE(picker->StolenItem(), nullptr);
+        // The slide the theft froze goes on to its end (through a crawl, maybe).
+        const auto* shopper = level.Session().Watcher().Shopper();
+        ASSERT_NE(shopper, nullptr);
+        for (int i = 0; i < 600 && shopper->IsMoving(); ++i) {
+            level.Frames(1);
+        }
+        level.Frames(30);
+        level.Swipes(plan.fromLanding[winner]);
+        level.Frames(2);
+        EXPECT_EQ(level.State(), GameStateEnum::Win);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LaterThiefLevels,
+    testing::Values(
+        ThiefLevelPlan{"TimerLevel13",
+                       {D::NE},
+                       {{D::SW, D::NW, D::NE, D::NW, D::NE, D::SE, D::NE, D::NW, D::SW, D::NW,
+                         D::NE, D::SE, D::SW},
+                        {D::SW, D::NW, D::NE, D::NW, D::NE, D::SE, D::SW, D::SE, D::NW}}},
+        ThiefLevelPlan{"TimerLevel19",
+                       {D::NW, D::SW, D::SE, D::NE, D::SE, D::SW, D::NW, D::NE, D::SE},
+                       {{D::NE, D::SW},
+                        {D::NW, D::NE, D::SE, D::SW},
+                        {D::NW, D::SW, D::SE, D::NE, D::SE, D::NW, D::NE, D::SE, D::SW}}},
+        ThiefLevelPlan{"TimerLevel25",
+                       {D::SE, D::SW, D::NW, D::SW, D::NW, D::NE},
+                       {{D::SE, D::NW, D::SW, D::SE, D::NE, D::SE, D::SW, D::NW},
+                        {D::SW, D::SE, D::NE, D::SE, D::NE, D::SW, D::NW}}},
+        ThiefLevelPlan{"TimerLevel33",
+                       {D::NE, D::SE, D::SW, D::NW, D::NE, D::NW, D::NE, D::NW, D::NE},
+                       {{D::SE, D::NW, D::SW, D::SE, D::NE, D::SE, D::SW, D::NW},
+                        {D::SE, D::SW, D::NW, D::NE, D::NW, D::SW, D::NW, D::NE, D::NW, D::NE,
+                         D::NW, D::SW, D::SE, D::NE, D::SE, D::SW, D::NW},
+                        {D::SE, D::SW, D::NW, D::NE, D::NW, D::SW, D::NW, D::NE, D::NW, D::NE,
+                         D::NW, D::SW, D::SE, D::NE, D::SE, D::SW, D::NW}}},
+        ThiefLevelPlan{
+            "TimerLevel39",
+            {D::SE, D::SW, D::NW, D::SE, D::NE},
+            {{D::NW, D::SW, D::SE, D::NE, D::SE, D::NE, D::SE, D::NE, D::NW, D::SE, D::SW},
+             {D::SW, D::NE, D::NW, D::SW, D::SE, D::NE, D::SE, D::NE, D::SE, D::NE, D::NW, D::SE,
+              D::SW},
+             {D::NW, D::SW, D::SE, D::NE, D::SE, D::SW, D::SE, D::NW, D::SW, D::SE, D::NE, D::SE,
+              D::NE, D::SE, D::NE, D::NW, D::SE, D::SW}}}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+namespace {
+
+// A level whose thief strikes at a random count of collected items: the count
+// is drawn as the level starts, from the run's seed, so the plan names the one
+// the game's default seed draws (the replay's), with the fewest swipes up to
+// that collection and one route per landing place from there.
+struct RandomThiefPlan {
+    const char* scene;
+    int32_t strikesAt;
+    std::vector<D> toTheft;
+    std::vector<std::vector<D>> fromLanding;
+};
+
+class RandomThiefLevels : public testing::TestWithParam<RandomThiefPlan> {};
+
+}  // namespace
+
+TEST_P(RandomThiefLevels, AreWonWhereverTheStolenItemLands) {
+    const RandomThiefPlan& plan = GetParam();
+    const int count = static_cast<int>(plan.fromLanding.size());
+    for (int winner = 0; winner < count; ++winner) {
+        SCOPED_TRACE(winner);
+        LevelScenario level(plan.scene);
+        ASSERT_TRUE(level.WaitUntilReady());
+        const auto* thief = level.Component<Assets::Scripts::Thieves::ThiefManager>();
+        ASSERT_NE(thief, nullptr);
+        ASSERT_EQ(thief->TotalItemsToBeCollectedBeforeStealing(), plan.strikesAt);
+        level.Swipes(std::vector<D>(plan.toTheft.begin(), plan.toTheft.end() - 1));
+        level.Runtime().Context().random.Seed(SeedDrawing(winner, count));
+        level.Swipe(plan.toTheft.back());
+        auto* picker = level.Component<ThiefRandomPicker>();
+        ASSERT_NE(picker, nullptr);
+        for (int i = 0; i < 1800 && level.State() != GameStateEnum::Playing; ++i) {
+            level.Frames(1);
+        }
+        ASSERT_EQ(level.State(), GameStateEnum::Playing);
+        ASSERT_EQ(picker->gameObjectsToPickFrom.size(), plan.fromLanding.size());
+        ASSERT_EQ(picker->Winner(), picker->gameObjectsToPickFrom[winner].Get());
+        ASSERT_NE(picker->StolenItem(), nullptr);
+        const auto* shopper = level.Session().Watcher().Shopper();
+        ASSERT_NE(shopper, nullptr);
+        for (int i = 0; i < 600 && shopper->IsMoving(); ++i) {
+            level.Frames(1);
+        }
+        level.Frames(30);
+        level.Swipes(plan.fromLanding[winner]);
+        level.Frames(2);
+        EXPECT_EQ(level.State(), GameStateEnum::Win);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, RandomThiefLevels,
+    testing::Values(RandomThiefPlan{"TimerLevel22",
+                                    4,
+                                    {D::SW, D::NW, D::NE, D::NW, D::SW, D::NW, D::NE, D::SE},
+                                    {{D::NW, D::NE, D::SE, D::SW, D::NW},
+                                     {D::SW, D::NW, D::NE, D::NW, D::SE, D::SW, D::NW},
+                                     {D::NW, D::SE, D::SW, D::NW}}},
+                    RandomThiefPlan{"TimerLevel28",
+                                    4,
+                                    {D::NW, D::NE, D::SE, D::SW, D::SE, D::NW, D::NE},
+                                    {{D::SE, D::NE, D::SW, D::NW},
+                                     {D::SW, D::NE, D::SE, D::SW, D::NW},
+                                     {D::SE, D::SW, D::NW, D::NE, D::SW}}},
+                    RandomThiefPlan{
+                        "TimerLevel36",
+                        5,
+                        {D::NE, D::SE, D::SW, D::NW, D::NE},
+                        {{D::NW, D::NE, D::NW, D::NE, D::SE, D::SW, D::NW, D::SW, D::NW, D::NE,
+                          D::SE, D::SW, D::NW},
+                         {D::NW, D::NE, D::NW, D::SW, D::NW, D::NE, D::SE, D::SW, D::NW},
+                         {D::NW, D::NE, D::NW, D::SW, D::NW, D::NE, D::SE, D::SW, D::NW}}}),
+    [](const auto& info) { return std::string(info.param.scene); });

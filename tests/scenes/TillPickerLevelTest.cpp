@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Context.h"
@@ -58,3 +59,86 @@ TEST(TillPickerLevel, TimerLevel6IsWonAtEveryTillTheShowCanOpen) {
         EXPECT_EQ(level.State(), GameStateEnum::Win);
     }
 }
+
+namespace {
+
+// A later level with a till picker: the fewest swipes into the first till with
+// every item, then from the closed till one route per candidate till, in the
+// order of the level's TillPicker layer.
+struct PickerLevel {
+    const char* scene;
+    std::vector<D> toFirstTill;
+    std::vector<std::vector<D>> toCandidate;
+};
+
+class LaterPickerLevels : public testing::TestWithParam<PickerLevel> {};
+
+}  // namespace
+
+TEST_P(LaterPickerLevels, AreWonAtEveryTillTheShowCanOpen) {
+    const PickerLevel& plan = GetParam();
+    const int count = static_cast<int>(plan.toCandidate.size());
+    for (int winner = 0; winner < count; ++winner) {
+        SCOPED_TRACE(winner);
+        LevelScenario level(plan.scene);
+        ASSERT_TRUE(level.WaitUntilReady());
+        const std::vector<D> before(plan.toFirstTill.begin(), plan.toFirstTill.end() - 1);
+        level.Swipes(before);
+        level.Runtime().Context().random.Seed(SeedDrawing(winner, count));
+        level.Swipe(plan.toFirstTill.back());
+        auto* picker = level.Component<TillRandomPicker>();
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(picker->PlayedOnce());
+        ASSERT_EQ(picker->gameObjectsToPickFrom.size(), plan.toCandidate.size());
+        ASSERT_EQ(picker->Winner(), picker->gameObjectsToPickFrom[winner].Get());
+        for (int i = 0; i < 1800 && level.State() != GameStateEnum::Playing; ++i) {
+            level.Frames(1);
+        }
+        ASSERT_EQ(level.State(), GameStateEnum::Playing);
+        level.Frames(30);
+        level.Swipes(plan.toCandidate[winner]);
+        level.Frames(2);
+        EXPECT_EQ(level.State(), GameStateEnum::Win);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LaterPickerLevels,
+    testing::Values(
+        PickerLevel{
+            "TimerLevel12",
+            {D::SW, D::SE, D::NE, D::NW, D::NE, D::SE, D::SW},
+            {{D::SE, D::NE, D::NW, D::NE, D::SE, D::SW}, {D::SE, D::NE, D::SE, D::SW, D::NW}}},
+        PickerLevel{
+            "TimerLevel15",
+            {D::SW, D::NW, D::NE, D::SW, D::SE, D::NE, D::NW, D::SW, D::NW},
+            {{D::NE, D::NW, D::NE, D::SE, D::SW, D::SE, D::SW, D::NW}, {D::NE, D::SE, D::SW}}},
+        PickerLevel{"TimerLevel17",
+                    {D::NW, D::NE, D::SW, D::NW, D::NE, D::SE, D::SW, D::NW},
+                    {{D::NE, D::SE, D::NE, D::NW, D::SW, D::NW}, {D::NE, D::SE, D::SW}}},
+        PickerLevel{"TimerLevel21",
+                    {D::NE, D::SE, D::NW, D::SW, D::NW, D::SW, D::SE, D::NW},
+                    {{D::SE, D::NE, D::NW, D::NE, D::SE, D::SW}, {D::NE, D::SE, D::SW}}},
+        PickerLevel{"TimerLevel24",
+                    {D::NE, D::NW, D::SW, D::SE, D::SW, D::SE, D::NE, D::NW, D::SW, D::NW, D::NE,
+                     D::SE, D::SW},
+                    {{D::NE, D::NW, D::SW, D::SE, D::SW, D::SE, D::NE, D::NW, D::SW, D::NW},
+                     {D::NE, D::NW, D::SW, D::SE, D::SW, D::SE, D::SW, D::NW}}},
+        PickerLevel{
+            "TimerLevel27",
+            {D::NW, D::NE, D::NW, D::SE, D::NE, D::NW, D::SW, D::NW, D::SW, D::NW, D::NE, D::SW},
+            {{D::NE, D::NW, D::SW, D::NW}, {D::NE, D::SE, D::SW, D::NW}}},
+        PickerLevel{
+            "TimerLevel32",
+            {D::NE, D::SW, D::SE, D::NE, D::NW, D::SW, D::NW, D::NE, D::SE, D::SW, D::NW},
+            {{D::NE, D::SE, D::NE, D::NW, D::SW, D::NW, D::SW, D::NW}, {D::NE, D::SE, D::SW}}},
+        PickerLevel{"TimerLevel35",
+                    {D::SW, D::NW, D::NE, D::NW, D::NE, D::SE, D::SW, D::SE, D::NE, D::SE, D::NE,
+                     D::NW, D::SW, D::NW},
+                    {{D::NE, D::NW, D::NE, D::SE, D::SW, D::NW}, {D::NE, D::SE, D::SW, D::NW}}},
+        PickerLevel{"TimerLevel38",
+                    {D::SE, D::NE, D::NW, D::SW, D::NW, D::SW, D::SE, D::NE, D::NW, D::SW, D::SE,
+                     D::NE, D::SE, D::SW, D::SE, D::NW},
+                    {{D::SE, D::NE, D::SE, D::NE, D::NW, D::SW, D::NW, D::SW},
+                     {D::SE, D::NE, D::SE, D::SW}}}),
+    [](const auto& info) { return std::string(info.param.scene); });

@@ -90,6 +90,7 @@ scenes::RuntimeSettings SettingsFor(const fs::path& folder, const RunOptions& op
     scenes::RuntimeSettings settings;
     settings.contentDir = ContentFor(folder, options);
     settings.dataDir = folder / "data";
+    settings.keyboardInput = options.keyboardInput;
     return settings;
 }
 

@@ -36,6 +36,8 @@ using Assets::Scripts::InputDetection::InputDirection;
 // What the run around the level differs in.
 struct RunOptions {
     bool helpMessagesOff = false;
+    // False: a touch screen's run (the swipe hint instead of the keys hint).
+    bool keyboardInput = true;
     // Content files replaced for this run: path inside the content folder -> text.
     std::map<std::string, std::string> replacedContent;
 };

@@ -319,6 +319,8 @@ def menus_set():
     s = SpriteSet("Menus")
     for sp in menus.all_sprites():
         s.add(sp.name, sp.svg, sp.pivot, sp.border)
+    for a in menus.ANIMATIONS:
+        s.animate(a["name"], a["frames"], a["frameTime"], a["loop"])
     return s
 
 

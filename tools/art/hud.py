@@ -240,13 +240,21 @@ BAR_STEPS = (0, 10, 20, 40, 60, 80, 100)
 
 
 def cinematic_bar(percent):
-    """The top cinematic bar: a half-screen picture, black from its top edge down to `percent`.
-    The bottom bar is the same picture turned upside down."""
+    """The top cinematic bar: a half-screen picture, black from its top edge down to `percent`."""
     s = Svg(16, 360)
     h = 360 * percent / 100.0
     if h > 0:
         s.rect(0, 0, 16, h, "#0b0a12")
     return Sprite("Hud_CinematicBar%03d" % percent, s, pivot=(0.5, 1.0))
+
+
+def cinematic_bar_bottom(percent):
+    """The bottom cinematic bar: the top one upside down, black from its bottom edge up."""
+    s = Svg(16, 360)
+    h = 360 * percent / 100.0
+    if h > 0:
+        s.rect(0, 360 - h, 16, h, "#0b0a12")
+    return Sprite("Hud_CinematicBarBottom%03d" % percent, s, pivot=(0.5, 0.0))
 
 
 def dim():
@@ -456,7 +464,8 @@ def all_sprites():
     out += [list_panel()] + list_slots() + [tick()]
     out += [pause_button(False), pause_button(True)]
     out += [swipe_hint(f) for f in range(4)] + [keys_hint()]
-    out += [black_bar(), dim(), ribbon(), title_banner()] + [cinematic_bar(p) for p in BAR_STEPS]
+    out += [black_bar(), dim(), ribbon(), title_banner()] + [cinematic_bar(p) for p in BAR_STEPS] + [
+        cinematic_bar_bottom(p) for p in BAR_STEPS]
     out += [phone(st) for st in ("", "Lit", "BuzzLeft", "BuzzRight")] + [bubble()]
     out += [menu_panel()] + [button(k) for k in ("", "Pressed", "Disabled")]
     out += [round_button(False), round_button(True)] + [icon(n, d) for n, d in ICONS]

@@ -250,6 +250,30 @@ def loading_picture(look):
     return Sprite("Menus_Loading" + look.name, s)
 
 
+# How far the loading screen has slid down over the scene, in percent.
+CURTAIN_STEPS = (0, 15, 35, 60, 85, 100)
+
+
+def loading_curtain(percent):
+    """The loading screen sliding down from the top edge: white, so the theme's colour tints it."""
+    s = Svg(16, 90)
+    h = 90 * percent / 100.0
+    if h > 0:
+        s.rect(0, 0, 16, h, "#ffffff")
+    return Sprite("Menus_LoadingCurtain%03d" % percent, s)
+
+
+def _curtain_frames(steps):
+    return ["Menus_LoadingCurtain%03d" % p for p in steps]
+
+
+ANIMATIONS = [
+    # the loading screen slides down over the scene, and back up once the next one is there
+    {"name": "Slide In", "frames": _curtain_frames((15, 35, 60, 85, 100)), "frameTime": 0.05, "loop": False},
+    {"name": "Slide Out", "frames": _curtain_frames((85, 60, 35, 15, 0)), "frameTime": 0.05, "loop": False},
+]
+
+
 def supermarket_prize(look):
     s = Svg(220, 220)
     rrect(s, 10, 10, 200, 200, 36, look.wall, edge(look.wall), 4)
@@ -269,4 +293,5 @@ def all_sprites():
     out += [icon(n, d) for n, d in ICONS]
     for look in LOOKS:
         out += [backdrop(look), loading_picture(look), supermarket_prize(look)]
+    out += [loading_curtain(p) for p in CURTAIN_STEPS]
     return out

@@ -289,6 +289,8 @@ LEVEL_LIST = [
                 {"type": "Shop_Assistant", "route": [(5, 1), (5, 5)], "loopBack": True}]),
 ]
 
+LEVEL_LIST += __import__("plans_timer").timer_levels(Level)  # TimerLevel10 onwards
+
 
 # -- checking ----------------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "progress/SavedData/SavedDataWriter.h"
 #include "ui/Menus/LocalizedKey.h"
 #include "ui/Menus/LockedMessage.h"
 #include "ui/Menus/MainMenuNavigationTabsManager.h"
@@ -17,7 +18,9 @@ void BasePrizeTypeMenu::Initialise(MainMenuSceneMenuManager& manager,
     mainMenuNavigation = &tabs;
     prizesModelController =
         std::make_unique<SavedData::PrizesModelController>(*savedDataScriptableObject);
-    savedDataWriter = std::make_unique<SavedData::SavedDataWriter>(*savedDataScriptableObject);
+    if (!savedDataWriter) {
+        savedDataWriter = std::make_unique<SavedData::SavedDataWriter>(*savedDataScriptableObject);
+    }
     preferedPrize = prizesModelController->GetSelectedPrize(prizeType);
     selectedPrize = preferedPrize;
     pagesManager->Initialise();

@@ -7,11 +7,11 @@
 #include "engine/core/Required.h"
 #include "engine/core/Subscription.h"
 #include "progress/Data/LevelModel.h"
+#include "progress/SavedData/ISaveDataWriter.h"
 #include "progress/SavedData/PrizeId.h"
 #include "progress/SavedData/PrizeTypeEnum.h"
 #include "progress/SavedData/PrizesModelController.h"
 #include "progress/SavedData/SavedDataScriptableObject.h"
-#include "progress/SavedData/SavedDataWriter.h"
 #include "ui/Menus/MainMenuSceneMenuId.h"
 #include "ui/Menus/OnCloseDestroyMenu.h"
 #include "ui/Menus/PrizePreview.h"
@@ -36,6 +36,11 @@ class PrizeTypePagesManager;
 // its picture when there is no live supermarket.
 class BasePrizeTypeMenu : public OnCloseDestroyMenu<MainMenuSceneMenuId> {
 public:
+    // The writer its saves go through (the run's watched one); a plain writer
+    // of the save file when none is given.
+    void SetSavedDataWriter(std::unique_ptr<SavedData::ISaveDataWriter> writer) {
+        savedDataWriter = std::move(writer);
+    }
     SavedData::PrizeTypeEnum prizeType = SavedData::PrizeTypeEnum::Character;
     engine::Required<engine::Text> prizeNameText{*this, "prizeNameText"};
     engine::Required<LockedMessage> lockedMessage{*this, "lockedMessage"};
@@ -77,7 +82,7 @@ private:
     engine::Ref<MainMenuSceneMenuManager> mainMenuSceneMenuManager;
     engine::Ref<MainMenuNavigationTabsManager> mainMenuNavigation;
     std::unique_ptr<SavedData::PrizesModelController> prizesModelController;
-    std::unique_ptr<SavedData::SavedDataWriter> savedDataWriter;
+    std::unique_ptr<SavedData::ISaveDataWriter> savedDataWriter;
     engine::Subscription selectClick_;
     PrizePreview preview_;
 };

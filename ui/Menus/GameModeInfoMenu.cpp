@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "progress/SavedData/SavedDataWriter.h"
 #include "ui/Menus/LevelStart.h"
 #include "ui/Menus/LocalizedKey.h"
 #include "ui/Menus/MainMenuNavigationTabsManager.h"
@@ -23,7 +24,9 @@ void GameModeInfoMenu::Initialise(MainMenuSceneMenuManager& manager,
     sceneLoader = &loader;
     gameModesModelController =
         std::make_unique<SavedData::GameModesModelController>(*savedDataScriptableObject);
-    savedDataWriter = std::make_unique<SavedData::SavedDataWriter>(*savedDataScriptableObject);
+    if (!savedDataWriter) {
+        savedDataWriter = std::make_unique<SavedData::SavedDataWriter>(*savedDataScriptableObject);
+    }
     InitialiseText();
     SetGameModeIcon();
     OnCloseDestroyMenu<MainMenuSceneMenuId>::Initialise();

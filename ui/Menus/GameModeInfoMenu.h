@@ -10,8 +10,8 @@
 #include "progress/Data/GameMode.h"
 #include "progress/Data/LevelDataSO.h"
 #include "progress/SavedData/GameModesModelController.h"
+#include "progress/SavedData/ISaveDataWriter.h"
 #include "progress/SavedData/SavedDataScriptableObject.h"
-#include "progress/SavedData/SavedDataWriter.h"
 #include "ui/Menus/GameModeIconFactory.h"
 #include "ui/Menus/MainMenuSceneMenuId.h"
 #include "ui/Menus/OnCloseDestroyMenu.h"
@@ -35,6 +35,11 @@ class MainMenuSceneMenuManager;
 // (built behind the loading panel).
 class GameModeInfoMenu : public OnCloseDestroyMenu<MainMenuSceneMenuId> {
 public:
+    // The writer its saves go through (the run's watched one); a plain writer
+    // of the save file when none is given.
+    void SetSavedDataWriter(std::unique_ptr<SavedData::ISaveDataWriter> writer) {
+        savedDataWriter = std::move(writer);
+    }
     // Set on the template.
     engine::Required<engine::Text> title{*this, "title"};
     engine::Required<engine::Text> info{*this, "info"};
@@ -70,7 +75,7 @@ private:
     engine::Ref<SceneLoading::SceneLoader> sceneLoader;
     engine::RoutineHandle coroutine;
     std::unique_ptr<SavedData::GameModesModelController> gameModesModelController;
-    std::unique_ptr<SavedData::SavedDataWriter> savedDataWriter;
+    std::unique_ptr<SavedData::ISaveDataWriter> savedDataWriter;
 };
 
 }  // namespace Assets::Scripts::Menus

@@ -3,6 +3,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/FocusNavigator.h"
 #include "level/GameState/GameStateEnum.h"
 #include "level/GameState/GameStateMachine.h"
 #include "level/Level/LevelIntro.h"
@@ -35,10 +36,8 @@ void LevelKeyboardControls::Update() {
         SkipIntroOnAnyKey(input);
         return;
     }
-    if (PauseOrContinueOnEscape(input)) {
-        return;
-    }
-    WorkTheOpenMenu(input);
+    PauseOrContinueOnEscape(input);
+    HandTheOpenMenuToTheNavigator();
 }
 
 void LevelKeyboardControls::SkipIntroOnAnyKey(const engine::Input& input) {
@@ -48,40 +47,21 @@ void LevelKeyboardControls::SkipIntroOnAnyKey(const engine::Input& input) {
     }
 }
 
-bool LevelKeyboardControls::PauseOrContinueOnEscape(const engine::Input& input) {
+void LevelKeyboardControls::PauseOrContinueOnEscape(const engine::Input& input) {
     if (!input.GetKeyDown(KeyCode::Escape)) {
-        return false;
+        return;
     }
     const auto* visible = inGameMenusManager->CurrentVisibleMenu();
     if (visible == quitInGameMenu.Get()) {
         quitInGameMenu->ContinueGame();
-        return true;
-    }
-    if (visible == nullptr && quitLevelButton->IsInteractable()) {
+    } else if (visible == nullptr && quitLevelButton->IsInteractable()) {
         quitLevelButton->Pause();
-        return true;
     }
-    return false;
 }
 
-void LevelKeyboardControls::WorkTheOpenMenu(const engine::Input& input) {
+void LevelKeyboardControls::HandTheOpenMenuToTheNavigator() {
     auto* visible = inGameMenusManager->CurrentVisibleMenu();
-    engine::GameObject* menu = visible != nullptr ? &visible->GetGameObject() : nullptr;
-    if (menu != focus_.Menu()) {
-        focus_.SetMenu(menu);
-    }
-    if (menu == nullptr) {
-        return;
-    }
-    if (input.GetKeyDown(KeyCode::RightArrow) || input.GetKeyDown(KeyCode::Tab)) {
-        focus_.Move(1);
-    } else if (input.GetKeyDown(KeyCode::LeftArrow)) {
-        focus_.Move(-1);
-    } else if (input.GetKeyDown(KeyCode::Space) || input.GetKeyDown(KeyCode::Return)) {
-        focus_.PressFocused();
-    } else {
-        focus_.Focused();  // keeps the highlight on a usable button
-    }
+    focusNavigator->FocusWithin(visible != nullptr ? &visible->GetGameObject() : nullptr);
 }
 
 }  // namespace Assets::Scripts::Menus

@@ -2,11 +2,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Required.h"
-#include "ui/Menus/MenuKeyboardFocus.h"
 
 namespace engine {
+class FocusNavigator;
 class Input;
-}
+}  // namespace engine
 namespace Assets::Scripts::GameState {
 class GameStateMachine;
 }
@@ -22,8 +22,9 @@ class QuitInGameMenu;
 
 // The level's keys besides walking, for desktop players: any key skips the
 // intro (the window's own function keys aside), Escape pauses where the pause
-// button would and, in the pause menu, continues; in an open in-game menu the
-// arrows and Tab move the focus and Space or Enter press the focused button.
+// button would and, in the pause menu, continues; an open in-game menu is
+// handed to the focus navigator (the arrows and Tab move the focus, Space or
+// Enter press the focused button), and no menu leaves the keys to the shopper.
 class LevelKeyboardControls : public engine::Component {
 public:
     // Set in the scene.
@@ -32,19 +33,16 @@ public:
     engine::Required<Level::QuitLevelButton> quitLevelButton{*this, "quitLevelButton"};
     engine::Required<InGameMenusManager> inGameMenusManager{*this, "inGameMenusManager"};
     engine::Required<QuitInGameMenu> quitInGameMenu{*this, "quitInGameMenu"};
-
-    const MenuKeyboardFocus& Focus() const { return focus_; }
+    // Works the open menu; updates after this component on the same object.
+    engine::Required<engine::FocusNavigator> focusNavigator{*this, "focusNavigator"};
 
 protected:
     void Update() override;
 
 private:
     void SkipIntroOnAnyKey(const engine::Input& input);
-    // True when the key was taken.
-    bool PauseOrContinueOnEscape(const engine::Input& input);
-    void WorkTheOpenMenu(const engine::Input& input);
-
-    MenuKeyboardFocus focus_;
+    void PauseOrContinueOnEscape(const engine::Input& input);
+    void HandTheOpenMenuToTheNavigator();
 };
 
 }  // namespace Assets::Scripts::Menus

@@ -2,11 +2,16 @@
 
 #include "app/Audio/AudioManager.h"
 #include "app/SceneLoading/SceneLoader.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "progress/Data/GameMode.h"
+#include "progress/SavedData/PlayerPrefsWrapper.h"
 #include "ui/Canvas/OnClickDisableCanvasGroup.h"
 #include "ui/Menus/GameModeInfoMenu.h"
 #include "ui/Menus/MainMenuNavigationTabsManager.h"
 #include "ui/Menus/PrizesMainMenu.h"
+#include "ui/Menus/RateGameMenu.h"
 #include "ui/Menus/SelectGameModeMenu.h"
 #include "ui/Menus/SettingsMenu.h"
 
@@ -111,7 +116,40 @@ engine::Routine MainMenuSceneMenuManager::HandleLaunchArgument() {
 
 // The rate prompt has no screen yet; a plain visit always opens the play menu.
 void MainMenuSceneMenuManager::OnLaunchArgumentIsNull() {
+    if (ShouldOfferRatePrompt()) {
+        OpenRateGameMenu();
+        return;
+    }
     mainMenuNavigationTabsManager->OpenPlayMenu();
+}
+
+// Once per run, on a plain visit, until the player has opened the store page.
+bool MainMenuSceneMenuManager::ShouldOfferRatePrompt() const {
+    if (SavedData::PlayerPrefsWrapper(GetContext().preferences).RatedGame() ||
+        gameSessionSO->ShownRateGameMenu()) {
+        return false;
+    }
+    for (const GameModes::GameMode mode :
+         {GameModes::GameMode::Timer, GameModes::GameMode::MoveCount}) {
+        if (gameModesModelController->GetTotalLevelsComplete(mode) >= kLevelsBeforeRatePrompt) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MainMenuSceneMenuManager::OpenRateGameMenu() {
+    gameSessionSO->SetShownRateGameMenu(true);
+    mainMenuNavigationTabsManager->CloseOpenTab();
+    if (!rateGameMenuPrefab) {
+        return;
+    }
+    engine::GameObject* parent = menuScreens ? menuScreens.Get() : canvas.Get();
+    auto* menu = GetScene().Instantiate(rateGameMenuPrefab, parent).GetComponent<RateGameMenu>();
+    if (menu != nullptr) {
+        menu->Initialise(*this);
+        OpenMenu(*menu);
+    }
 }
 
 engine::Routine MainMenuSceneMenuManager::ShowPrizeUnlocked() {

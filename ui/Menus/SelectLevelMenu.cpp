@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
+#include "progress/SavedData/SavedDataWriter.h"
 #include "ui/Canvas/OnClickDisableCanvasGroup.h"
 #include "ui/Menus/LevelStart.h"
 #include "ui/Menus/LocalizedKey.h"
@@ -19,7 +20,9 @@ engine::Routine SelectLevelMenu::Initialise(MainMenuSceneMenuManager& manager,
                                             MainMenuNavigationTabsManager& tabs,
                                             GameModes::GameMode mode) {
     gameModesModelController = std::make_unique<SavedData::GameModesModelController>(savedData);
-    savedDataWriter = std::make_unique<SavedData::SavedDataWriter>(savedData);
+    if (!savedDataWriter) {
+        savedDataWriter = std::make_unique<SavedData::SavedDataWriter>(savedData);
+    }
     mainMenuSceneMenuManager = &manager;
     sceneLoader = &loader;
     mainMenuNavigationTabsManager = &tabs;

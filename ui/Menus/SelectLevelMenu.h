@@ -10,8 +10,8 @@
 #include "progress/Data/GameMode.h"
 #include "progress/Data/LevelDataSO.h"
 #include "progress/SavedData/GameModesModelController.h"
+#include "progress/SavedData/ISaveDataWriter.h"
 #include "progress/SavedData/SavedDataScriptableObject.h"
-#include "progress/SavedData/SavedDataWriter.h"
 #include "ui/Menus/MainMenuSceneMenuId.h"
 #include "ui/Menus/OnCloseDestroyMenu.h"
 #include "ui/Pages/PageManager.h"
@@ -36,6 +36,11 @@ class SelectLevelButton;
 // level to play. Built over several frames behind the loading panel.
 class SelectLevelMenu : public OnCloseDestroyMenu<MainMenuSceneMenuId> {
 public:
+    // The writer its saves go through (the run's watched one); a plain writer
+    // of the save file when none is given.
+    void SetSavedDataWriter(std::unique_ptr<SavedData::ISaveDataWriter> writer) {
+        savedDataWriter = std::move(writer);
+    }
     static constexpr int kButtonsPerPage = 3;
 
     engine::Required<engine::Text> title{*this, "title"};
@@ -65,7 +70,7 @@ private:
     void ShowPageWithNextUncompletedLevelToPlay();
 
     std::unique_ptr<SavedData::GameModesModelController> gameModesModelController;
-    std::unique_ptr<SavedData::SavedDataWriter> savedDataWriter;
+    std::unique_ptr<SavedData::ISaveDataWriter> savedDataWriter;
     engine::Ref<MainMenuSceneMenuManager> mainMenuSceneMenuManager;
     engine::Ref<SceneLoading::SceneLoader> sceneLoader;
     engine::Ref<MainMenuNavigationTabsManager> mainMenuNavigationTabsManager;

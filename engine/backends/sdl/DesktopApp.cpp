@@ -19,6 +19,7 @@
 #include "engine/backends/sdl/PixelRects.h"
 #include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/backends/sdl/SdlEventPump.h"
+#include "engine/backends/sdl/SdlGameControllers.h"
 #include "engine/backends/sdl/SdlRuntime.h"
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
@@ -123,6 +124,8 @@ DesktopApp::DesktopApp(Context& context, Options options)
         context_.app.SetFocused(focused);
     };
     pump_ = std::make_unique<SdlEventPump>(context_.input, window_.get(), std::move(callbacks));
+    controllers_ = std::make_unique<SdlGameControllers>(context_.input);
+    pump_->AttachControllers(controllers_.get());
     pacer_ = std::make_unique<FramePacer>();
 
     context_.app.SetResolutions(DisplayModes(window_->Window()));

@@ -21,6 +21,7 @@ class MixerAudioBackend;
 class MixerDevice;
 class SceneRenderer;
 class SdlEventPump;
+class SdlGameControllers;
 class SdlRuntime;
 
 // The game on a desktop: owns SDL, the window and its renderer, the sound
@@ -96,6 +97,8 @@ private:
     std::unique_ptr<MixerDevice> mixer_;
     MixerAudioBackend* audio_ = nullptr;  // owned by the context's audio system
     std::unique_ptr<SceneRenderer> renderer_;
+    // Before the pump, which hands them their events and goes first.
+    std::unique_ptr<SdlGameControllers> controllers_;
     std::unique_ptr<SdlEventPump> pump_;
     std::unique_ptr<FramePacer> pacer_;
     Subscription resolutionRequests_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/backends/sdl/SdlGameControllers.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/input/Input.h"
 
@@ -62,6 +63,9 @@ void SdlEventPump::Handle(const SDL_Event& event) {
             HandleWindow(event);
             break;
         default:
+            if (controllers_ != nullptr) {
+                controllers_->Handle(event);
+            }
             break;
     }
 }

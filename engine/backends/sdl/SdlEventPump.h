@@ -15,6 +15,7 @@ class Input;
 
 namespace engine::sdl {
 
+class SdlGameControllers;
 class SdlWindow;
 
 // Turns SDL's events into the engine's input model. Fingers (and mouse drags,
@@ -36,6 +37,9 @@ public:
 
     SdlEventPump(Input& input, const SdlWindow* window, Callbacks callbacks);
 
+    // The game controllers' events go to these (none: they are ignored).
+    void AttachControllers(SdlGameControllers* controllers) { controllers_ = controllers; }
+
     // Handles every event waiting in SDL's queue.
     void Pump();
     void Handle(const SDL_Event& event);
@@ -56,6 +60,7 @@ private:
 
     Input& input_;
     const SdlWindow* window_;
+    SdlGameControllers* controllers_ = nullptr;
     Callbacks callbacks_;
     std::map<std::pair<int64_t, int64_t>, int32_t> fingers_;
     bool focused_ = true;
