@@ -2,11 +2,15 @@
 // of every type, drawn at 1280x720 with the software renderer: the worst
 // frame of a whole visit (each type's menu opened, every page shown, left),
 // over all visits, and over the visits after the first (whose frames are
-// the first to draw each prize at the menus' zoom).
+// the first to show each menu's own pictures). The argument is how many
+// frames the menu runs before the first visit: the prizes' pictures are
+// rasterised ahead in the background, so a visit right after the start may
+// still find some of them missing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 #include "engine/backends/sdl/HeadlessRenderer.h"
 #include "engine/core/FrameLoop.h"
@@ -33,7 +37,7 @@ void BM_PagingEveryPrizeWorstFrame(benchmark::State& state) {
     runtime.StartServices();
     renderer.Attach(runtime.Loop());
     runtime.LoadSceneNow("MainMenu");
-    for (int i = 0; i < 60; ++i) {
+    for (int64_t i = 0; i < state.range(0); ++i) {
         runtime.Loop().Frame(kStep);
     }
     engine::Scene& scene = *runtime.Loop().CurrentScene();
@@ -67,7 +71,11 @@ void BM_PagingEveryPrizeWorstFrame(benchmark::State& state) {
     state.counters["worst_ms"] = worst;
     state.counters["worst_later_ms"] = worstLater;
 }
-BENCHMARK(BM_PagingEveryPrizeWorstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PagingEveryPrizeWorstFrame)
+    ->Arg(60)
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 

@@ -2,13 +2,13 @@
 
 #include "actors/Camera_/CameraManager.h"
 #include "actors/Camera_/CameraTrack.h"
-#include "actors/MainMenu/FlyingFigure.h"
 #include "actors/MainMenu/PreviewNPCManager.h"
 #include "actors/NPC/CharacterNPCManager.h"
 #include "actors/NPC/NPCType.h"
 #include "app/Audio/AudioManager.h"
 #include "engine/core/Log.h"
 #include "level/Level/CinematicBlackBars.h"
+#include "level/Thieves/Thief.h"
 
 namespace Assets::Scripts::MainMenu {
 
@@ -20,6 +20,10 @@ constexpr float kFadeOutSeconds = 2.0f;
 
 void TheEndSceneAnimation::Awake() {
     audioManager->LoadSound(Audio::SoundId::TheEndSong);
+    // Out of sight until the show starts.
+    if (Thieves::Thief* flyer = thief.Get()) {
+        flyer->Initialise(*audioManager);
+    }
 }
 
 void TheEndSceneAnimation::OnDisable() {
@@ -31,9 +35,9 @@ void TheEndSceneAnimation::Prepare() {
 }
 
 void TheEndSceneAnimation::Play() {
-    if (FlyingFigure* figure = thief.Get()) {
-        figure->Hover();
-        figure->FlapSouthWest();
+    if (Thieves::Thief* flyer = thief.Get()) {
+        flyer->Hover();
+        flyer->FlapSouthWest();
     }
     audioManager->Play(Audio::SoundId::TheEndSong);
     animator_.Stop();

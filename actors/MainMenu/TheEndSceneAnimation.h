@@ -21,10 +21,12 @@ class CinematicBlackBars;
 namespace Assets::Scripts::NPC {
 class CharacterNPCManager;
 }
+namespace Assets::Scripts::Thieves {
+class Thief;
+}
 
 namespace Assets::Scripts::MainMenu {
 
-class FlyingFigure;
 class PreviewNPCManager;
 
 // One authored moment of the fly-over: at `at` game seconds after the show
@@ -38,7 +40,7 @@ struct TheEndCue {
     int32_t value = 0;
 };
 
-// The end scene's fly-over: a gull flaps over the player's own supermarket
+// The end scene's fly-over: the level's stealing thief flaps over the player's own supermarket
 // while the camera visits its shopper and people and pans over its sections,
 // to the end song, in the cinematic frame of the black bars.
 class TheEndSceneAnimation : public Scenes::TheEndShow {
@@ -51,7 +53,7 @@ public:
     engine::Required<NPC::CharacterNPCManager> characterNPCManager{*this, "characterNPCManager"};
     engine::Required<Level::CinematicBlackBars> cinematicBlackBars{*this, "cinematicBlackBars"};
     engine::Required<PreviewNPCManager> npcManager{*this, "npcManager"};
-    engine::Ref<FlyingFigure> thief;
+    engine::Ref<Thieves::Thief> thief;
 
     void Prepare() override;
     void Play() override;

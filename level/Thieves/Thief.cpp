@@ -11,6 +11,11 @@ namespace Assets::Scripts::Thieves {
 void Thief::Initialise(Audio::AudioManager& audioManager,
                        Character::CharacterManager& characterManager) {
     BaseInitialise(audioManager, characterManager);
+    Initialise(audioManager);
+}
+
+void Thief::Initialise(Audio::AudioManager& audioManager) {
+    audioManager_ = audioManager;
     audioManager.LoadSound(Audio::SoundId::Thief);
     if (!animator) {
         return;

@@ -22,6 +22,8 @@ public:
 
     void Initialise(Audio::AudioManager& audioManager,
                     Character::CharacterManager& characterManager);
+    // Without a shopper to steal from: the thief only flies (the end scene's show).
+    void Initialise(Audio::AudioManager& audioManager);
     void StealItemFromCharacter(Items::Item& item);
     void StealFromTheEast();
     void StealFromTheWest();

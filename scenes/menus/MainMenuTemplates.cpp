@@ -244,6 +244,9 @@ engine::Prefab MainMenuTemplates::PrizeTypeMenu(S::SavedData::PrizeTypeEnum type
         engine::GameObject& box = panel.GetGameObject();
         menu->prizePanel = panel;
         menu->prizeImage = ui.Image("Picture", box, "PrizePicture");
+        // The name and the lock stand on a plate of their own: with the live
+        // supermarket behind them the panel is off, and text over the shop is hard to read.
+        ui.Image("Name Plate", box, "PrizeNamePlate");
         menu->prizeNameText = ui.Plain("Name", box, "PrizeName", "", ui.Config().fontSize * 1.3f);
         engine::Text& locked =
             ui.Label("Locked", box, "PrizeLocked", "PrizeLocked", ui.Config().smallFontSize);

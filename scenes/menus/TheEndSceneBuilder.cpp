@@ -7,7 +7,6 @@
 #include "actors/Camera_/CameraManager.h"
 #include "actors/Camera_/CameraTrack.h"
 #include "actors/MainMenu/PreviewNPCManager.h"
-#include "actors/MainMenu/SeagullFlyer.h"
 #include "actors/MainMenu/TheEndSceneAnimation.h"
 #include "actors/NPC/CharacterNPCManager.h"
 #include "app/Audio/AudioManager.h"
@@ -17,9 +16,11 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/Level/CinematicBlackBars.h"
+#include "level/Thieves/Thief.h"
 #include "scenes/level/LevelTemplates.h"
 #include "scenes/level/ShowOnState.h"
 #include "scenes/level/StateAnimator.h"
+#include "scenes/level/kinds/ThievesKind.h"
 #include "scenes/preview/PreviewBuilder.h"
 #include "scenes/preview/PreviewMap.h"
 
@@ -41,11 +42,10 @@ namespace MM = Assets::Scripts::MainMenu;
 namespace {
 
 struct FlyOverConfig {
-    std::string flyer;  // the bird's sprite table
     std::vector<MM::TheEndCue> cues;
 };
 
-// The fly-over's bird and authored moments (content/config/theEnd.json); a
+// The fly-over's authored moments (content/config/theEnd.json); a
 // moment that cannot be read is logged and left out.
 FlyOverConfig ReadFlyOver(const std::filesystem::path& file) {
     FlyOverConfig config;
@@ -57,7 +57,6 @@ FlyOverConfig ReadFlyOver(const std::filesystem::path& file) {
         engine::Log::Error(file.string() + ": no fly-over moments");
         return config;
     }
-    config.flyer = document.value("flyer", "");
     using Kind = MM::TheEndCue::Kind;
     const std::pair<const char*, Kind> kinds[] = {{"ViewCharacter", Kind::ViewCharacter},
                                                   {"ViewNPC", Kind::ViewNPC},
@@ -107,7 +106,7 @@ bool TheEndSceneBuilder::BuildLiveBackdrop() {
     return true;
 }
 
-// The gull rides with the camera, a little above and right of what it films.
+// The thief rides with the camera, a little above and right of what it films.
 engine::GameObject& TheEndSceneBuilder::BuildFlyOver() {
     engine::Scene& scene = Scene();
     MenuWidgets& ui = Widgets();
@@ -130,16 +129,10 @@ engine::GameObject& TheEndSceneBuilder::BuildFlyOver() {
     const FlyOverConfig config =
         ReadFlyOver(Runtime().Settings().contentDir / "config" / "theEnd.json");
     engine::GameObject& camera = preview_->cameraManager->VirtualCamera()->GetGameObject();
-    engine::GameObject& gull = scene.CreateGameObject("Gull", &camera);
-    gull.GetTransform().SetLocalPosition({0.9f, 0.7f, 0.0f});
-    engine::GameObject& picture = scene.CreateGameObject("Picture", &gull);
-    engine::Animator& wings =
-        LevelTemplates::AddAnimatedSprite(picture, Runtime().Content().SpriteTableAt(config.flyer));
-    // Over everything of the shop.
-    picture.GetComponent<engine::SpriteRenderer>()->SetSortingOrder(10);
-    auto& flyer = gull.AddComponent<MM::SeagullFlyer>();
-    flyer.animator = wings;
-    flyer.picture = picture;
+    GameContent& content = Runtime().Content();
+    Assets::Scripts::Thieves::Thief& thief =
+        BuildThief(scene, camera, content.SpriteTableAt(content.ThiefSprites()));
+    thief.GetTransform().SetLocalPosition({0.9f, 0.7f, 0.0f});
 
     engine::GameObject& show = scene.CreateGameObject("Fly-over");
     auto& animation = show.AddComponent<MM::TheEndSceneAnimation>();
@@ -152,7 +145,7 @@ engine::GameObject& TheEndSceneBuilder::BuildFlyOver() {
     animation.characterNPCManager = *preview_->characterNPCManager;
     animation.cinematicBlackBars = blackBars;
     animation.npcManager = *preview_->npcManager;
-    animation.thief = flyer;
+    animation.thief = thief;
     return show;
 }
 

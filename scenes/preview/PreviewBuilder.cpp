@@ -17,6 +17,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Scene.h"
+#include "engine/render/AheadPictures.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/Items/SpawnItemPlaceholder.h"
 #include "scenes/GameContent.h"
@@ -28,6 +29,7 @@
 #include "scenes/level/kinds/SpillagesKind.h"
 #include "scenes/level/kinds/SwingingAislesKind.h"
 #include "scenes/preview/PreviewMap.h"
+#include "ui/Menus/ItemPackPrizesMenu.h"
 #include "ui/Theme/UIThemeDataScriptableObject.h"
 
 namespace scenes {
@@ -35,9 +37,18 @@ namespace {
 
 namespace S = Assets::Scripts;
 namespace MM = Assets::Scripts::MainMenu;
+namespace M = Assets::Scripts::Menus;
 
 constexpr int kFloorOrder = 0;
 constexpr int kSceneryOrder = 1;
+
+// Every prize of a set is kept rasterised at the zooms it is shown at, so
+// that paging through the prizes never waits for pictures: the supermarket's
+// look and the carts are seen on the running tour, the people and the
+// shopper under the paused camera, the items under the item pack's view.
+void KeepAhead(engine::GameObject& set, std::vector<float> fieldsOfView) {
+    set.AddComponent<engine::AheadPictures>().fieldsOfView = std::move(fieldsOfView);
+}
 
 // The player's shopper as a figure: the character's sprites, no collider, no
 // sound, and one trolley per cart design on a place of its own.
@@ -74,6 +85,14 @@ PreviewParts PreviewBuilder::Build() {
     return parts_;
 }
 
+std::vector<float> PreviewBuilder::TourViews() const {
+    std::vector<float> views;
+    for (const LevelCameraTrackPlacement& track : map_.tour) {
+        views.push_back(static_cast<float>(track.zoom));
+    }
+    return views;
+}
+
 void PreviewBuilder::BuildCameras() {
     GameContent& content = runtime_.Content();
     engine::GameObject& cameraObject = scene_.CreateGameObject("Preview Camera");
@@ -102,16 +121,19 @@ void PreviewBuilder::BuildCameras() {
 void PreviewBuilder::BuildHazards() {
     const LevelMap& level = map_.level;
     engine::GameObject& spillageObject = scene_.CreateGameObject("Preview Spillages");
+    KeepAhead(spillageObject, TourViews());
     spillages_ = &spillageObject.AddComponent<MM::PreviewSpillagesManager>();
     spillages_->savedDataScriptableObject = runtime_.SavedData();
     spillages_->config = SpillageTemplates(runtime_);
     AddSpillagePlaceholders(scene_, spillageObject, level.Objects<LevelSpillagePlacement>());
     engine::GameObject& aisleObject = scene_.CreateGameObject("Preview Swinging Aisles");
+    KeepAhead(aisleObject, TourViews());
     aisles_ = &aisleObject.AddComponent<MM::PreviewSwingingAislesManager>();
     aisles_->savedDataScriptableObject = runtime_.SavedData();
     aisles_->config = AisleTemplates(runtime_);
     AddAislePlaceholders(scene_, aisleObject, level.Objects<LevelSwingingAislePlacement>());
     engine::GameObject& itemObject = scene_.CreateGameObject("Preview Items");
+    KeepAhead(itemObject, {static_cast<float>(M::ItemPackPrizesMenu::defaultViewPrizeZoom)});
     parts_.itemManager = &itemObject.AddComponent<MM::PreviewItemManager>();
     parts_.itemManager->savedDataScriptableObject = runtime_.SavedData();
     parts_.itemManager->itemFactory = LevelTemplates(runtime_).Items();
@@ -126,6 +148,7 @@ void PreviewBuilder::BuildHazards() {
 
 void PreviewBuilder::BuildTilemaps() {
     engine::GameObject& grid = scene_.CreateGameObject("Preview Grid");
+    KeepAhead(grid, TourViews());
     LevelParts unused;
     LevelWorldBuilder world(runtime_, map_.level, scene_, unused);
     auto& manager = grid.AddComponent<MM::PreviewTilemapManager>();
@@ -149,6 +172,11 @@ void PreviewBuilder::BuildTilemaps() {
 S::NPC::CharacterNPCManager& PreviewBuilder::BuildShoppers(
     const char* name, const std::vector<LevelNPCPlacement>& placements, bool hideOnPause) {
     engine::GameObject& object = scene_.CreateGameObject(name);
+    std::vector<float> views = TourViews();
+    if (!hideOnPause) {
+        views.push_back(MM::MainMenuPreview::pausePreviewZoom);
+    }
+    KeepAhead(object, std::move(views));
     auto& manager = object.AddComponent<S::NPC::CharacterNPCManager>();
     manager.savedDataScriptableObject = runtime_.SavedData();
     manager.hideNPCOnPause = hideOnPause;
@@ -165,6 +193,9 @@ S::NPC::CharacterNPCManager& PreviewBuilder::BuildShoppers(
 void PreviewBuilder::BuildPeople() {
     const auto people = [&](const char* name, const std::vector<LevelNPCPlacement>& placements) {
         engine::GameObject& object = scene_.CreateGameObject(name);
+        std::vector<float> views = TourViews();
+        views.push_back(MM::MainMenuPreview::pausePreviewZoom);
+        KeepAhead(object, std::move(views));
         auto& manager = object.AddComponent<MM::PreviewNPCManager>();
         manager.savedDataScriptableObject = runtime_.SavedData();
         manager.config = NPCTemplates(runtime_);
@@ -199,6 +230,7 @@ void PreviewBuilder::BuildTour() {
         auto& track = object.AddComponent<S::Camera_::CameraTrack>();
         parts_.tracks.push_back(&track);
         track.SetZoom(placement.zoom);
+        parts_.cameraManager->VirtualCamera()->PlanFieldOfView(static_cast<float>(placement.zoom));
         track.SetDelayAfterCameraTrack(placement.delay);
         for (const engine::Vector3& point : {placement.start, placement.end}) {
             engine::GameObject& waypoint = scene_.CreateGameObject("Waypoint", &object);

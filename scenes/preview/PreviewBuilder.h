@@ -61,6 +61,8 @@ public:
 
 private:
     void BuildCameras();
+    // The fields of view of the camera tour.
+    std::vector<float> TourViews() const;
     void BuildTilemaps();
     void BuildHazards();
     void BuildPeople();

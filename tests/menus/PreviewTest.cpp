@@ -38,6 +38,8 @@
 #include "engine/ui/Canvas.h"
 #include "level/Items/Hover.h"
 #include "level/Items/Item.h"
+#include "level/Thieves/Thief.h"
+#include "level/Thieves/ThiefConstants.h"
 #include "level/Trolley/Trolley.h"
 #include "progress/SavedData/GameModesModelController.h"
 #include "progress/SavedData/PrizesModelController.h"
@@ -443,6 +445,35 @@ TEST_F(TheEndFlyOver, PlaysToItsEndAndThenShowsTheMenu) {
     EXPECT_FALSE(Show().IsAnimating());
     ASSERT_TRUE(run_->Click("The End Menu/Credits"));
     EXPECT_TRUE(run_->RunUntilScene("CreditsAttribution"));
+}
+
+// The level's own stealing thief flies over the show: out of sight while
+// the bars close, then in the air flapping south-west over the shop, its
+// cry loaded but silent.
+TEST_F(TheEndFlyOver, TheStealingThiefFlapsOverTheShow) {
+    const auto thieves = run_->Scene().FindComponents<S::Thieves::Thief>(true);
+    ASSERT_EQ(thieves.size(), 1u);
+    const S::Thieves::Thief& thief = *thieves.front();
+    const auto shown = [&] {
+        for (const engine::SpriteRenderer* renderer :
+             thief.GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+            if (renderer->IsActiveAndEnabled() && renderer->GetSprite() != nullptr) {
+                return true;
+            }
+        }
+        return false;
+    };
+    Seconds(1.0f);
+    EXPECT_FALSE(shown()) << "before the show";
+    Seconds(2.0f);
+    ASSERT_TRUE(Show().IsAnimating());
+    EXPECT_TRUE(shown());
+    ASSERT_TRUE(thief.animator);
+    EXPECT_TRUE(thief.animator->IsInState(S::Thieves::ThiefConstants::FlapSWAnimation));
+    auto* audio = run_->Scene().FindComponents<S::Audio::AudioManager>().front();
+    const S::Audio::Sound* cry = audio->GetLoadedSound(S::Audio::SoundId::Thief);
+    ASSERT_NE(cry, nullptr);
+    EXPECT_FALSE(cry->AudioSource()->IsPlaying());
 }
 
 TEST_F(TheEndFlyOver, SkippingShowsTheMenuAtOnceAndFadesTheSong) {

@@ -11,6 +11,7 @@
 #include "engine/grid/TileBase.h"
 #include "engine/grid/Tilemap.h"
 #include "engine/grid/TilemapRenderer.h"
+#include "engine/render/AheadPictures.h"
 #include "tests/sdl/RenderFixture.h"
 
 namespace sdltest {
@@ -165,6 +166,58 @@ TEST_P(ZoomChange, ACutToAPlannedZoomFindsItsPicturesMade) {
     camera_.SetFieldOfView(camera_.FieldOfView() * 0.7f);
     ExpectAllDrawn(world_.DrawFrame(), 0);
     EXPECT_TRUE(LastFrameComplete()) << "stand-ins drawn after the cut";
+}
+
+// A showroom keeps every variant of a figure built but hidden. Marked to be
+// kept ahead, a hidden variant's picture is made behind the frames at the
+// zooms asked for (every planned one, or only those named), so showing it
+// at the planned zoom makes no raster in that frame; unmarked, nothing of it
+// is made before it shows.
+TEST(RasterAhead, AHiddenVariantKeptAheadIsMadeBeforeItShows) {
+    struct Case {
+        const char* name;
+        bool kept;
+        std::vector<float> fieldsOfView;  // multiples of the camera's
+        size_t madeAhead;
+    };
+    const std::vector<Case> cases = {
+        {"not kept", false, {}, 0},
+        {"kept at every planned zoom", true, {}, 2},
+        {"kept close up only", true, {0.7f}, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        RenderWorld world;
+        engine::Camera& camera = world.AddCamera({0.0f, 0.5f}, engine::Color::Black());
+        engine::sdl::TextureCache& textures = world.renderer.Renderer().Textures();
+        textures.SetBudget({50.0, 1});
+        auto& planner =
+            world.scene.CreateGameObject("Planner").AddComponent<engine::VirtualCamera>();
+        planner.SetCameraDistance(camera.Distance());
+        planner.SetFieldOfView(camera.FieldOfView());
+        planner.PlanFieldOfView(camera.FieldOfView() * 0.7f);
+        engine::GameObject& showroom = world.scene.CreateGameObject("Showroom");
+        if (test.kept) {
+            auto& ahead = showroom.AddComponent<engine::AheadPictures>();
+            for (const float share : test.fieldsOfView) {
+                ahead.fieldsOfView.push_back(camera.FieldOfView() * share);
+            }
+        }
+        engine::SpriteRenderer& variant =
+            world.AddSprite("Variant", SolidSprite("red.svg", {0.4f, 0.4f}), {0.0f, 0.5f});
+        variant.GetGameObject().SetParent(&showroom);
+        variant.GetGameObject().SetActive(false);
+        for (int frame = 0; frame < 4; ++frame) {
+            world.DrawFrame();
+        }
+        ASSERT_EQ(textures.RasterCount(), test.madeAhead);
+        camera.SetFieldOfView(camera.FieldOfView() * 0.7f);
+        variant.GetGameObject().SetActive(true);
+        const engine::sdl::Image shot = world.DrawFrame();
+        EXPECT_EQ(textures.RasterCount() > test.madeAhead, !test.kept) << "made as it showed";
+        const auto [x, y] = world.PixelOf(camera, {0.0f, 0.5f});
+        EXPECT_TRUE(PixelIs(shot, x, y, kRed));
+    }
 }
 
 // A new scene's first frames make its pictures within the budget and are

@@ -8,7 +8,8 @@ namespace Assets::Scripts::Menus {
 // items, which change to the pack of the page shown.
 class ItemPackPrizesMenu : public BasePrizeTypeMenu {
 public:
-    int viewPrizeZoom = 15;
+    static constexpr int defaultViewPrizeZoom = 15;
+    int viewPrizeZoom = defaultViewPrizeZoom;
 
     void Open() override;
     void Close() override;

@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/grid/Tilemap.h"
 #include "engine/grid/TilemapRenderer.h"
+#include "engine/render/AheadPictures.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -248,41 +249,62 @@ void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
         return;
     }
     aheadFrame_ = frame_;
-    zooms_.clear();
+    aheadDone_ = true;
     const std::vector<Camera*> cameras = Camera::SceneCameras(scene);
-    for (const VirtualCamera* virtualCamera : scene.FindComponents<VirtualCamera>(true)) {
-        std::vector<float> views = virtualCamera->PlannedFieldsOfView();
-        views.push_back(virtualCamera->FieldOfView());
-        for (const float view : views) {
-            const float height = Camera::VisibleHeightFor(view, virtualCamera->CameraDistance());
-            for (const Camera* camera : cameras) {
-                const float pixels = camera->PixelRect(screenSize).height;
-                if (height > 0.0f && pixels > 0.0f &&
-                    std::find(zooms_.begin(), zooms_.end(), pixels / height) == zooms_.end()) {
-                    zooms_.push_back(pixels / height);
+    const std::vector<VirtualCamera*> virtualCameras = scene.FindComponents<VirtualCamera>(true);
+    // The zooms (pixels per world unit) of the given fields of view, or of
+    // every field of view the virtual cameras hold or plan.
+    const auto zoomsOf = [&](const std::vector<float>* fieldsOfView) {
+        zooms_.clear();
+        for (const VirtualCamera* virtualCamera : virtualCameras) {
+            std::vector<float> views;
+            if (fieldsOfView != nullptr) {
+                views = *fieldsOfView;
+            } else {
+                views = virtualCamera->PlannedFieldsOfView();
+                views.push_back(virtualCamera->FieldOfView());
+            }
+            for (const float view : views) {
+                const float height =
+                    Camera::VisibleHeightFor(view, virtualCamera->CameraDistance());
+                for (const Camera* camera : cameras) {
+                    const float pixels = camera->PixelRect(screenSize).height;
+                    if (height > 0.0f && pixels > 0.0f &&
+                        std::find(zooms_.begin(), zooms_.end(), pixels / height) == zooms_.end()) {
+                        zooms_.push_back(pixels / height);
+                    }
                 }
             }
         }
-    }
-    aheadDone_ = true;
+    };
+    RasterMode ahead;
+    ahead.deferred = true;
+    ahead.ahead = true;
+    const auto note = [&] {
+        for (const float zoom : zooms_) {
+            Projection projection;
+            projection.pixelsPerUnit = zoom;
+            for (const DrawItem& item : everything_) {
+                if (const std::optional<Footing> footing = FootingOf(item, projection)) {
+                    const RasterLookup lookup =
+                        textures_.Find(item.sprite->image, footing->width, footing->height, ahead);
+                    aheadDone_ = aheadDone_ && lookup.fit != RasterFit::Missing;
+                }
+            }
+        }
+    };
+    zoomsOf(nullptr);
     if (zooms_.empty()) {
         return;
     }
     scene.System<RenderList>().Collect(
         everything_, RenderList::View{{-kWholeWorld, -kWholeWorld}, {kWholeWorld, kWholeWorld}});
-    RasterMode ahead;
-    ahead.deferred = true;
-    ahead.ahead = true;
-    for (const float zoom : zooms_) {
-        Projection projection;
-        projection.pixelsPerUnit = zoom;
-        for (const DrawItem& item : everything_) {
-            if (const std::optional<Footing> footing = FootingOf(item, projection)) {
-                const RasterLookup lookup =
-                    textures_.Find(item.sprite->image, footing->width, footing->height, ahead);
-                aheadDone_ = aheadDone_ && lookup.fit != RasterFit::Missing;
-            }
-        }
+    note();
+    for (const AheadPictures* pictures : scene.FindComponents<AheadPictures>()) {
+        everything_.clear();
+        pictures->Collect(everything_);
+        zoomsOf(pictures->fieldsOfView.empty() ? nullptr : &pictures->fieldsOfView);
+        note();
     }
 }
 

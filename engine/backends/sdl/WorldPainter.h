@@ -62,7 +62,9 @@ public:
     // virtual cameras hold (a cut from the intro's camera to the player's
     // then finds the pictures sharp at hand, instead of scaling stand-ins of
     // the whole shop and stalling while they are made); keeps them while the
-    // scene may still cut to them. Call before painting a frame.
+    // scene may still cut to them. The pictures under an AheadPictures object,
+    // hidden ones too, are noted at the zooms it names. Call before painting
+    // a frame.
     void NoteAhead(Scene& scene, Vector2 screenSize);
     // Drops the caches of cameras that were not painted lately.
     void EndFrame();

@@ -119,21 +119,6 @@ engine::Prefab FlyByTemplate(const engine::SpriteTable& table) {
         });
 }
 
-S::Thieves::Thief& BuildThief(engine::Scene& scene, engine::GameObject& parent,
-                              const engine::SpriteTable& table) {
-    engine::GameObject& object = scene.CreateGameObject("Thief", &parent);
-    auto& thief = object.AddComponent<S::Thieves::Thief>();
-    engine::Animator& body = AddBody(scene, object, table);
-    thief.animator = &body;
-    // The loot flies with the body.
-    engine::GameObject& loot = scene.CreateGameObject("Stolen Item", &body.GetGameObject());
-    loot.GetTransform().SetLocalPosition({0.0f, kLootDrop, 0.0f});
-    auto& lootRenderer = loot.AddComponent<engine::SpriteRenderer>();
-    lootRenderer.SetSortingOrder(kThiefSortingOrder);
-    thief.stolenItemSpriteRenderer = &lootRenderer;
-    return thief;
-}
-
 struct PickerUi {
     engine::GameObject* canvas = nullptr;
     engine::GameObject* caption = nullptr;
@@ -226,6 +211,21 @@ void Build(LevelBuild& build) {
 
 MapObjectKind ThievesKind() {
     return {"Thief", false, &Read, MapObjectKind::Step::Intro, &Build};
+}
+
+S::Thieves::Thief& BuildThief(engine::Scene& scene, engine::GameObject& parent,
+                              const engine::SpriteTable& table) {
+    engine::GameObject& object = scene.CreateGameObject("Thief", &parent);
+    auto& thief = object.AddComponent<S::Thieves::Thief>();
+    engine::Animator& body = AddBody(scene, object, table);
+    thief.animator = &body;
+    // The loot flies with the body.
+    engine::GameObject& loot = scene.CreateGameObject("Stolen Item", &body.GetGameObject());
+    loot.GetTransform().SetLocalPosition({0.0f, kLootDrop, 0.0f});
+    auto& lootRenderer = loot.AddComponent<engine::SpriteRenderer>();
+    lootRenderer.SetSortingOrder(kThiefSortingOrder);
+    thief.stolenItemSpriteRenderer = &lootRenderer;
+    return thief;
 }
 
 }  // namespace scenes

@@ -6,6 +6,15 @@
 #include "level/Thieves/ThiefStealType.h"
 #include "scenes/level/MapObjectKind.h"
 
+namespace engine {
+class GameObject;
+class Scene;
+class SpriteTable;
+}  // namespace engine
+namespace Assets::Scripts::Thieves {
+class Thief;
+}
+
 namespace scenes {
 
 // The level's thief: how it picks its moment, and the cells where the item it
@@ -17,5 +26,10 @@ struct LevelThiefPlacement {
 };
 
 MapObjectKind ThievesKind();
+
+// The stealing thief as every level has it, with its loot in its claws,
+// drawn over the shop; hidden until it is initialised and called.
+Assets::Scripts::Thieves::Thief& BuildThief(engine::Scene& scene, engine::GameObject& parent,
+                                            const engine::SpriteTable& table);
 
 }  // namespace scenes
