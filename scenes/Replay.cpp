@@ -221,12 +221,16 @@ Replay ReadReplay(const ordered_json& root) {
     if (!root.is_object() || root.value("format", std::string()) != kFormatName) {
         throw ReplayFault(std::string("not a replay (\"format\" must be \"") + kFormatName + "\")");
     }
-    const int version = root.value("version", 0);
-    if (version < Replay::kOldestVersion || version > Replay::kVersion) {
+    // Only a whole number in range is a version: a float or a huge number
+    // converted to int would be undefined or wrap round to a valid one.
+    const ordered_json versionValue = root.value("version", ordered_json());
+    if (!versionValue.is_number_integer() || versionValue.get<int64_t>() < Replay::kOldestVersion ||
+        versionValue.get<int64_t>() > Replay::kVersion) {
         throw ReplayFault("unsupported replay version (this game reads versions " +
                           std::to_string(Replay::kOldestVersion) + " to " +
                           std::to_string(Replay::kVersion) + ")");
     }
+    const int version = static_cast<int>(versionValue.get<int64_t>());
     Replay replay;
     const ordered_json& scene = Require(root, "scene", "the replay");
     if (!scene.is_string() || scene.get<std::string>().empty()) {

@@ -4,7 +4,9 @@
 # the save file's two, 12 s for each content reader). A release candidate
 # gets a long run: `bash scripts/fuzz.sh 1800` (half an hour each; the corpus
 # in build/fuzz/corpus grows from run to run). Skips with a message when clang
-# or its fuzzer runtime is missing.
+# or its fuzzer runtime is missing. With PLENKOR_FUZZ_TREE set to a tree
+# already configured with clang and PLENKOR_FUZZ=ON (the test command's
+# sanitizer tree), the targets are built and run there instead.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-}"
@@ -25,10 +27,12 @@ if ! "$clangxx" -fsanitize=fuzzer "$probe/probe.cpp" -o "$probe/probe" 2>/dev/nu
   exit 0
 fi
 
-echo "== fuzz build ($clangxx)"
-tree="$root/build/fuzz"
-cmake -S "$root" -B "$tree" -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPLENKOR_FUZZ=ON -DPLENKOR_TESTS=OFF -DPLENKOR_BENCH=OFF >/dev/null
+tree="${PLENKOR_FUZZ_TREE:-$root/build/fuzz}"
+echo "== fuzz build ($clangxx, $tree)"
+if [[ -z ${PLENKOR_FUZZ_TREE:-} ]]; then
+  cmake -S "$root" -B "$tree" -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DPLENKOR_FUZZ=ON -DPLENKOR_TESTS=OFF -DPLENKOR_BENCH=OFF >/dev/null
+fi
 cmake --build "$tree" -j "$(nproc)" --target "${targets[@]}"
 
 # Seeds: the documents, and for the file loader the same documents encrypted

@@ -25,7 +25,9 @@ elif [[ -z $native ]]; then
   bash "$here/build.sh" web-native -DPLENKOR_TESTS=OFF -DPLENKOR_BENCH=OFF
   native="$root/build/web-native/scenes/plenkor"
 fi
-web=(node --no-experimental-fetch "$root/build/web/node/scenes/plenkor.js")
+# The Node program shares the page's objects, whose content folder is the
+# page's own: it is told where the real one is.
+web=(node --no-experimental-fetch "$root/build/web/game/node/plenkor.js" --content "$root/content")
 
 (cd "$tests" && npm ci --no-audit --no-fund --silent)
 rm -rf "$out"
@@ -94,6 +96,25 @@ echo "$browser"
 passed=$((passed + $(grep -c '^ok:' <<<"$browser" || true)))
 failed=$((failed + $(grep -c '^FAILED:' <<<"$browser" || true)))
 [[ $browser == *ok:* ]] || failed=$((failed + 1))
+
+# The frame cost against the native game in the same run: the same level and
+# swipes, drawn into a window of the page's size (SDL's window-less video
+# driver). The browser times each frame's step on its one thread; the native
+# game counts each frame's CPU time.
+replay1="$root/content/levels/replays/TimerLevel1.replay.json"
+seed="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).seed)' "$replay1")"
+swipes="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).inputs
+  .map((input) => input.direction).join(","))' "$replay1")"
+nativeStats="$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$native" --scene TimerLevel1 \
+  --seed "$seed" --play-moves "$swipes" --frames 900 --frame-stats --data-dir "$out/data-frames" \
+  2>&1 | grep '^frames:' || true)"
+browserMedian="$(sed -n 's/^measure: browser frame cost median=\([0-9.]*\).*/\1/p' <<<"$browser")"
+nativeMedian="$(sed -n 's/.*median=\([0-9.]*\).*/\1/p' <<<"$nativeStats")"
+if [[ -n $browserMedian && -n $nativeMedian ]]; then
+  echo "measure: frame cost (median) in the browser $browserMedian ms, native $nativeMedian ms," \
+    "$(awk -v b="$browserMedian" -v n="$nativeMedian" 'BEGIN { printf "%.1f", b / n }') times" \
+    "(TimerLevel1 with its replay's swipes; native: $nativeStats)"
+fi
 
 echo "web: $passed passed, $failed failed"
 ((failed == 0))

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # web.sh [cmake options...]: builds the game for the browser and writes the
 # site folder build/web/site/ (index.html, the script, the wasm and the
-# preloaded content) from the tree build/web/page/. Also builds build/web/node/, the headless game for Node
-# that web-test.sh compares with the native build.
+# preloaded content) from the tree build/web/game/, which also links the same
+# objects into build/web/game/node/plenkor.js, the headless game for Node that
+# web-test.sh compares with the native build (give it --content).
 #
 # The libraries are built from Debian's source packages once per set of
 # versions and kept outside the clone, in ${XDG_CACHE_HOME:-~/.cache}/plenkor-web
@@ -47,7 +48,7 @@ library_key() {
     for package in libsdl2 freetype harfbuzz libsdl2-ttf libsdl2-image libsdl2-mixer openssl; do
       apt-cache showsrc --only-source "$package" | awk '/^Version:/{print $2}' | sort -V
     done
-    cat "$here/web-libs.sh"
+    cat "$here/web-libs.sh" "$here"/web-checks/*.cmake
   } | sha256sum | cut -c1-16
 }
 
@@ -74,13 +75,17 @@ mkdir -p "$json/include" "$json/share/cmake"
 cp -a /usr/include/nlohmann "$json/include/"
 cp -a /usr/share/cmake/nlohmann_json "$json/share/cmake/"
 
-for variant in page node; do
-  emcmake cmake -S "$root" -B "$root/build/web/$variant" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DPLENKOR_WEB=ON -DPLENKOR_WEB_NODE=$([[ $variant == node ]] && echo ON || echo OFF) \
-    -DPLENKOR_WEB_SITE_DIR="$root/build/web/site" \
+source "$here/timed.sh"
+
+# One tree for both: the page and the Node program share every object.
+build_game() {
+  emcmake cmake -S "$root" -B "$root/build/web/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DPLENKOR_WEB=ON -DPLENKOR_WEB_SITE_DIR="$root/build/web/site" \
     -DPLENKOR_TESTS=OFF -DPLENKOR_BENCH=OFF -DCMAKE_PREFIX_PATH="$libs;$json" \
     -DCMAKE_FIND_ROOT_PATH="$libs;$json" "$@" >/dev/null
-  cmake --build "$root/build/web/$variant" -j "$jobs"
-done
+  cmake --build "$root/build/web/game" -j "$jobs"
+}
+
+timed "web: game" build_game "$@"
 echo "web: site in build/web/site/ (serve it with:" \
   "python3 -m http.server -d build/web/site 8000 --bind 127.0.0.1)"

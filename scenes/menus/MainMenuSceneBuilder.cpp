@@ -2,6 +2,7 @@
 
 #include "app/Audio/AudioManager.h"
 #include "app/SceneLoading/SceneLoader.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -12,12 +13,14 @@
 #include "engine/ui/Slider.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameRuntime.h"
+#include "scenes/level/StateAnimator.h"
 #include "scenes/menus/MainMenuTemplates.h"
 #include "scenes/menus/MenuAssets.h"
 #include "scenes/menus/MenuWidgets.h"
 #include "scenes/preview/PreviewBuilder.h"
 #include "scenes/preview/PreviewMap.h"
 #include "ui/Buttons/HideHelpMessagesButton.h"
+#include "ui/Buttons/PressAnimation.h"
 #include "ui/Canvas/OnClickDisableCanvasGroup.h"
 #include "ui/FPS/FPSCounterManager.h"
 #include "ui/Menus/MainMenuBackNavigation.h"
@@ -32,10 +35,15 @@
 
 namespace scenes {
 
+namespace B = Assets::Scripts::Buttons;
 namespace M = Assets::Scripts::Menus;
 namespace S = Assets::Scripts;
 using Id = M::MainMenuSceneMenuId;
 using Align = engine::Text::Alignment;
+
+namespace {
+constexpr std::size_t kTabCount = 5;
+}  // namespace
 
 MainMenuSceneBuilder::MainMenuSceneBuilder(GameRuntime& runtime) : MenuSceneBuilder(runtime) {}
 
@@ -106,8 +114,14 @@ void MainMenuSceneBuilder::BuildTabBar() {
     engine::GameObject& object = bar.GetGameObject();
     tabs_ = &object.AddComponent<M::MainMenuNavigationTabsManager>();
     tabs_->canvasGroup = object.AddComponent<engine::CanvasGroup>();
+    // Behind the tab buttons, so the buttons stay in front of their highlight.
+    BuildTabHighlight(object);
     const auto tab = [&](const std::string& name, const std::string& icon, int index) {
-        return &ui.IconButton(name, object, "TabButton", icon, "TabIcon", {}, index);
+        engine::Button& button =
+            ui.IconButton(name, object, "TabButton", icon, "TabIcon", {}, index);
+        AddPressAnimation(button);
+        tabs_->tabs.emplace_back(&button);
+        return &button;
     };
     tabs_->openPlayMenuButton = tab("Play Tab", "Menus_TabPlay", 0);
     tabs_->openSelectGameModeMenuButton = tab("Game Modes Tab", "Menus_TabModes", 1);
@@ -118,6 +132,34 @@ void MainMenuSceneBuilder::BuildTabBar() {
     tabs_->savedDataScriptableObject = Runtime().SavedData();
     tabs_->achievementsMenuPrefab = templates_->AchievementsMenu();
     manager_->mainMenuNavigationTabsManager = *tabs_;
+}
+
+void MainMenuSceneBuilder::BuildTabHighlight(engine::GameObject& bar) {
+    engine::Image& highlight = Widgets().Image("Tab Highlight", bar, "TabHighlight");
+    highlight.SetRaycastTarget(false);
+    std::vector<std::string> states = {M::TabsManager::noTabAnimationName};
+    for (std::size_t i = 0; i < kTabCount; ++i) {
+        states.push_back(M::TabsManager::SelectTabAnimationName(i));
+    }
+    engine::Animator& animator = StateAnimator(highlight.GetGameObject(), states, MenuPictures(),
+                                               M::TabsManager::noTabAnimationName);
+    animator.SetImage(&highlight);
+    tabs_->highlightAnimator = &animator;
+}
+
+void MainMenuSceneBuilder::AddPressAnimation(engine::Button& button) {
+    engine::GameObject& object = button.GetGameObject();
+    engine::Animator& animator =
+        StateAnimator(object, {B::PressAnimation::pressAnimationName}, MenuPictures());
+    animator.SetImage(object.GetComponent<engine::Image>());
+    auto& press = object.AddComponent<B::PressAnimation>();
+    press.button = button;
+    press.animator = animator;
+}
+
+const engine::AnimatorController* MainMenuSceneBuilder::MenuPictures() {
+    GameContent& content = Runtime().Content();
+    return content.SpriteTableAt(content.Menus().sprites).Controller().get();
 }
 
 void MainMenuSceneBuilder::BuildPlayMenu() {
@@ -218,7 +260,7 @@ void MainMenuSceneBuilder::BuildPrizesMainMenu() {
 void MainMenuSceneBuilder::BuildSoundAndHelpSettings(engine::GameObject& box) {
     MenuWidgets& ui = Widgets();
     engine::GameObject& volumeRow = ui.Kit().Element("Volume", box, "SettingRow", 0);
-    ui.Label("Label", volumeRow, "SettingLabel", "Volume", ui.Config().smallFontSize,
+    ui.Label("Label", volumeRow, "VolumeLabel", "Volume", ui.Config().smallFontSize,
              Align::MiddleLeft);
     engine::Slider& slider = ui.Slider("Slider", volumeRow, "SliderTrack");
     engine::Text& percent =

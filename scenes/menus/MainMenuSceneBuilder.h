@@ -5,6 +5,7 @@
 #include "scenes/menus/MenuSceneBuilder.h"
 
 namespace engine {
+class AnimatorController;
 class Button;
 class GameObject;
 }  // namespace engine
@@ -34,6 +35,9 @@ protected:
 
 private:
     void BuildTabBar();
+    void BuildTabHighlight(engine::GameObject& bar);
+    void AddPressAnimation(engine::Button& button);
+    const engine::AnimatorController* MenuPictures();
     void BuildPlayMenu();
     void BuildSelectGameModeMenu();
     void BuildPrizesMainMenu();

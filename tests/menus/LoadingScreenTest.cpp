@@ -84,7 +84,9 @@ TEST(LoadingScreen, MenusAndLevelsShowTheChosenSupermarketsPicture) {
 // says only once it covers the scene; a load that fails slides it back up.
 TEST(LoadingScreen, SlidesDownOverTheSceneAndBackUpWhenTheLoadFails) {
     DataFolder data;
-    MenuRun run(data.Path());
+    DataFolder content;
+    LinkContentWithoutMap(content.Path(), "MoveCountLevel7");
+    MenuRun run(data.Path(), content.Path());
     run.Start("MoveCountLevel6");
     ASSERT_TRUE(run.WinWithReplayMoves("MoveCountLevel6"));
     run.Frames(120);
@@ -95,7 +97,7 @@ TEST(LoadingScreen, SlidesDownOverTheSceneAndBackUpWhenTheLoadFails) {
     const auto* image = panel.GetComponent<engine::Image>();
     const engine::GameObject* title = panel.Children().at(1);
     ASSERT_EQ(title->Name(), "Title");
-    // The win has moved the selected level on to MoveCountLevel7, which has no map here.
+    // The win has moved the selected level on to MoveCountLevel7, whose map is missing.
     engine::GameObject* next = run.Find("Win Menu/Next Level");
     ASSERT_NE(next, nullptr);
     ASSERT_TRUE(run.Scene().System<engine::EventSystem>().ClickObject(*next));

@@ -204,14 +204,17 @@ TEST(MenuFlow, ALevelThatCannotBeLoadedGivesTheMenuBack) {
 
 TEST(MenuFlow, ANextLevelThatCannotBeLoadedGivesTheWinMenuAndTheMusicBack) {
     DataFolder data;
-    MenuRun run(data.Path());
+    DataFolder content;
+    LinkContentWithoutMap(content.Path(), "MoveCountLevel7");
+    MenuRun run(data.Path(), content.Path());
     run.Start("MoveCountLevel6");
     ASSERT_TRUE(run.WinWithReplayMoves("MoveCountLevel6"));
     run.Frames(120);
-    // The win has moved the selected level on to MoveCountLevel7, which has no map here.
+    // The win has moved the selected level on to MoveCountLevel7, whose map is missing.
     ASSERT_TRUE(run.Click("Win Menu/Next Level"));
     run.Frames(200);
     EXPECT_EQ(run.CurrentSceneName(), "MoveCountLevel6");
+    ASSERT_NE(run.Find("Win Menu"), nullptr);
     const auto groups =
         run.Find("Win Menu")
             ->GetComponentsInChildren<Assets::Scripts::Canvas::OnClickDisableCanvasGroup>();

@@ -27,6 +27,22 @@ DataFolder::~DataFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
+void LinkContentWithoutMap(const std::filesystem::path& folder, const std::string& map) {
+    const std::filesystem::path shipped = PLENKOR_DEFAULT_CONTENT_DIR;
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        if (entry.path().filename() != "levels") {
+            std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+        }
+    }
+    std::filesystem::create_directory(folder / "levels");
+    for (const auto& entry : std::filesystem::directory_iterator(shipped / "levels")) {
+        if (entry.path().filename() != map + ".tmj") {
+            std::filesystem::create_symlink(entry.path(),
+                                            folder / "levels" / entry.path().filename());
+        }
+    }
+}
+
 MenuRun::MenuRun(const std::filesystem::path& dataDir, const std::string& systemLanguage) {
     scenes::RuntimeSettings settings;
     settings.contentDir = PLENKOR_DEFAULT_CONTENT_DIR;

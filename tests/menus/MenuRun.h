@@ -23,6 +23,10 @@ private:
     std::filesystem::path path_;
 };
 
+// Fills `folder` with the shipped content seen through links, but without
+// one level's map, as if it had been lost from an installation.
+void LinkContentWithoutMap(const std::filesystem::path& folder, const std::string& map);
+
 // One run of the whole game without a window, from a scene outside the
 // levels, driven the way a player drives it: pointer clicks at the centre of
 // what the player sees, through the interface's hit testing.

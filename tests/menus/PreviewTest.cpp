@@ -504,8 +504,11 @@ public:
                                                           root_ / entry.path().filename());
             }
         }
+        // The copy is written as a file of its own: a link of that name would write
+        // it through into the shipped map, should the last level ship.
+        const std::string copy = std::string(kLevel) + ".tmj";
         for (const auto& entry : std::filesystem::directory_iterator(shipped / "levels")) {
-            if (entry.is_regular_file()) {
+            if (entry.is_regular_file() && entry.path().filename() != copy) {
                 std::filesystem::create_symlink(entry.path(),
                                                 root_ / "levels" / entry.path().filename());
             }

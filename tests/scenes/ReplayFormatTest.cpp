@@ -106,6 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"", "not valid JSON"}, BadReplay{"{\"format\": 1", "not valid JSON"},
         BadReplay{"[]", "not a replay"},
         BadReplay{R"({"format": "plenkor-replay", "version": 9})", "unsupported replay version"},
+        // Versions that are no whole number in range (a huge float made the
+        // conversion undefined; a huge integer wrapped round to a valid one).
+        BadReplay{R"({"format": "plenkor-replay", "version": 6.6e85})",
+                  "unsupported replay version"},
+        BadReplay{R"({"format": "plenkor-replay", "version": 1.5})", "unsupported replay version"},
+        BadReplay{R"({"format": "plenkor-replay", "version": 4294967297})",
+                  "unsupported replay version"},
+        BadReplay{R"({"format": "plenkor-replay", "version": "1"})", "unsupported replay version"},
         BadReplay{R"({"format": "plenkor-replay", "version": 1, "fixedStep": 0.1})",
                   "has no \"scene\""},
         BadReplay{std::string(kHead) + R"("inputs": {}})", "\"inputs\" must be a list"},

@@ -74,6 +74,7 @@ struct ThiefLevelPlan {
     const char* scene;
     std::vector<D> toTheft;
     std::vector<std::vector<D>> fromLanding;
+    bool threeStarsAtEveryLanding = false;  // its star counts allow the longest route
 };
 
 class LaterThiefLevels : public testing::TestWithParam<ThiefLevelPlan> {};
@@ -109,6 +110,9 @@ TEST_P(LaterThiefLevels, AreWonWhereverTheStolenItemLands) {
         level.Swipes(plan.fromLanding[winner]);
         level.Frames(2);
         EXPECT_EQ(level.State(), GameStateEnum::Win);
+        if (plan.threeStarsAtEveryLanding) {
+            EXPECT_EQ(level.Session().Result().stars, 3);
+        }
     }
 }
 
@@ -143,7 +147,15 @@ INSTANTIATE_TEST_SUITE_P(
              {D::SW, D::NE, D::NW, D::SW, D::SE, D::NE, D::SE, D::NE, D::SE, D::NE, D::NW, D::SE,
               D::SW},
              {D::NW, D::SW, D::SE, D::NE, D::SE, D::SW, D::SE, D::NW, D::SW, D::SE, D::NE, D::SE,
-              D::NE, D::SE, D::NE, D::NW, D::SE, D::SW}}}),
+              D::NE, D::SE, D::NE, D::NW, D::SE, D::SW}}},
+        // The second item is taken where a slide ends; its stars allow either route.
+        ThiefLevelPlan{
+            "MoveCountLevel21",
+            {D::SE, D::NE, D::SE, D::SW, D::NW, D::SW, D::NW, D::NE},
+            {{D::SW, D::NE, D::SE, D::NE, D::NW, D::SW, D::SE, D::SW, D::NW, D::SW},  // west wall
+             {D::SW, D::SE, D::SW, D::NE, D::SE, D::SW, D::SE, D::NE, D::NW, D::NE, D::NW,
+              D::SW}},  // the middle of the front
+            true}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 namespace {

@@ -69,6 +69,7 @@ struct PickerLevel {
     const char* scene;
     std::vector<D> toFirstTill;
     std::vector<std::vector<D>> toCandidate;
+    bool threeStarsAtEveryTill = false;  // its star counts allow the longest route
 };
 
 class LaterPickerLevels : public testing::TestWithParam<PickerLevel> {};
@@ -99,6 +100,9 @@ TEST_P(LaterPickerLevels, AreWonAtEveryTillTheShowCanOpen) {
         level.Swipes(plan.toCandidate[winner]);
         level.Frames(2);
         EXPECT_EQ(level.State(), GameStateEnum::Win);
+        if (plan.threeStarsAtEveryTill) {
+            EXPECT_EQ(level.Session().Result().stars, 3);
+        }
     }
 }
 
@@ -140,5 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {D::SE, D::NE, D::NW, D::SW, D::NW, D::SW, D::SE, D::NE, D::NW, D::SW, D::SE,
                      D::NE, D::SE, D::SW, D::SE, D::NW},
                     {{D::SE, D::NE, D::SE, D::NE, D::NW, D::SW, D::NW, D::SW},
-                     {D::SE, D::NE, D::SE, D::SW}}}),
+                     {D::SE, D::NE, D::SE, D::SW}}},
+        // The stars allow four swipes after the first till, whichever opens.
+        PickerLevel{"MoveCountLevel20",
+                    {D::NW, D::SE, D::NE, D::NW, D::SW, D::NW, D::SE, D::NE, D::NW, D::SE, D::SW,
+                     D::NW, D::SW, D::NW},
+                    {{D::NE, D::NW, D::SW, D::SE}, {D::NE, D::SE, D::SW, D::NW}},
+                    true}),
     [](const auto& info) { return std::string(info.param.scene); });

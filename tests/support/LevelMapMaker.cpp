@@ -202,18 +202,20 @@ std::string LevelMapMaker::Json() const {
     }
     int id = 1;
     json shopper = CentreOf(id++, "Shopper", shopper_);
-    shopper["properties"] = {
-        Property("direction", "string", Assets::Scripts::InputDetection::ToString(facing_))};
+    // A one-element list in braces is an array for one compiler and a copy of
+    // the element for another: every one-element array here is spelt out.
+    shopper["properties"] = json::array(
+        {Property("direction", "string", Assets::Scripts::InputDetection::ToString(facing_))});
     json items = json::array();
     for (const Placed& item : items_) {
         json object = CentreOf(id++, "Item " + item.kind, item.cell);
-        object["properties"] = {Property("ItemId", "string", item.kind)};
+        object["properties"] = json::array({Property("ItemId", "string", item.kind)});
         items.push_back(object);
     }
     json tills = json::array();
     for (const Placed& till : tills_) {
         json object = CentreOf(id++, "Till", till.cell);
-        object["properties"] = {Property("first", "bool", till.kind == "first")};
+        object["properties"] = json::array({Property("first", "bool", till.kind == "first")});
         tills.push_back(object);
     }
     json npcs = json::array();
@@ -257,7 +259,7 @@ std::string LevelMapMaker::Json() const {
     json thief = json::array();
     if (thiefStealType_) {
         json object = CentreOf(id++, "Thief", shopper_);
-        object["properties"] = {Property("stealType", "string", *thiefStealType_)};
+        object["properties"] = json::array({Property("stealType", "string", *thiefStealType_)});
         thief.push_back(object);
         for (const Cell cell : thiefCandidates_) {
             thief.push_back(CentreOf(id++, "Candidate", cell));
@@ -316,7 +318,8 @@ std::string LevelMapMaker::Json() const {
         {"tileheight", 32},
         {"nextlayerid", layerId},
         {"nextobjectid", id},
-        {"tilesets", {{{"firstgid", 1}, {"source", "../tilesets/VuzizSupermarket.tsj"}}}},
+        {"tilesets",
+         json::array({{{"firstgid", 1}, {"source", "../tilesets/VuzizSupermarket.tsj"}}})},
         {"properties",
          {Property("levelId", "string", levelId_), Property("gameMode", "string", gameMode_),
           Property("threeStarMinutes", "int", threeStarMinutes_),

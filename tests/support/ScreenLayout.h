@@ -31,4 +31,20 @@ enum class LayoutCheck { OnScreen, OnScreenAndApart };
 std::vector<std::string> ScreenLayoutFaults(engine::Scene& scene, engine::Vector2 screen,
                                             LayoutCheck check = LayoutCheck::OnScreenAndApart);
 
+// An overlap meant to be there: the two boxes' paths end with `first` and
+// `second` (either way round), for the reason given.
+struct DeliberateOverlap {
+    std::string first;
+    std::string second;
+    std::string reason;
+};
+
+// Each two live controls a player can press or texts a player reads, at any
+// depth of an active canvas, whose boxes cover each other on a screen of this
+// size; one inside the other (a button's label, a panel's text) is its content,
+// not an overlap. Each canvas is checked on its own: one standing over another
+// (the loading screen, the frame counter) covers it on purpose.
+std::vector<std::string> ControlOverlapFaults(engine::Scene& scene, engine::Vector2 screen,
+                                              const std::vector<DeliberateOverlap>& allowed = {});
+
 }  // namespace testsupport

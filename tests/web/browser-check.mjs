@@ -50,7 +50,11 @@ async function startBrowser(profile) {
     `--window-size=${width},${height}`, '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     'about:blank'], { stdio: 'ignore' });
   const portFile = path.join(profile, 'DevToolsActivePort');
-  for (let i = 0; i < 300 && !existsSync(portFile); ++i) await sleep(100);
+  for (let i = 0; i < 1200 && !existsSync(portFile) && browser.exitCode === null; ++i) await sleep(100);
+  if (!existsSync(portFile)) {
+    browser.kill();
+    return null;
+  }
   const [port, address] = readFileSync(portFile, 'utf8').split('\n');
   return { browser, url: `ws://127.0.0.1:${port}${address}` };
 }
@@ -109,12 +113,38 @@ class Page {
     return result.value;
   }
 
+  // Waits (at most `seconds`) until the expression holds in the page.
   async until(expression, seconds) {
     for (let waited = 0; waited < seconds * 10; ++waited) {
       if (await this.evaluate(expression).catch(() => false)) return true;
       await sleep(100);
     }
     return false;
+  }
+
+  frames() {
+    return this.evaluate('Module.plenkorStats ? Module.plenkorStats.frames : 0');
+  }
+
+  // Lets the game live at least `ms` of its own time: the wall time, and
+  // enough frames that it counted all of it (a frame counts at most a third
+  // of a second), so a slow machine waits longer instead of cutting it short.
+  async settle(ms) {
+    const started = await this.frames();
+    await sleep(ms);
+    const wanted = started + Math.ceil(ms / 333) + 1;
+    if (!(await this.until(`Module.plenkorStats.frames >= ${wanted}`, 120))) {
+      throw new Error(`the page drew no frames for two minutes (waiting for frame ${wanted})`);
+    }
+  }
+
+  // After an input event: a frame has passed, so that the next event lands in
+  // a frame of its own however slow the page is.
+  async nextFrame() {
+    const started = await this.frames();
+    if (!(await this.until(`Module.plenkorStats.frames > ${started}`, 120))) {
+      throw new Error('the page drew no frames for two minutes');
+    }
   }
 
   async screenshot(name) {
@@ -142,6 +172,7 @@ class Page {
     if (!withTouch) {
       await this.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: width / 2, y: height / 2 });
       await sleep(150);
+      await this.nextFrame();
     }
     const at = (i) => ({ x: width / 2 + (dx * reach * i) / steps, y: height / 2 + (dy * reach * i) / steps });
     for (let i = 0; i <= steps; ++i) {
@@ -153,7 +184,8 @@ class Page {
         const type = i === 0 ? 'mousePressed' : 'mouseMoved';
         await this.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons: 1 });
       }
-      await sleep(150);  // each step in a frame of its own, even on a slow page
+      await sleep(150);
+      await this.nextFrame();  // each step in a frame of its own, even on a slow page
     }
     const { x, y } = at(steps);
     if (withTouch) {
@@ -180,9 +212,14 @@ function clockChanged(a, b) {
 
 async function play(page, origin) {
   const loadStarted = Date.now();
-  await page.send('Page.navigate', { url: `${origin}/index.html?seed=${replay.seed}` });
-  if (!check(await page.until('Module.plenkorStats && Module.plenkorStats.frames > 2', 60),
-    'the page starts and draws frames')) {
+  // A slow machine may miss the page's start (the browser itself still
+  // starting): one more load is allowed, nothing after it is tried twice.
+  let started = false;
+  for (let attempt = 0; attempt < 2 && !started; ++attempt) {
+    await page.send('Page.navigate', { url: `${origin}/index.html?scene=TimerLevel1&seed=${replay.seed}` });
+    started = await page.until('Module.plenkorStats && Module.plenkorStats.frames > 2', 120);
+  }
+  if (!check(started, 'the page starts and draws frames')) {
     await page.screenshot('0-not-started.png');
     console.log(`page: ${JSON.stringify(await page.evaluate(
       '({ state: document.readyState, title: document.title, status: document.getElementById("status")?.textContent, stats: typeof Module })'))}`);
@@ -191,11 +228,11 @@ async function play(page, origin) {
   const firstFrame = await page.evaluate('Module.plenkorStats.firstFrameAt');
   console.log(`measure: page load to first frame ${firstFrame.toFixed(0)} ms ` +
     `(${Date.now() - loadStarted} ms until seen by the test)`);
-  await sleep(1000);
+  await page.settle(1000);
   const intro = await page.screenshot('1-intro.png');
   // The intro's Skip button, in the bottom right corner.
   await page.click(width - 104, height - 42);
-  await sleep(1500);
+  await page.settle(1500);
   const ready = await page.screenshot('2-after-click.png');
   check(differingShare(intro, ready, 0.02) > 0.01, 'a click on Skip ends the intro');
 
@@ -204,57 +241,73 @@ async function play(page, origin) {
     const previous = await page.screenshot(`4-before-swipe-${i}.png`);
     await page.swipe(move, false);
     // Long enough for the longest slide: a swipe during one is not taken.
-    await sleep(2200);
+    await page.settle(2200);
     const after = await page.screenshot(`5-after-swipe-${i}-${move}.png`);
     check(differingShare(previous, after, 0.02) > 0.005, `mouse swipe ${move} moves the shopper`);
     if (i === 0) {
       // The clock starts with the first swipe; it sits in the top left corner.
-      await sleep(1000);
+      await page.settle(1000);
       const later = await page.screenshot('3-a-second-later.png');
       check(clockChanged(after, later), 'the clock runs after the first swipe');
     }
   }
-  await sleep(2500);
+  await page.settle(2500);
   await page.screenshot('6-won.png');
-  check(await page.until(`Module.plenkorStats.savesSynced > ${before.savesSynced}`, 10),
+  check(await page.until(`Module.plenkorStats.savesSynced > ${before.savesSynced}`, 60),
     'winning saves the progress into the browser\'s storage');
   const stats = await page.stats();
-  console.log(`measure: browser frame cost ${(stats.frameMs / stats.frames).toFixed(2)} ms ` +
-    `per frame over ${stats.frames} frames`);
+  const times = [...stats.frameTimes].sort((a, b) => a - b);
+  const median = times[Math.floor(times.length / 2)];
+  console.log(`measure: browser frame cost median=${median.toFixed(2)} ` +
+    `mean=${(stats.frameMs / stats.frames).toFixed(2)} ms over ${stats.frames} frames`);
 }
 
 async function progressAfterReload(page, origin) {
   page.console.length = 0;
   await page.send('Page.navigate', { url: `${origin}/index.html?print-progress` });
   await page.until('false', 0);
-  for (let i = 0; i < 100 && !page.console.some((line) => line.includes('{')); ++i) await sleep(100);
+  // The progress comes line by line: wait until the printed JSON is whole.
+  const whole = (text) => {
+    try {
+      JSON.parse(text.slice(text.indexOf('{'), text.lastIndexOf('}') + 1));
+      return text.includes('{');
+    } catch {
+      return false;
+    }
+  };
+  for (let i = 0; i < 1200 && !whole(page.console.join('\n')); ++i) await sleep(100);
   const printed = page.console.join('\n');
   writeFileSync(path.join(out, 'progress-after-reload.txt'), printed + '\n');
   // A new player has the first level open (1); a won one holds its stars.
   check(!/No save file/.test(printed) && /"LevelId": 0,\s*"Progress": [2-9]/.test(printed),
     'after a reload the saved progress holds the won level');
-  await page.send('Page.navigate', { url: `${origin}/index.html?seed=${replay.seed}` });
-  await page.until('Module.plenkorStats && Module.plenkorStats.frames > 30', 30);
-  await sleep(1000);
+  await page.send('Page.navigate', { url: `${origin}/index.html?scene=TimerLevel1&seed=${replay.seed}` });
+  await page.until('Module.plenkorStats && Module.plenkorStats.frames > 30', 120);
+  await page.settle(1000);
   await page.click(width - 104, height - 42);
-  await sleep(1500);
+  await page.settle(1500);
   const before = await page.screenshot('7-after-reload.png');
   await page.swipe(moves[0], true);
-  await sleep(1200);
+  await page.settle(1200);
   const after = await page.screenshot(`8-after-touch-swipe-${moves[0]}.png`);
   check(differingShare(before, after, 0.02) > 0.005, `touch swipe ${moves[0]} moves the shopper`);
 }
 
 const server = await serve();
 const profile = mkdtempSync(path.join(tmpdir(), 'plenkor-chromium-'));
-const { browser, url } = await startBrowser(profile);
+// Starting the browser may be tried twice on a slow machine.
+const { browser, url } = (await startBrowser(profile)) ?? (await startBrowser(profile)) ??
+  { browser: null, url: null };
 // The test stops by itself, whatever happens in the page.
-const deadline = setTimeout(() => { console.log('FAILED: the browser check ran out of time'); finish(1); }, 180000);
+// Generous: a loaded two-core machine draws the page several times slower.
+const deadline = setTimeout(() => { console.log('FAILED: the browser check ran out of time'); finish(1); }, 900000);
 async function finish(code) {
   clearTimeout(deadline);
-  const exited = new Promise((done) => browser.once('exit', done));
-  browser.kill();
-  await Promise.race([exited, sleep(5000)]);
+  if (browser) {
+    const exited = new Promise((done) => browser.once('exit', done));
+    browser.kill();
+    await Promise.race([exited, sleep(5000)]);
+  }
   server.close();
   server.closeAllConnections();
   rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
@@ -262,6 +315,7 @@ async function finish(code) {
 }
 let page;
 try {
+  if (!browser) throw new Error('Chromium did not start (no DevTools port after two tries of 120 s)');
   page = await Page.open(url);
   const origin = `http://127.0.0.1:${server.address().port}`;
   await play(page, origin);

@@ -21,6 +21,54 @@ def tab_bar():
     return Sprite("Menus_TabBar", s, border=[56, 48, 56, 48])
 
 
+# Where the tab buttons stand on the tab bar (its own pixels), as menus.json places them.
+TAB_BAR_SIZE = (680, 112)
+TAB_CENTRES = [76 + 132 * i for i in range(5)]
+TAB_CENTRE_Y = 52
+# The selected tab's highlight grows out of the chosen tab, overshoots a little and settles.
+TAB_GROWTH = (0.3, 0.65, 1.1, 1.0)
+# How deep a tab button sinks while it is pressed, in pixels of its lip.
+TAB_PRESS = (3, 6, 6, 3, 0)
+
+
+def tab_highlight(tab, step):
+    """A glow behind one tab, as wide as the whole bar so one picture places it."""
+    w, h = TAB_BAR_SIZE
+    s = Svg(w, h)
+    if tab is not None:
+        grow = TAB_GROWTH[step]
+        hw, hh = 62 * grow, 50 * grow
+        cx = TAB_CENTRES[tab]
+        rrect(s, cx - hw, TAB_CENTRE_Y - hh, 2 * hw, 2 * hh, 34 * grow, YELLOW, edge(YELLOW), 3)
+        rrect(s, cx - hw + 6, TAB_CENTRE_Y - hh + 5, 2 * hw - 12, hh * 0.5, 20 * grow, "#ffffff", opacity=0.5)
+    return Sprite(tab_highlight_name(tab, step), s)
+
+
+def tab_highlight_name(tab, step=0):
+    return "Menus_TabHighlightNone" if tab is None else "Menus_TabHighlight%d_%d" % (tab, step)
+
+
+def tab_button(depth):
+    """The round tab button, sunk by `depth` pixels: white, so the theme tints it."""
+    s = Svg(112, 112)
+    y = 4 + depth
+    s.circle(56, 62, 50, LIP, mix(LIP, INK, 0.35), 3)
+    s.circle(56, y + 50, 50, "#ffffff", mix(LIP, INK, 0.35), 3)
+    s.ellipse(56, y + 24, 30, 12, "#ffffff", opacity=0.6)
+    return Sprite(tab_button_name(depth), s)
+
+
+def tab_button_name(depth):
+    return "Menus_TabButton" if depth == 0 else "Menus_TabButtonDown%d" % depth
+
+
+def tab_bar_sprites():
+    out = [tab_highlight(None, 0)]
+    out += [tab_highlight(t, k) for t in range(len(TAB_CENTRES)) for k in range(len(TAB_GROWTH))]
+    out += [tab_button(d) for d in sorted(set(TAB_PRESS))]
+    return out
+
+
 def card():
     s = Svg(160, 160)
     white_slab(s, 4, 4, 152, 152, 34, lip=10)
@@ -271,6 +319,14 @@ ANIMATIONS = [
     # the loading screen slides down over the scene, and back up once the next one is there
     {"name": "Slide In", "frames": _curtain_frames((15, 35, 60, 85, 100)), "frameTime": 0.05, "loop": False},
     {"name": "Slide Out", "frames": _curtain_frames((85, 60, 35, 15, 0)), "frameTime": 0.05, "loop": False},
+    # the tab bar: no tab selected, the highlight growing onto each tab, a tab button pressed
+    {"name": "No Tab", "frames": [tab_highlight_name(None)], "frameTime": 0.05, "loop": False},
+] + [
+    {"name": "Select Tab %d" % (t + 1), "frames": [tab_highlight_name(t, k) for k in range(len(TAB_GROWTH))],
+     "frameTime": 0.05, "loop": False}
+    for t in range(len(TAB_CENTRES))
+] + [
+    {"name": "Tab Press", "frames": [tab_button_name(d) for d in TAB_PRESS], "frameTime": 0.04, "loop": False},
 ]
 
 
@@ -294,4 +350,5 @@ def all_sprites():
     for look in LOOKS:
         out += [backdrop(look), loading_picture(look), supermarket_prize(look)]
     out += [loading_curtain(p) for p in CURTAIN_STEPS]
+    out += tab_bar_sprites()
     return out

@@ -288,6 +288,7 @@ LEVEL_LIST = [
                 {"type": "Shopper", "at": (3, 2), "direction": "SE"},
                 {"type": "Shop_Assistant", "route": [(5, 1), (5, 5)], "loopBack": True}]),
 ]
+LEVEL_LIST += __import__("plans_movecount").movecount_levels(Level)
 
 LEVEL_LIST += __import__("plans_timer").timer_levels(Level)  # TimerLevel10 onwards
 

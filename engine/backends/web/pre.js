@@ -16,7 +16,10 @@
     Module['arguments'] = args;
   }
 
-  const stats = { frames: 0, firstFrameAt: 0, frameMs: 0, savesSynced: 0, saveErrors: 0 };
+  // frameTimes keeps each frame's cost (the first ones, a bounded number) so
+  // that a test can take its median.
+  const stats = { frames: 0, firstFrameAt: 0, frameMs: 0, frameTimes: [], savesSynced: 0,
+    saveErrors: 0 };
   Module['plenkorStats'] = stats;
   let frameStart = 0;
   Module['preMainLoop'] = () => {
@@ -25,6 +28,7 @@
   Module['postMainLoop'] = () => {
     const end = performance.now();
     stats.frameMs += end - frameStart;
+    if (stats.frameTimes.length < 100000) stats.frameTimes.push(end - frameStart);
     if (stats.frames++ === 0) {
       stats.firstFrameAt = end;
       if (Module['onFirstFrame']) Module['onFirstFrame']();
