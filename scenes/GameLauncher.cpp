@@ -203,6 +203,10 @@ int GameLauncher::SavedOrFailed(const GameRuntime& runtime, int code) {
 
 bool GameLauncher::PrintFrameStats() const {
     if (options_.frameStats) {
+        // Before the summary: scripts read that as the line before the result.
+        for (const std::string& line : frameStats_.FirstShownLines()) {
+            std::cout << line << std::endl;
+        }
         std::cout << frameStats_.Line() << std::endl;
     }
     if (!options_.frameLog.empty()) {

@@ -41,7 +41,13 @@ int main(int argc, char** argv) {
         if (frame == 0) {
             const std::chrono::duration<double, std::milli> first =
                 std::chrono::steady_clock::now() - start;
+            const auto micro = std::chrono::duration_cast<std::chrono::microseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
             std::printf("first frame after %.1f ms\n", first.count());
+            // The same line as the game's --frame-stats, for bench/start_time.sh.
+            std::printf("first frame at %lld.%06lld\n", static_cast<long long>(micro / 1000000),
+                        static_cast<long long>(micro % 1000000));
             std::fflush(stdout);
         }
         next += std::chrono::milliseconds(16);

@@ -45,4 +45,38 @@ std::string FrameStats::Line() const {
     return line.str();
 }
 
+void FrameStats::NoteShown(bool scene) {
+    const auto now = std::chrono::system_clock::now();
+    if (!firstShown_) {
+        firstShown_ = now;
+    }
+    if (scene && !firstSceneShown_) {
+        firstSceneShown_ = now;
+    }
+}
+
+namespace {
+
+std::string ShownLine(const char* what, std::chrono::system_clock::time_point when) {
+    const auto micro =
+        std::chrono::duration_cast<std::chrono::microseconds>(when.time_since_epoch()).count();
+    std::ostringstream line;
+    line << what << " at " << micro / 1000000 << '.' << std::setw(6) << std::setfill('0')
+         << micro % 1000000;
+    return line.str();
+}
+
+}  // namespace
+
+std::vector<std::string> FrameStats::FirstShownLines() const {
+    std::vector<std::string> lines;
+    if (firstShown_) {
+        lines.push_back(ShownLine("first frame", *firstShown_));
+    }
+    if (firstSceneShown_) {
+        lines.push_back(ShownLine("first scene frame", *firstSceneShown_));
+    }
+    return lines;
+}
+
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +37,18 @@ public:
     // CPU milliseconds the whole process has used so far.
     static double ProcessMilliseconds();
 
+    // A frame reached the screen (`scene`: it showed a scene, not an empty
+    // window); the first ones' wall-clock times are kept, so that a script
+    // that started the game can tell how long it took to show.
+    void NoteShown(bool scene);
+    // "first frame at <seconds since the epoch>" and "first scene frame at
+    // <...>", microseconds; each only once such a frame was shown.
+    std::vector<std::string> FirstShownLines() const;
+
 private:
     std::vector<double> frames_;
+    std::optional<std::chrono::system_clock::time_point> firstShown_;
+    std::optional<std::chrono::system_clock::time_point> firstSceneShown_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Component.h"
 #include "engine/core/Context.h"
@@ -23,9 +24,17 @@ private:
     int& depth_;
 };
 
+// Scenes are made and dropped on the main thread, but an atomic costs nothing
+// here and keeps a test or tool that builds scenes elsewhere honest.
+uint64_t NextGeneration() {
+    static std::atomic<uint64_t> made{0};
+    return ++made;
+}
+
 }  // namespace
 
-Scene::Scene(Context& context, std::string name) : context_(context), name_(std::move(name)) {}
+Scene::Scene(Context& context, std::string name)
+    : context_(context), name_(std::move(name)), generation_(NextGeneration()) {}
 
 Scene::~Scene() {
     // Routine frames may refer to components, so they end first.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +40,9 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& Name() const { return name_; }
+    // Tells this scene from every other of the run, even one built later at
+    // the same address (a renderer that remembers the scene it last showed).
+    uint64_t Generation() const { return generation_; }
     Context& GetContext() const { return context_; }
     Time& GetTime() const;
     Random& GetRandom() const;
@@ -114,6 +118,7 @@ private:
 
     Context& context_;
     std::string name_;
+    uint64_t generation_;
     bool activated_ = false;
     int buildDepth_ = 0;
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;

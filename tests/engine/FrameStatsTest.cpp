@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -47,3 +49,31 @@ TEST(FrameStats, AMeasureAddsOneFrameAndNoneWithoutStats) {
 }
 
 }  // namespace
+
+// The first shown frames' wall-clock times, read by scripts that time the
+// start: later frames do not move them, and the microseconds keep their zeros.
+TEST(FrameStats, TheFirstShownFramesKeepTheirTimes) {
+    engine::FrameStats stats;
+    EXPECT_TRUE(stats.FirstShownLines().empty());
+    const auto before = std::chrono::system_clock::now();
+    stats.NoteShown(false);
+    const auto after = std::chrono::system_clock::now();
+    std::vector<std::string> lines = stats.FirstShownLines();
+    ASSERT_EQ(lines.size(), 1u);
+    long long seconds = 0;
+    char micro[8] = {};
+    ASSERT_EQ(std::sscanf(lines[0].c_str(), "first frame at %lld.%7s", &seconds, micro), 2)
+        << lines[0];
+    ASSERT_EQ(std::string(micro).size(), 6u) << lines[0];
+    const auto at = std::chrono::system_clock::time_point(
+        std::chrono::seconds(seconds) + std::chrono::microseconds(std::stoll(micro)));
+    EXPECT_LE(std::chrono::floor<std::chrono::microseconds>(before), at);
+    EXPECT_LE(at, after);
+
+    stats.NoteShown(true);
+    stats.NoteShown(true);
+    const std::vector<std::string> withScene = stats.FirstShownLines();
+    ASSERT_EQ(withScene.size(), 2u);
+    EXPECT_EQ(withScene[0], lines[0]) << "a later frame moved the first";
+    EXPECT_EQ(withScene[1].rfind("first scene frame at ", 0), 0u) << withScene[1];
+}

@@ -152,7 +152,7 @@ TEST_P(ZoomChange, ASharpRenderRightAfterAZoomNeedsNoStandIns) {
 // it never waited for those pictures nor counted them as missing.
 TEST_P(ZoomChange, ACutToAPlannedZoomFindsItsPicturesMade) {
     engine::sdl::TextureCache& textures = world_.renderer.Renderer().Textures();
-    textures.SetBudget({50.0, 1});
+    textures.SetBudget({50.0, 1, 6.0, 50.0});
     auto& planner = world_.scene.CreateGameObject("Planner").AddComponent<engine::VirtualCamera>();
     planner.SetCameraDistance(camera_.Distance());
     planner.SetFieldOfView(camera_.FieldOfView());
@@ -230,7 +230,9 @@ TEST_P(ZoomChange, ANewSceneIsShownOnceItIsWhole) {
     while (!world_.ShowFrame() && held < 40) {
         ++held;
     }
-    EXPECT_EQ(held, static_cast<int>(Pictures()) - 1);
+    // One picture a frame, and the frame that made the last one is held too:
+    // the next paints the whole scene.
+    EXPECT_EQ(held, static_cast<int>(Pictures()));
     ExpectAllDrawn(world_.renderer.ReadPixels(), held);
     EXPECT_FALSE(world_.ShowFrame()) << "a still frame";
 }

@@ -100,6 +100,13 @@ DesktopApp::DesktopApp(Context& context, Options options)
     renderer_ = std::make_unique<SceneRenderer>(window_->Renderer(), options_.contentFolder,
                                                 SDL_GetWindowPixelFormat(window_->Window()),
                                                 window_->IsSoftware());
+    // The window shows a frame at once, as any program's would, instead of
+    // whatever the screen held there until the content is loaded.
+    renderer_->Clear();
+    PresentPainted();
+    if (options_.frameStats != nullptr) {
+        options_.frameStats->NoteShown(false);
+    }
     SdlEventPump::Callbacks callbacks;
     callbacks.quit = [this] { quit_ = true; };
     callbacks.resized = [this](int, int) { SyncScreen(); };
@@ -169,7 +176,9 @@ int DesktopApp::Run(FrameLoop& loop) {
         if (WaitWhileOutOfSight()) {
             pacer_->Restart();
         }
-        elapsed = pacer_->Wait(FrameRate());
+        // A new scene's held-back frames show nothing: the next one starts at
+        // once, and the scene appears as soon as its pictures are made.
+        elapsed = pacer_->Wait(renderer_->LastFrameHeldBack() ? 0 : FrameRate());
     }
     return 0;
 }
@@ -226,6 +235,9 @@ void DesktopApp::Present() {
     }
     if (painted_) {
         PresentPainted();
+        if (options_.frameStats != nullptr) {
+            options_.frameStats->NoteShown(rendered_);
+        }
         renderer_->EndFrame();
     }
 }

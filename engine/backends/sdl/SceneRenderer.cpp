@@ -56,7 +56,12 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path
     ui_.SetContentFolder(contentFolder.string());
 }
 
+void SceneRenderer::TextureDeleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
 void SceneRenderer::Clear() {
+    heldBack_ = false;
     shown_.reset();
     lastAreas_.reset();
     ClearArea();
@@ -77,6 +82,7 @@ void SceneRenderer::ClearArea() {
 }
 
 bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
+    heldBack_ = false;
     FrameSignature signature = FrameSignature::Of(scene, output, ui_);
     if (shown_ && *shown_ == signature) {
         return false;
@@ -86,24 +92,33 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     if (keepsPixels_ && shown_) {
         lastAreas_ = FrameSignature::ChangedAreas(*shown_, signature);
     }
-    // A new scene's first frames make its pictures within a budget and are
-    // not shown until one is whole: the old picture stays a few frames
-    // longer instead of one frame stalling for every picture of the shop.
-    const bool mayHoldBack = &scene != sceneShown_ && heldFrames_ < kMostHeldFrames;
-    const PaintTally tally =
-        lastAreas_ ? PaintAreas(scene, output, *lastAreas_)
-                   : PaintResolved(scene, output, false,
-                                   mayHoldBack ? TextureCache::Wait::Bounded
-                                               : TextureCache::Wait::ForEveryMissingPicture);
-    if (mayHoldBack && tally.missing > 0) {
-        ++heldFrames_;
-        shown_.reset();
-        return false;
+    // A new scene's first frames only rehearse: they make its pictures
+    // within a budget and are painted where nobody sees them, and the old
+    // picture stays a few frames longer instead of one frame stalling for
+    // every picture of the shop. The frame after the one that found every
+    // picture at hand is the first shown (at once when nothing had to be
+    // made), so making the last pictures and painting the whole scene are
+    // not the same frame's work.
+    const bool isNew = scene.Generation() != sceneShown_;
+    if (isNew && !newSceneReady_ && heldFrames_ < kMostHeldFrames) {
+        const size_t rastersBefore = textures_.RasterCount();
+        const bool whole = Rehearse(scene, output).missing == 0;
+        if (!whole || textures_.RasterCount() != rastersBefore) {
+            newSceneReady_ = whole;
+            heldBack_ = true;
+            ++heldFrames_;
+            shown_.reset();
+            lastAreas_.reset();
+            return false;
+        }
     }
-    if (&scene != sceneShown_) {
-        sceneShown_ = &scene;
+    if (isNew) {
+        sceneShown_ = scene.Generation();
         heldFrames_ = 0;
+        newSceneReady_ = false;
     }
+    const PaintTally tally =
+        lastAreas_ ? PaintAreas(scene, output, *lastAreas_) : PaintResolved(scene, output, false);
     // Stand-ins are replaced over the next frames: those are new pictures
     // (and the next frame is painted whole).
     if (tally.Complete() && !textures_.HasBacklog()) {
@@ -112,6 +127,22 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         shown_.reset();
     }
     return true;
+}
+
+// Painted into a picture of one pixel, the frame's copies cost next to
+// nothing; what counts is what the painters ask of the caches.
+PaintTally SceneRenderer::Rehearse(Scene& scene, PixelSize output) {
+    if (!rehearsal_) {
+        rehearsal_.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1));
+    }
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+    const bool aside = rehearsal_ && SDL_SetRenderTarget(renderer_, rehearsal_.get()) == 0;
+    const PaintTally tally = PaintResolved(scene, output, false, TextureCache::Wait::Bounded);
+    if (aside) {
+        SDL_SetRenderTarget(renderer_, target);
+    }
+    return tally;
 }
 
 // The whole scene is painted once per area, clipped to it: each area then

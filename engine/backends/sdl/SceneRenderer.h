@@ -15,6 +15,7 @@
 #include "engine/backends/sdl/WorldPainter.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 class Scene;
@@ -51,6 +52,9 @@ public:
     // pictures changed and the output keeps its pixels, only the areas they
     // left and reach are painted. True when it painted.
     bool RenderChanged(Scene& scene, PixelSize output);
+    // Whether the last RenderChanged held a new scene's frame back (nothing
+    // reached the output): the next frame need not wait for its time.
+    bool LastFrameHeldBack() const { return heldBack_; }
     // The areas the last painted frame changed (SDL pixels), or nothing when it
     // painted the whole output.
     const std::optional<std::vector<PixelRect>>& LastChangedAreas() const { return lastAreas_; }
@@ -77,6 +81,9 @@ private:
     void ClearArea();
     PaintTally PaintResolved(Scene& scene, PixelSize output, bool sharp,
                              TextureCache::Wait wait = TextureCache::Wait::ForEveryMissingPicture);
+    // Paints a held-back frame out of sight: it makes pictures within the
+    // budget of a new scene's first frames.
+    PaintTally Rehearse(Scene& scene, PixelSize output);
     PaintTally PaintAreas(Scene& scene, PixelSize output, const std::vector<PixelRect>& areas);
 
     SDL_Renderer* renderer_;
@@ -89,10 +96,17 @@ private:
     size_t worldCount_ = 0;
     std::optional<FrameSignature> shown_;  // what the output holds, if known
     std::optional<std::vector<PixelRect>> lastAreas_;
-    // The scene whose first complete frame the output shows (null: none yet),
-    // and how many of a new scene's frames were held back so far.
-    const Scene* sceneShown_ = nullptr;
+    // The generation of the scene whose first frame the output shows (0: none
+    // yet; an address could be reused by the next scene), and how many of a
+    // new scene's frames were held back so far.
+    uint64_t sceneShown_ = 0;
     int heldFrames_ = 0;
+    bool newSceneReady_ = false;  // the last rehearsal found every picture at hand
+    bool heldBack_ = false;
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    std::unique_ptr<SDL_Texture, TextureDeleter> rehearsal_;  // what rehearsals paint into
 };
 
 }  // namespace engine::sdl

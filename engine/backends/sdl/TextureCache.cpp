@@ -217,14 +217,21 @@ void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaran
     for (const Request& request : requests) {
         sources.push_back(&sources_.at(request.path));
     }
+    // The threads' rasters add up: a frame's share of the machine is the sum
+    // of their times, not the wall clock's, so that is capped too.
+    const auto most = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double, std::milli>(budget_.workMilliseconds));
+    std::atomic<Clock::rep> spent{0};
     std::atomic<size_t> next{0};
     const auto work = [&] {
         for (size_t i = next++; i < requests.size(); i = next++) {
-            if (i >= guaranteed && Clock::now() >= deadline) {
+            const auto start = Clock::now();
+            if (i >= guaranteed && (start >= deadline || spent.load() >= most.count())) {
                 return;
             }
             surfaces[i] = RasteriseSurface(*sources[i], requests[i].size, pixelFormat_);
             done[i] = 1;
+            spent += (Clock::now() - start).count();
         }
     };
     if (kRasterThreads == 0) {

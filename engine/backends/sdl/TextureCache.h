@@ -127,11 +127,15 @@ public:
     // however busy the machine is. Pictures with nothing to draw are always
     // rasterised at once, except in a frame that may be held back (a new
     // scene's first: nothing of it is on screen yet), which starts them only
-    // until `heldMilliseconds` have passed.
+    // until `heldMilliseconds` have passed. Beyond those it guarantees, no
+    // raster is started once the rasters' own times, summed over the threads,
+    // reach `workMilliseconds` (on a busy machine the threads' time adds up
+    // faster than the clock's).
     struct Budget {
         double milliseconds = 3.0;
         size_t atLeast = 4;
         double heldMilliseconds = 6.0;
+        double workMilliseconds = 12.0;
     };
     void SetBudget(Budget budget) { budget_ = budget; }
     const Budget& GetBudget() const { return budget_; }

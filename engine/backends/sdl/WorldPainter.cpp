@@ -149,6 +149,9 @@ LayerSignature WorldPainter::SignatureOf(const Camera& camera, const RenderList&
 bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
                            const RenderList& list, const Rect& view, const SDL_Rect& viewport,
                            RasterMode mode) {
+    // Back to where the frame is painted, which need not be the output (a
+    // rehearsed frame).
+    SDL_Texture* const frameTarget = SDL_GetRenderTarget(renderer_);
     SDL_Texture* target =
         cache.layers.Begin(renderer_, signature, view, kCacheMargin, sceneryFormat_);
     if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
@@ -175,7 +178,7 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
             PaintItem(item, projection, ahead, tally);
         }
     }
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, frameTarget);
     clip_.Apply(renderer_, &viewport);
     if (tally.missing > 0) {
         // Shown this once, but painted again as soon as every tile is at hand.
