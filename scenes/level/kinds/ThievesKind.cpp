@@ -27,6 +27,7 @@
 #include "scenes/level/LevelParts.h"
 #include "scenes/level/LevelTemplates.h"
 #include "scenes/level/UiKit.h"
+#include "scenes/level/kinds/PickerCanvas.h"
 
 namespace scenes {
 namespace {
@@ -34,10 +35,6 @@ namespace {
 namespace S = Assets::Scripts;
 using S::Thieves::ThiefStealType;
 
-using Align = engine::Text::Alignment;
-
-// Above the heads-up display, below the in-game menus (a pause covers the show).
-constexpr int kPickerSortOrder = 15;
 // Thieves fly over everything else in the shop.
 constexpr int32_t kThiefSortingOrder = 10;
 // The stolen item hangs under the thief's body.
@@ -119,46 +116,13 @@ engine::Prefab FlyByTemplate(const engine::SpriteTable& table) {
         });
 }
 
-struct PickerUi {
-    engine::GameObject* canvas = nullptr;
-    engine::GameObject* caption = nullptr;
-    engine::Button* skipButton = nullptr;
-};
-
-engine::LocalizeStringEvent& Localize(engine::Text& text, const std::string& key) {
-    auto& localized = text.GetGameObject().AddComponent<engine::LocalizeStringEvent>();
-    localized.SetTarget(&text);
-    localized.SetKey(key);
-    return localized;
-}
-
-// The thief picker's own canvas, as the till picker's: the caption on a
-// ribbon and the skip button. Made before the picker, so that its texts are
-// looked up before the picker hides the canvas.
-PickerUi BuildCanvas(LevelBuild& build) {
-    UiKit ui(build.runtime.Content(), build.scene);
-    PickerUi made;
-    made.canvas = &ui.Canvas("Thief Picker Canvas", kPickerSortOrder);
-    engine::Image& ribbon = ui.ImageElement("Thief Caption", *made.canvas, "PickerCaption");
-    Localize(ui.TextElement("Text", ribbon.GetGameObject(), "PickerCaptionText", "",
-                            ui.Config().fontSize, Align::MiddleCenter),
-             "ThiefStoleAnItem");
-    made.caption = &ribbon.GetGameObject();
-    engine::Image& skip = ui.ImageElement("Skip Button", *made.canvas, "PickerSkipButton");
-    Localize(ui.TextElement("Text", skip.GetGameObject(), "SkipText", "", ui.Config().smallFontSize,
-                            Align::MiddleCenter),
-             "SkipRandomPicker");
-    made.skipButton = &ui.ButtonOn(skip.GetGameObject());
-    made.skipButton->SetTargetGraphic(&skip);
-    return made;
-}
-
 // The picker films the candidates: marker objects at the landing places.
 S::RandomPickers::ThiefRandomPicker& BuildPicker(LevelBuild& build,
                                                  const LevelThiefPlacement& placement,
                                                  S::Thieves::Thief& thief) {
     LevelParts& parts = build.parts;
-    const PickerUi ui = BuildCanvas(build);
+    const PickerCanvas ui =
+        BuildPickerCanvas(build, "Thief Picker Canvas", "Thief Caption", "ThiefStoleAnItem");
     engine::GameObject& object = build.scene.CreateGameObject("Thief Picker");
     auto& picker = object.AddComponent<S::RandomPickers::ThiefRandomPicker>();
     for (size_t i = 0; i < placement.candidates.size(); ++i) {

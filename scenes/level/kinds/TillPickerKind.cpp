@@ -20,16 +20,13 @@
 #include "scenes/level/LevelMapReading.h"
 #include "scenes/level/LevelParts.h"
 #include "scenes/level/UiKit.h"
+#include "scenes/level/kinds/PickerCanvas.h"
 #include "scenes/level/kinds/TillsKind.h"
 
 namespace scenes {
 namespace {
 
 namespace S = Assets::Scripts;
-using Align = engine::Text::Alignment;
-
-// Above the heads-up display, below the in-game menus (a pause covers the show).
-constexpr int kPickerSortOrder = 15;
 
 bool SamePoint(engine::Vector3 a, engine::Vector3 b) {
     return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f;
@@ -66,47 +63,14 @@ void Read(const engine::TiledLayer& layer, LevelMapReading& reading) {
     reading.Level().Objects<LevelTillPickerPlacement>().push_back(std::move(picker));
 }
 
-struct PickerUi {
-    engine::GameObject* canvas = nullptr;
-    engine::GameObject* caption = nullptr;
-    engine::Button* skipButton = nullptr;
-};
-
-engine::LocalizeStringEvent& Localize(engine::Text& text, const std::string& key) {
-    auto& localized = text.GetGameObject().AddComponent<engine::LocalizeStringEvent>();
-    localized.SetTarget(&text);
-    localized.SetKey(key);
-    return localized;
-}
-
-// The picker's own canvas: the announcement on a ribbon and the skip button.
-// Made before the picker, so that its texts are looked up before the picker
-// hides the canvas.
-PickerUi BuildCanvas(LevelBuild& build) {
-    UiKit ui(build.runtime.Content(), build.scene);
-    PickerUi made;
-    made.canvas = &ui.Canvas("Till Picker Canvas", kPickerSortOrder);
-    engine::Image& ribbon = ui.ImageElement("Till Closed", *made.canvas, "PickerCaption");
-    Localize(ui.TextElement("Text", ribbon.GetGameObject(), "PickerCaptionText", "",
-                            ui.Config().fontSize, Align::MiddleCenter),
-             "TillClosed");
-    made.caption = &ribbon.GetGameObject();
-    engine::Image& skip = ui.ImageElement("Skip Button", *made.canvas, "PickerSkipButton");
-    Localize(ui.TextElement("Text", skip.GetGameObject(), "SkipText", "", ui.Config().smallFontSize,
-                            Align::MiddleCenter),
-             "SkipRandomPicker");
-    made.skipButton = &ui.ButtonOn(skip.GetGameObject());
-    made.skipButton->SetTargetGraphic(&skip);
-    return made;
-}
-
 void Build(LevelBuild& build) {
     const auto& pickers = build.map.Objects<LevelTillPickerPlacement>();
     if (pickers.empty()) {
         return;
     }
     LevelParts& parts = build.parts;
-    const PickerUi ui = BuildCanvas(build);
+    const PickerCanvas ui =
+        BuildPickerCanvas(build, "Till Picker Canvas", "Till Closed", "TillClosed");
     engine::GameObject& object = build.scene.CreateGameObject("Till Picker");
     auto& picker = object.AddComponent<S::RandomPickers::TillRandomPicker>();
     for (const size_t index : pickers.front().candidateTills) {
