@@ -30,6 +30,35 @@ uint32_t SeedDrawing(int wanted, int count) {
     }
 }
 
+// Plays up to the collection that starts the theft with the landing place
+// forced to `winner`, waits out the show and the slide it froze, then takes
+// `route` to pick the item up again and reach the till: the level must be won.
+void WinAfterTheftAt(LevelScenario& level, const std::vector<D>& toTheft,
+                     const std::vector<D>& route, int winner, int count) {
+    level.Swipes(std::vector<D>(toTheft.begin(), toTheft.end() - 1));
+    level.Runtime().Context().random.Seed(SeedDrawing(winner, count));
+    level.Swipe(toTheft.back());
+    auto* picker = level.Component<ThiefRandomPicker>();
+    ASSERT_NE(picker, nullptr);
+    for (int i = 0; i < 1800 && level.State() != GameStateEnum::Playing; ++i) {
+        level.Frames(1);
+    }
+    ASSERT_EQ(level.State(), GameStateEnum::Playing);
+    ASSERT_EQ(picker->gameObjectsToPickFrom.size(), static_cast<size_t>(count));
+    ASSERT_EQ(picker->Winner(), picker->gameObjectsToPickFrom[winner].Get());
+    ASSERT_NE(picker->StolenItem(), nullptr);
+    // The slide the theft froze goes on to its end (through a crawl, maybe).
+    const auto* shopper = level.Session().Watcher().Shopper();
+    ASSERT_NE(shopper, nullptr);
+    for (int i = 0; i < 600 && shopper->IsMoving(); ++i) {
+        level.Frames(1);
+    }
+    level.Frames(30);
+    level.Swipes(route);
+    level.Frames(2);
+    EXPECT_EQ(level.State(), GameStateEnum::Win);
+}
+
 }  // namespace
 
 // The level checker plays as if nothing were stolen, so this proves the
@@ -88,28 +117,10 @@ TEST_P(LaterThiefLevels, AreWonWhereverTheStolenItemLands) {
         SCOPED_TRACE(winner);
         LevelScenario level(plan.scene);
         ASSERT_TRUE(level.WaitUntilReady());
-        level.Swipes(std::vector<D>(plan.toTheft.begin(), plan.toTheft.end() - 1));
-        level.Runtime().Context().random.Seed(SeedDrawing(winner, count));
-        level.Swipe(plan.toTheft.back());
-        auto* picker = level.Component<ThiefRandomPicker>();
-        ASSERT_NE(picker, nullptr);
-        for (int i = 0; i < 1800 && level.State() != GameStateEnum::Playing; ++i) {
-            level.Frames(1);
+        WinAfterTheftAt(level, plan.toTheft, plan.fromLanding[winner], winner, count);
+        if (HasFatalFailure()) {
+            return;
         }
-        ASSERT_EQ(level.State(), GameStateEnum::Playing);
-        ASSERT_EQ(picker->gameObjectsToPickFrom.size(), plan.fromLanding.size());
-        ASSERT_EQ(picker->Winner(), picker->gameObjectsToPickFrom[winner].Get());
-        ASSERT_NE(picker->StolenItem(), nullptr);
-        // The slide the theft froze goes on to its end (through a crawl, maybe).
-        const auto* shopper = level.Session().Watcher().Shopper();
-        ASSERT_NE(shopper, nullptr);
-        for (int i = 0; i < 600 && shopper->IsMoving(); ++i) {
-            level.Frames(1);
-        }
-        level.Frames(30);
-        level.Swipes(plan.fromLanding[winner]);
-        level.Frames(2);
-        EXPECT_EQ(level.State(), GameStateEnum::Win);
         if (plan.threeStarsAtEveryLanding) {
             EXPECT_EQ(level.Session().Result().stars, 3);
         }
@@ -185,27 +196,7 @@ TEST_P(RandomThiefLevels, AreWonWhereverTheStolenItemLands) {
         const auto* thief = level.Component<Assets::Scripts::Thieves::ThiefManager>();
         ASSERT_NE(thief, nullptr);
         ASSERT_EQ(thief->TotalItemsToBeCollectedBeforeStealing(), plan.strikesAt);
-        level.Swipes(std::vector<D>(plan.toTheft.begin(), plan.toTheft.end() - 1));
-        level.Runtime().Context().random.Seed(SeedDrawing(winner, count));
-        level.Swipe(plan.toTheft.back());
-        auto* picker = level.Component<ThiefRandomPicker>();
-        ASSERT_NE(picker, nullptr);
-        for (int i = 0; i < 1800 && level.State() != GameStateEnum::Playing; ++i) {
-            level.Frames(1);
-        }
-        ASSERT_EQ(level.State(), GameStateEnum::Playing);
-        ASSERT_EQ(picker->gameObjectsToPickFrom.size(), plan.fromLanding.size());
-        ASSERT_EQ(picker->Winner(), picker->gameObjectsToPickFrom[winner].Get());
-        ASSERT_NE(picker->StolenItem(), nullptr);
-        const auto* shopper = level.Session().Watcher().Shopper();
-        ASSERT_NE(shopper, nullptr);
-        for (int i = 0; i < 600 && shopper->IsMoving(); ++i) {
-            level.Frames(1);
-        }
-        level.Frames(30);
-        level.Swipes(plan.fromLanding[winner]);
-        level.Frames(2);
-        EXPECT_EQ(level.State(), GameStateEnum::Win);
+        WinAfterTheftAt(level, plan.toTheft, plan.fromLanding[winner], winner, count);
     }
 }
 
