@@ -22,8 +22,9 @@ namespace engine::sdl {
 
 namespace {
 
-// A raster not drawn for this many frames is freed (a zoom leaves a trail of
-// sizes behind it).
+// A raster neither drawn nor wanted ahead for this many frames is freed (a
+// zoom leaves a trail of sizes behind it); one only wanted ahead keeps its
+// packed pixels and gives up its texture.
 constexpr int64_t kIdleFramesBeforeFree = 30;
 constexpr int kLargestRaster = 4096;
 // Threads that rasterise a frame's new pictures together (the machine is
@@ -114,8 +115,8 @@ RasterLookup TextureCache::Find(const std::string& path, int width, int height, 
     if (!Contains(source.wantedThisFrame, size)) {
         source.wantedThisFrame.push_back(size);
     }
-    if (auto found = source.rasters.find(size); found != source.rasters.end()) {
-        found->second.lastUsed = frame_;
+    if (auto found = source.rasters.find(size);
+        found != source.rasters.end() && Drawn(source, found->second)) {
         return {&found->second.raster, RasterFit::Exact};
     }
     Entry* closest = Closest(source, size);
@@ -124,22 +125,23 @@ RasterLookup TextureCache::Find(const std::string& path, int width, int height, 
     if (makeExact && mode.deferred) {
         Note(path, size, closest == nullptr, !mode.offScreen);
     } else if (makeExact) {
-        if (Entry* made = Store(path, source, size, RasteriseSurface(source, size, pixelFormat_))) {
+        if (Entry* made = Store(path, source, size, MakeRaster(source, size, pixelFormat_, false));
+            made != nullptr && Drawn(source, *made)) {
             return {&made->raster, RasterFit::Exact};
         }
     }
-    if (closest == nullptr) {
+    if (closest == nullptr || !Drawn(source, *closest)) {
         return {nullptr, RasterFit::Missing};
     }
-    closest->lastUsed = frame_;
     return {&closest->raster, RasterFit::StandIn};
 }
 
-// Kept while it is asked for ahead, so that it is there when the zoom comes.
+// Kept while it is asked for ahead, so that it is there when the zoom comes;
+// nothing is drawn from it yet, so it may stay packed.
 RasterLookup TextureCache::Ahead(const std::string& path, Source& source, Size size) {
     if (auto found = source.rasters.find(size); found != source.rasters.end()) {
         found->second.lastUsed = frame_;
-        return {&found->second.raster, RasterFit::Exact};
+        return {nullptr, RasterFit::Exact};
     }
     Note(path, size, false, false, true);
     return {nullptr, RasterFit::Missing};
@@ -175,12 +177,12 @@ Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
     const size_t guaranteed = sharp     ? shown
                               : bounded ? std::min(shown, budget_.atLeast)
                                         : std::min(shown, missing + budget_.atLeast);
-    std::vector<SDL_Surface*> surfaces(requests.size(), nullptr);
+    std::vector<Made> made(requests.size());
     std::vector<char> done(requests.size(), 0);
     Rasterise(
         requests, guaranteed,
         bounded ? std::max(budget_.heldMilliseconds, budget_.milliseconds) : budget_.milliseconds,
-        surfaces, done);
+        made, done);
     bool repaint = false;
     for (size_t i = 0; i < requests.size(); ++i) {
         if (!done[i]) {
@@ -189,7 +191,7 @@ Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
         }
         Source& source = sources_.at(requests[i].path);
         const bool stored =
-            Store(requests[i].path, source, requests[i].size, surfaces[i]) != nullptr;
+            Store(requests[i].path, source, requests[i].size, std::move(made[i])) != nullptr;
         // A stand-in already filled its place; the sharp raster can wait a frame.
         repaint = repaint || (stored && (requests[i].missing || (sharp && !requests[i].ahead)));
     }
@@ -207,7 +209,7 @@ std::vector<TextureCache::Request> TextureCache::TakeRequests() {
 }
 
 void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaranteed,
-                             double milliseconds, std::vector<SDL_Surface*>& surfaces,
+                             double milliseconds, std::vector<Made>& made,
                              std::vector<char>& done) const {
     using Clock = std::chrono::steady_clock;
     const auto deadline =
@@ -229,7 +231,7 @@ void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaran
             if (i >= guaranteed && (start >= deadline || spent.load() >= most.count())) {
                 return;
             }
-            surfaces[i] = RasteriseSurface(*sources[i], requests[i].size, pixelFormat_);
+            made[i] = MakeRaster(*sources[i], requests[i].size, pixelFormat_, requests[i].ahead);
             done[i] = 1;
             spent += (Clock::now() - start).count();
         }
@@ -252,16 +254,74 @@ void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaran
     }
 }
 
+TextureCache::Made TextureCache::MakeRaster(const Source& source, Size size, uint32_t format,
+                                            bool ahead) {
+    Made made;
+    made.surface = RasteriseSurface(source, size, format);
+    if (made.surface == nullptr) {
+        return made;
+    }
+    SDL_Surface* surface = made.surface;
+    made.format = surface->format->format;
+    if (surface->format->BytesPerPixel == 4 && SDL_LockSurface(surface) == 0) {
+        made.packed = PackedPixels::Pack(surface->pixels, surface->w, surface->h, surface->pitch);
+        SDL_UnlockSurface(surface);
+    }
+    // The source's own bitmap is never freed here; one made only ahead
+    // needs no texture before a frame draws it.
+    if (ahead && !made.packed.Empty() && surface != source.bitmap) {
+        SDL_FreeSurface(surface);
+        made.surface = nullptr;
+    }
+    return made;
+}
+
 TextureCache::Entry* TextureCache::Store(const std::string& path, Source& source, Size size,
-                                         SDL_Surface* surface) {
-    const Raster raster = MakeTexture(source, surface);
-    if (raster.texture == nullptr) {
+                                         Made made) {
+    Entry entry;
+    entry.lastUsed = frame_;
+    entry.lastDrawn = frame_ - kIdleFramesBeforeFree - 1;
+    entry.format = made.format;
+    if (made.surface != nullptr) {
+        entry.raster = MakeTexture(source, made.surface);
+        entry.lastDrawn = frame_;
+    } else {
+        entry.raster.width = made.packed.Width();
+        entry.raster.height = made.packed.Height();
+    }
+    entry.packed = std::move(made.packed);
+    if (entry.raster.texture == nullptr && entry.packed.Empty()) {
         if (source.rasters.empty()) {
             Fail(source, path, SDL_GetError());
         }
         return nullptr;
     }
-    return &(source.rasters[size] = Entry{raster, frame_});
+    Entry& stored = source.rasters[size];
+    if (stored.raster.texture != nullptr) {
+        SDL_DestroyTexture(stored.raster.texture);
+    }
+    stored = std::move(entry);
+    return &stored;
+}
+
+bool TextureCache::Drawn(Source& source, Entry& entry) {
+    entry.lastUsed = frame_;
+    if (entry.raster.texture == nullptr && !entry.packed.Empty()) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+            0, entry.packed.Width(), entry.packed.Height(), 32, entry.format);
+        if (surface != nullptr && SDL_LockSurface(surface) == 0) {
+            entry.packed.Unpack(surface->pixels, surface->pitch);
+            SDL_UnlockSurface(surface);
+            entry.raster = MakeTexture(source, surface);
+        } else if (surface != nullptr) {
+            SDL_FreeSurface(surface);
+        }
+    }
+    if (entry.raster.texture == nullptr) {
+        return false;
+    }
+    entry.lastDrawn = frame_;
+    return true;
 }
 
 std::pair<int, int> TextureCache::NaturalSize(const std::string& path) {
@@ -414,7 +474,9 @@ void TextureCache::Fail(Source& source, const std::string& path, const std::stri
 
 void TextureCache::Release(Source& source) {
     for (auto& [size, entry] : source.rasters) {
-        SDL_DestroyTexture(entry.raster.texture);
+        if (entry.raster.texture != nullptr) {
+            SDL_DestroyTexture(entry.raster.texture);
+        }
     }
     source.rasters.clear();
     source.bytes.clear();
@@ -430,12 +492,20 @@ void TextureCache::EndFrame() {
         source.wantedLastFrame.swap(source.wantedThisFrame);
         source.wantedThisFrame.clear();
         for (auto it = source.rasters.begin(); it != source.rasters.end();) {
-            if (frame_ - it->second.lastUsed > kIdleFramesBeforeFree) {
-                SDL_DestroyTexture(it->second.raster.texture);
+            Entry& entry = it->second;
+            if (frame_ - entry.lastUsed > kIdleFramesBeforeFree) {
+                if (entry.raster.texture != nullptr) {
+                    SDL_DestroyTexture(entry.raster.texture);
+                }
                 it = source.rasters.erase(it);
-            } else {
-                ++it;
+                continue;
             }
+            if (entry.raster.texture != nullptr && !entry.packed.Empty() &&
+                frame_ - entry.lastDrawn > kIdleFramesBeforeFree) {
+                SDL_DestroyTexture(entry.raster.texture);
+                entry.raster.texture = nullptr;
+            }
+            ++it;
         }
     }
 }
@@ -445,6 +515,24 @@ void TextureCache::Clear() {
         Release(source);
     }
     sources_.clear();
+}
+
+TextureCache::Memory TextureCache::MemoryInUse() const {
+    Memory memory;
+    for (const auto& [path, source] : sources_) {
+        for (const auto& [size, entry] : source.rasters) {
+            if (entry.raster.texture != nullptr) {
+                ++memory.textures;
+                memory.textureBytes += static_cast<size_t>(entry.raster.width) *
+                                       static_cast<size_t>(entry.raster.height) * 4;
+            }
+            if (!entry.packed.Empty()) {
+                ++memory.packed;
+                memory.packedBytes += entry.packed.Bytes();
+            }
+        }
+    }
+    return memory;
 }
 
 size_t TextureCache::RasterCount() const {

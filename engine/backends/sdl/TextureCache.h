@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/PackedPixels.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -91,6 +93,10 @@ struct Resolved {
 // raster at hand is drawn scaled; the exact one is made once the size has
 // held still for a frame, and only as many of those per frame as the raster
 // budget allows (a zoom of the whole shop would otherwise stall one frame).
+// A raster made ahead, or not drawn for a while but still wanted ahead, is
+// kept packed (runs of equal pixels, about a tenth of its bytes) and becomes
+// a texture again when a frame draws it: a showroom keeps every variant of
+// its figures at hand without holding all of them as textures.
 // A file that cannot be read is logged once by name and draws as nothing.
 // Rasters can be made in the byte order of the output, so that drawing them
 // blends pixels without reordering their channels.
@@ -155,11 +161,30 @@ public:
     void Clear();
     size_t RasterCount() const;
 
+    // What the kept rasters hold: as textures (4 bytes a pixel) and packed.
+    struct Memory {
+        size_t textures = 0;
+        size_t textureBytes = 0;
+        size_t packed = 0;
+        size_t packedBytes = 0;
+    };
+    Memory MemoryInUse() const;
+
 private:
     using Size = std::pair<int, int>;  // height 0: the picture's own shape
     struct Entry {
-        Raster raster;
-        int64_t lastUsed = 0;
+        Raster raster;  // no texture while only packed
+        PackedPixels packed;
+        uint32_t format = 0;    // the pixel format of the packed pixels
+        int64_t lastUsed = 0;   // drawn or wanted ahead
+        int64_t lastDrawn = 0;  // drawn
+    };
+    // A rasterised picture before it is stored: a surface to draw at once,
+    // its packed pixels, or both.
+    struct Made {
+        SDL_Surface* surface = nullptr;
+        PackedPixels packed;
+        uint32_t format = 0;
     };
     struct Source {
         bool vector = false;
@@ -187,8 +212,13 @@ private:
     // Safe to call from several threads at once (it only reads the source).
     // The raster comes out in `format` (a vector's own rasteriser writes another).
     static SDL_Surface* RasteriseSurface(const Source& source, Size size, uint32_t format);
+    // Rasterises and packs; a picture made only ahead keeps no surface.
+    static Made MakeRaster(const Source& source, Size size, uint32_t format, bool ahead);
     Raster MakeTexture(Source& source, SDL_Surface* surface);
-    Entry* Store(const std::string& path, Source& source, Size size, SDL_Surface* surface);
+    Entry* Store(const std::string& path, Source& source, Size size, Made made);
+    // Marks the entry drawn, making its texture again from its packed pixels
+    // if need be; false if it has none to draw.
+    bool Drawn(Source& source, Entry& entry);
     Entry* Closest(Source& source, Size size);
     void Note(const std::string& path, Size size, bool missing, bool onScreen, bool ahead = false);
     RasterLookup Ahead(const std::string& path, Source& source, Size size);
@@ -197,7 +227,7 @@ private:
     // Rasterises the first `guaranteed` requests and then more until the
     // budget is spent; `done` tells which were tried.
     void Rasterise(const std::vector<Request>& requests, size_t guaranteed, double milliseconds,
-                   std::vector<SDL_Surface*>& surfaces, std::vector<char>& done) const;
+                   std::vector<Made>& made, std::vector<char>& done) const;
     void Fail(Source& source, const std::string& path, const std::string& why);
     static void Release(Source& source);
 
