@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/backends/sdl/OffscreenTarget.h"
@@ -89,6 +90,64 @@ TEST_F(TextureCacheTest, UnreadablePicturesAreReportedOnceByName) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
     EXPECT_TRUE(log.Contains("missing/gone.svg"));
     EXPECT_TRUE(log.Contains("broken.svg"));
+}
+
+constexpr engine::sdl::RasterMode kAhead{.deferred = true, .ahead = true};
+
+// The picture `raster` draws at the top left of an empty target.
+engine::sdl::Image Drawn(const engine::sdl::OffscreenTarget& target, const Raster& raster) {
+    SDL_SetRenderDrawColor(target.Renderer(), 0, 0, 0, 0);
+    SDL_RenderClear(target.Renderer());
+    const SDL_Rect place{0, 0, raster.width, raster.height};
+    SDL_RenderCopy(target.Renderer(), raster.texture, nullptr, &place);
+    return target.ReadPixels();
+}
+
+// A picture made ahead holds no texture until a frame draws it, and then
+// draws exactly as one made for that frame.
+TEST_F(TextureCacheTest, APictureMadeAheadIsKeptPackedAndDrawsLikeOneMadeAtOnce) {
+    EXPECT_EQ(cache_.Find("frame.svg", 40, 0, kAhead).fit, engine::sdl::RasterFit::Missing);
+    cache_.ResolvePending(false);
+    EXPECT_EQ(cache_.MemoryInUse().textures, 0u);
+    EXPECT_EQ(cache_.MemoryInUse().packed, 1u);
+    EXPECT_LT(cache_.MemoryInUse().packedBytes, 40u * 40u * 4u);
+    EXPECT_EQ(cache_.Find("frame.svg", 40, 0, kAhead).fit, engine::sdl::RasterFit::Exact);
+    cache_.EndFrame();
+
+    const Raster* unpacked = cache_.Get("frame.svg", 40);
+    ASSERT_NE(unpacked, nullptr);
+    ASSERT_NE(unpacked->texture, nullptr);
+    EXPECT_EQ(cache_.MemoryInUse().textures, 1u);
+    EXPECT_EQ(cache_.RasterCount(), 1u);
+    TextureCache fresh(target_.Renderer());
+    fresh.SetRoot(PLENKOR_TEST_DATA_DIR);
+    const Raster* direct = fresh.Get("frame.svg", 40);
+    ASSERT_NE(direct, nullptr);
+    const engine::sdl::Image expected = Drawn(target_, *direct);
+    EXPECT_EQ(Drawn(target_, *unpacked).Pixels(), expected.Pixels());
+    EXPECT_EQ(expected.At(20, 20), (engine::sdl::Rgba8{0, 255, 0, 255}));
+}
+
+// A raster that frames stop drawing but the scene still wants ahead gives
+// up its texture and keeps its packed pixels; one nobody wants is freed.
+TEST_F(TextureCacheTest, ARasterWantedOnlyAheadGivesUpItsTextureAndOneNobodyWantsIsFreed) {
+    ASSERT_NE(cache_.Get("red.svg", 40), nullptr);
+    ASSERT_NE(cache_.Get("green.svg", 40), nullptr);
+    cache_.EndFrame();
+    EXPECT_EQ(cache_.MemoryInUse().textures, 2u);
+    for (int frame = 0; frame < 40; ++frame) {
+        EXPECT_EQ(cache_.Find("red.svg", 40, 0, kAhead).fit, engine::sdl::RasterFit::Exact);
+        EXPECT_FALSE(cache_.HasPending());
+        cache_.EndFrame();
+    }
+    EXPECT_EQ(cache_.RasterCount(), 1u);
+    EXPECT_EQ(cache_.MemoryInUse().textures, 0u);
+    EXPECT_EQ(cache_.MemoryInUse().packed, 1u);
+    const engine::sdl::RasterLookup red = cache_.Find("red.svg", 40, 0, {.deferred = true});
+    EXPECT_EQ(red.fit, engine::sdl::RasterFit::Exact);
+    ASSERT_NE(red.raster, nullptr);
+    EXPECT_NE(red.raster->texture, nullptr);
+    EXPECT_FALSE(cache_.HasPending());
 }
 
 }  // namespace
