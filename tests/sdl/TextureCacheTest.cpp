@@ -150,5 +150,21 @@ TEST_F(TextureCacheTest, ARasterWantedOnlyAheadGivesUpItsTextureAndOneNobodyWant
     EXPECT_FALSE(cache_.HasPending());
 }
 
+// A figure's other walk or a prize set shown again comes back after a while:
+// packed, a picture wanted ahead outlives a texture by far, but not for ever.
+TEST_F(TextureCacheTest, APictureNoLongerWantedAheadStaysPackedForAWhileThenGoes) {
+    EXPECT_EQ(cache_.Find("frame.svg", 40, 0, kAhead).fit, engine::sdl::RasterFit::Missing);
+    cache_.ResolvePending(false);
+    for (int frame = 0; frame < 600; ++frame) {
+        cache_.EndFrame();
+    }
+    EXPECT_EQ(cache_.Find("frame.svg", 40, 0, kAhead).fit, engine::sdl::RasterFit::Exact);
+    for (int frame = 0; frame < 3000; ++frame) {
+        cache_.EndFrame();
+    }
+    EXPECT_EQ(cache_.RasterCount(), 0u);
+    EXPECT_EQ(cache_.MemoryInUse().packedBytes, 0u);
+}
+
 }  // namespace
 }  // namespace sdltest

@@ -26,6 +26,10 @@ namespace {
 // zoom leaves a trail of sizes behind it); one only wanted ahead keeps its
 // packed pixels and gives up its texture.
 constexpr int64_t kIdleFramesBeforeFree = 30;
+// Packed pixels of a picture wanted ahead are kept much longer: a figure's
+// other walk, a prize set the menus show again, come back within a tour of
+// the shop, and packed they cost a tenth of a texture.
+constexpr int64_t kIdleFramesBeforeForgettingAhead = 2400;
 constexpr int kLargestRaster = 4096;
 // Threads that rasterise a frame's new pictures together (the machine is
 // shared with the rest of the game, so not every core).
@@ -91,7 +95,11 @@ TextureCache::TextureCache(SDL_Renderer* renderer)
     : TextureCache(renderer, SDL_PIXELFORMAT_UNKNOWN) {}
 
 TextureCache::TextureCache(SDL_Renderer* renderer, uint32_t pixelFormat)
-    : renderer_(renderer), pixelFormat_(pixelFormat) {}
+    : renderer_(renderer), pixelFormat_(pixelFormat) {
+    SDL_RendererInfo info;
+    unpackInPlace_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                     (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 TextureCache::~TextureCache() {
     Clear();
@@ -141,6 +149,7 @@ RasterLookup TextureCache::Find(const std::string& path, int width, int height, 
 RasterLookup TextureCache::Ahead(const std::string& path, Source& source, Size size) {
     if (auto found = source.rasters.find(size); found != source.rasters.end()) {
         found->second.lastUsed = frame_;
+        found->second.wantedAhead = true;
         return {nullptr, RasterFit::Exact};
     }
     Note(path, size, false, false, true);
@@ -257,6 +266,7 @@ void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaran
 TextureCache::Made TextureCache::MakeRaster(const Source& source, Size size, uint32_t format,
                                             bool ahead) {
     Made made;
+    made.ahead = ahead;
     made.surface = RasteriseSurface(source, size, format);
     if (made.surface == nullptr) {
         return made;
@@ -282,6 +292,7 @@ TextureCache::Entry* TextureCache::Store(const std::string& path, Source& source
     entry.lastUsed = frame_;
     entry.lastDrawn = frame_ - kIdleFramesBeforeFree - 1;
     entry.format = made.format;
+    entry.wantedAhead = made.ahead;
     if (made.surface != nullptr) {
         entry.raster = MakeTexture(source, made.surface);
         entry.lastDrawn = frame_;
@@ -307,21 +318,44 @@ TextureCache::Entry* TextureCache::Store(const std::string& path, Source& source
 bool TextureCache::Drawn(Source& source, Entry& entry) {
     entry.lastUsed = frame_;
     if (entry.raster.texture == nullptr && !entry.packed.Empty()) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-            0, entry.packed.Width(), entry.packed.Height(), 32, entry.format);
-        if (surface != nullptr && SDL_LockSurface(surface) == 0) {
-            entry.packed.Unpack(surface->pixels, surface->pitch);
-            SDL_UnlockSurface(surface);
-            entry.raster = MakeTexture(source, surface);
-        } else if (surface != nullptr) {
-            SDL_FreeSurface(surface);
-        }
+        entry.raster = Unpacked(source, entry);
     }
     if (entry.raster.texture == nullptr) {
         return false;
     }
     entry.lastDrawn = frame_;
     return true;
+}
+
+Raster TextureCache::Unpacked(Source& source, const Entry& entry) {
+    const int width = entry.packed.Width();
+    const int height = entry.packed.Height();
+    // The software renderer's texture is its pixels: unpacked straight into
+    // them, a picture costs one write instead of a write and a copy.
+    if (unpackInPlace_) {
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, entry.format, SDL_TEXTUREACCESS_STREAMING, width, height);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+            entry.packed.Unpack(pixels, pitch);
+            SDL_UnlockTexture(texture);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            return {texture, width, height};
+        }
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+        }
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, entry.format);
+    if (surface == nullptr || SDL_LockSurface(surface) != 0) {
+        SDL_FreeSurface(surface);
+        return {nullptr, width, height};
+    }
+    entry.packed.Unpack(surface->pixels, surface->pitch);
+    SDL_UnlockSurface(surface);
+    return MakeTexture(source, surface);
 }
 
 std::pair<int, int> TextureCache::NaturalSize(const std::string& path) {
@@ -493,7 +527,9 @@ void TextureCache::EndFrame() {
         source.wantedThisFrame.clear();
         for (auto it = source.rasters.begin(); it != source.rasters.end();) {
             Entry& entry = it->second;
-            if (frame_ - entry.lastUsed > kIdleFramesBeforeFree) {
+            const bool keptPacked = entry.wantedAhead && !entry.packed.Empty();
+            if (frame_ - entry.lastUsed >
+                (keptPacked ? kIdleFramesBeforeForgettingAhead : kIdleFramesBeforeFree)) {
                 if (entry.raster.texture != nullptr) {
                     SDL_DestroyTexture(entry.raster.texture);
                 }

@@ -178,6 +178,7 @@ private:
         uint32_t format = 0;    // the pixel format of the packed pixels
         int64_t lastUsed = 0;   // drawn or wanted ahead
         int64_t lastDrawn = 0;  // drawn
+        bool wantedAhead = false;
     };
     // A rasterised picture before it is stored: a surface to draw at once,
     // its packed pixels, or both.
@@ -185,6 +186,7 @@ private:
         SDL_Surface* surface = nullptr;
         PackedPixels packed;
         uint32_t format = 0;
+        bool ahead = false;
     };
     struct Source {
         bool vector = false;
@@ -219,6 +221,8 @@ private:
     // Marks the entry drawn, making its texture again from its packed pixels
     // if need be; false if it has none to draw.
     bool Drawn(Source& source, Entry& entry);
+    // A texture of the entry's packed pixels (none if it cannot be made).
+    Raster Unpacked(Source& source, const Entry& entry);
     Entry* Closest(Source& source, Size size);
     void Note(const std::string& path, Size size, bool missing, bool onScreen, bool ahead = false);
     RasterLookup Ahead(const std::string& path, Source& source, Size size);
@@ -238,6 +242,7 @@ private:
     Budget budget_;
     uint32_t pixelFormat_;
     size_t backlog_ = 0;
+    bool unpackInPlace_ = false;  // textures are plain pixels that can be written
     int64_t frame_ = 0;
 };
 
