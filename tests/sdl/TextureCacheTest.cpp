@@ -129,8 +129,10 @@ TEST_F(TextureCacheTest, APictureMadeAheadIsKeptPackedAndDrawsLikeOneMadeAtOnce)
 }
 
 // A raster that frames stop drawing but the scene still wants ahead gives
-// up its texture and keeps its packed pixels; one nobody wants is freed.
+// up its texture and keeps its packed pixels; one nobody wants is freed
+// (with no spare bytes to keep it packed).
 TEST_F(TextureCacheTest, ARasterWantedOnlyAheadGivesUpItsTextureAndOneNobodyWantsIsFreed) {
+    cache_.SetSpareBytes(0);
     ASSERT_NE(cache_.Get("red.svg", 40), nullptr);
     ASSERT_NE(cache_.Get("green.svg", 40), nullptr);
     cache_.EndFrame();
@@ -164,6 +166,27 @@ TEST_F(TextureCacheTest, APictureNoLongerWantedAheadStaysPackedForAWhileThenGoes
     }
     EXPECT_EQ(cache_.RasterCount(), 0u);
     EXPECT_EQ(cache_.MemoryInUse().packedBytes, 0u);
+}
+
+// Pictures nobody wants for a while stay packed while they fit in the spare
+// bytes, so that an interface shown again is unpacked instead of rasterised;
+// beyond them the one asked for longest ago goes first.
+TEST_F(TextureCacheTest, SparePackedPicturesStayWithinTheirBytesAndTheOldestGoesFirst) {
+    ASSERT_NE(cache_.Get("red.svg", 40), nullptr);
+    cache_.EndFrame();
+    ASSERT_NE(cache_.Get("green.svg", 40), nullptr);
+    for (int frame = 0; frame < 40; ++frame) {
+        cache_.EndFrame();
+    }
+    ASSERT_EQ(cache_.RasterCount(), 2u);
+    EXPECT_EQ(cache_.MemoryInUse().textures, 0u);
+    const size_t both = cache_.MemoryInUse().packedBytes;
+    cache_.SetSpareBytes(both - 1);
+    cache_.EndFrame();
+    EXPECT_EQ(cache_.RasterCount(), 1u);
+    const engine::sdl::RasterMode deferred{.deferred = true};
+    EXPECT_EQ(cache_.Find("green.svg", 40, 0, deferred).fit, engine::sdl::RasterFit::Exact);
+    EXPECT_EQ(cache_.Find("red.svg", 40, 0, deferred).fit, engine::sdl::RasterFit::Missing);
 }
 
 }  // namespace

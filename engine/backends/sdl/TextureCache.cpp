@@ -26,6 +26,10 @@ namespace {
 // zoom leaves a trail of sizes behind it); one only wanted ahead keeps its
 // packed pixels and gives up its texture.
 constexpr int64_t kIdleFramesBeforeFree = 30;
+// Packed pixels of other pictures are kept while they fit in this many bytes
+// (an interface shown again, a zoom back): unpacking is far cheaper than
+// rasterising.
+constexpr size_t kSpareBytes = size_t{6} << 20;
 // Packed pixels of a picture wanted ahead are kept much longer: a figure's
 // other walk, a prize set the menus show again, come back within a tour of
 // the shop, and packed they cost a tenth of a texture.
@@ -95,7 +99,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer)
     : TextureCache(renderer, SDL_PIXELFORMAT_UNKNOWN) {}
 
 TextureCache::TextureCache(SDL_Renderer* renderer, uint32_t pixelFormat)
-    : renderer_(renderer), pixelFormat_(pixelFormat) {
+    : renderer_(renderer), pixelFormat_(pixelFormat), spareBytes_(kSpareBytes) {
     SDL_RendererInfo info;
     unpackInPlace_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 &&
                      (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -522,27 +526,60 @@ void TextureCache::Release(Source& source) {
 
 void TextureCache::EndFrame() {
     ++frame_;
+    std::vector<Spare> spares;
+    size_t spareBytes = 0;
     for (auto& [path, source] : sources_) {
         source.wantedLastFrame.swap(source.wantedThisFrame);
         source.wantedThisFrame.clear();
+        // A picture still drawn at one size keeps no spare of another: a
+        // zoom leaves a trail of sizes behind it.
+        const bool inUse =
+            std::any_of(source.rasters.begin(), source.rasters.end(), [&](const auto& kept) {
+                return frame_ - kept.second.lastUsed <= kIdleFramesBeforeFree;
+            });
         for (auto it = source.rasters.begin(); it != source.rasters.end();) {
             Entry& entry = it->second;
-            const bool keptPacked = entry.wantedAhead && !entry.packed.Empty();
-            if (frame_ - entry.lastUsed >
-                (keptPacked ? kIdleFramesBeforeForgettingAhead : kIdleFramesBeforeFree)) {
+            const int64_t idle = frame_ - entry.lastUsed;
+            const bool packed = !entry.packed.Empty();
+            if (entry.raster.texture != nullptr && packed &&
+                frame_ - entry.lastDrawn > kIdleFramesBeforeFree) {
+                SDL_DestroyTexture(entry.raster.texture);
+                entry.raster.texture = nullptr;
+            }
+            const bool spare = packed && !entry.wantedAhead && idle > kIdleFramesBeforeFree;
+            const bool gone = spare ? inUse
+                              : packed
+                                  ? entry.wantedAhead && idle > kIdleFramesBeforeForgettingAhead
+                                  : idle > kIdleFramesBeforeFree;
+            if (gone) {
                 if (entry.raster.texture != nullptr) {
                     SDL_DestroyTexture(entry.raster.texture);
                 }
                 it = source.rasters.erase(it);
                 continue;
             }
-            if (entry.raster.texture != nullptr && !entry.packed.Empty() &&
-                frame_ - entry.lastDrawn > kIdleFramesBeforeFree) {
-                SDL_DestroyTexture(entry.raster.texture);
-                entry.raster.texture = nullptr;
+            if (spare) {
+                spares.push_back({&source, it->first, entry.lastUsed, entry.packed.Bytes()});
+                spareBytes += entry.packed.Bytes();
             }
             ++it;
         }
+    }
+    if (spareBytes > spareBytes_) {
+        Trim(spares, spareBytes);
+    }
+}
+
+// The pictures nobody asked for longest go first.
+void TextureCache::Trim(std::vector<Spare>& spares, size_t bytes) {
+    std::sort(spares.begin(), spares.end(),
+              [](const Spare& a, const Spare& b) { return a.lastUsed < b.lastUsed; });
+    for (const Spare& spare : spares) {
+        if (bytes <= spareBytes_) {
+            return;
+        }
+        spare.source->rasters.erase(spare.size);
+        bytes -= spare.bytes;
     }
 }
 

@@ -96,7 +96,9 @@ struct Resolved {
 // A raster made ahead, or not drawn for a while but still wanted ahead, is
 // kept packed (runs of equal pixels, about a tenth of its bytes) and becomes
 // a texture again when a frame draws it: a showroom keeps every variant of
-// its figures at hand without holding all of them as textures.
+// its figures at hand without holding all of them as textures. Other
+// pictures not drawn for a while stay packed within a byte budget (least
+// recently used out first), so an interface shown again is not rasterised.
 // A file that cannot be read is logged once by name and draws as nothing.
 // Rasters can be made in the byte order of the output, so that drawing them
 // blends pixels without reordering their channels.
@@ -158,6 +160,9 @@ public:
 
     // Frees rasters that were not drawn for a while. Call once per frame.
     void EndFrame();
+    // How many bytes of packed pixels are kept of pictures neither drawn nor
+    // wanted ahead for a while; beyond it the least recently used go.
+    void SetSpareBytes(size_t bytes) { spareBytes_ = bytes; }
     void Clear();
     size_t RasterCount() const;
 
@@ -199,6 +204,13 @@ private:
         std::vector<Size> wantedThisFrame;
         std::vector<Size> wantedLastFrame;
     };
+    // Packed pixels that stay only while the spare bytes allow.
+    struct Spare {
+        Source* source;
+        Size size;
+        int64_t lastUsed;
+        size_t bytes;
+    };
     struct Request {
         std::string path;
         Size size;
@@ -232,6 +244,7 @@ private:
     // budget is spent; `done` tells which were tried.
     void Rasterise(const std::vector<Request>& requests, size_t guaranteed, double milliseconds,
                    std::vector<Made>& made, std::vector<char>& done) const;
+    void Trim(std::vector<Spare>& spares, size_t bytes);
     void Fail(Source& source, const std::string& path, const std::string& why);
     static void Release(Source& source);
 
@@ -242,7 +255,8 @@ private:
     Budget budget_;
     uint32_t pixelFormat_;
     size_t backlog_ = 0;
-    bool unpackInPlace_ = false;  // textures are plain pixels that can be written
+    bool unpackInPlace_ = false;
+    size_t spareBytes_;  // textures are plain pixels that can be written
     int64_t frame_ = 0;
 };
 
