@@ -189,5 +189,41 @@ TEST_F(TextureCacheTest, SparePackedPicturesStayWithinTheirBytesAndTheOldestGoes
     EXPECT_EQ(cache_.Find("red.svg", 40, 0, deferred).fit, engine::sdl::RasterFit::Missing);
 }
 
+// A cut to a close-up finds its pictures packed: a frame unpacks them only
+// within its budget (one at least) and draws the others from the sizes on
+// screen, and the next frames unpack the rest.
+TEST_F(TextureCacheTest, AFrameUnpacksWithinItsBudgetAndDrawsTheRestFromOtherSizes) {
+    const std::vector<std::string> files = {"red.svg", "green.svg", "blue.svg"};
+    for (const std::string& file : files) {
+        ASSERT_NE(cache_.Get(file, 40), nullptr);
+        EXPECT_EQ(cache_.Find(file, 60, 0, kAhead).fit, engine::sdl::RasterFit::Missing);
+    }
+    cache_.ResolvePending(false);
+    cache_.EndFrame();
+    cache_.SetUnpackMilliseconds(0.0);
+    const engine::sdl::RasterMode deferred{.deferred = true};
+    for (size_t frame = 0; frame < files.size(); ++frame) {
+        size_t exact = 0;
+        for (const std::string& file : files) {
+            const engine::sdl::RasterLookup lookup = cache_.Find(file, 60, 0, deferred);
+            ASSERT_NE(lookup.raster, nullptr) << file;
+            EXPECT_EQ(lookup.raster->width, lookup.fit == engine::sdl::RasterFit::Exact ? 60 : 40);
+            exact += lookup.fit == engine::sdl::RasterFit::Exact ? 1 : 0;
+        }
+        EXPECT_EQ(exact, frame + 1) << "frame " << frame;
+        EXPECT_FALSE(cache_.HasPending()) << "nothing is rasterised again";
+        cache_.EndFrame();
+    }
+    // Pictures with no other size to stand in are unpacked whatever the budget.
+    for (const char* file : {"white.svg", "frame.svg"}) {
+        EXPECT_EQ(cache_.Find(file, 30, 0, kAhead).fit, engine::sdl::RasterFit::Missing);
+    }
+    cache_.ResolvePending(false);
+    cache_.EndFrame();
+    for (const char* file : {"white.svg", "frame.svg"}) {
+        EXPECT_EQ(cache_.Find(file, 30, 0, deferred).fit, engine::sdl::RasterFit::Exact) << file;
+    }
+}
+
 }  // namespace
 }  // namespace sdltest

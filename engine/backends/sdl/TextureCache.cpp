@@ -127,9 +127,13 @@ RasterLookup TextureCache::Find(const std::string& path, int width, int height, 
     if (!Contains(source.wantedThisFrame, size)) {
         source.wantedThisFrame.push_back(size);
     }
-    if (auto found = source.rasters.find(size);
-        found != source.rasters.end() && Drawn(source, found->second)) {
-        return {&found->second.raster, RasterFit::Exact};
+    if (auto found = source.rasters.find(size); found != source.rasters.end()) {
+        if (Entry* standIn = InsteadOfUnpacking(source, found->second, mode)) {
+            return {&standIn->raster, RasterFit::StandIn};
+        }
+        if (Drawn(source, found->second)) {
+            return {&found->second.raster, RasterFit::Exact};
+        }
     }
     Entry* closest = Closest(source, size);
     const bool makeExact =
@@ -146,6 +150,25 @@ RasterLookup TextureCache::Find(const std::string& path, int width, int height, 
         return {nullptr, RasterFit::Missing};
     }
     return {&closest->raster, RasterFit::StandIn};
+}
+
+// A cut to a close-up finds every picture of the shop packed: beyond a few
+// milliseconds of unpacking, a frame draws the rest from textures of other
+// sizes, and the next frames unpack them.
+TextureCache::Entry* TextureCache::InsteadOfUnpacking(Source& source, Entry& exact,
+                                                      RasterMode mode) {
+    if (exact.raster.texture != nullptr || !mode.deferred || mode.sharp || unpacked_ == 0 ||
+        unpackedMilliseconds_ < unpackMilliseconds_) {
+        return nullptr;
+    }
+    Entry* standIn = Closest(source, {exact.raster.width, exact.raster.height}, true);
+    if (standIn == nullptr) {
+        return nullptr;
+    }
+    exact.lastUsed = frame_;
+    standIn->lastUsed = frame_;
+    standIn->lastDrawn = frame_;
+    return standIn;
 }
 
 // Kept while it is asked for ahead, so that it is there when the zoom comes;
@@ -322,7 +345,12 @@ TextureCache::Entry* TextureCache::Store(const std::string& path, Source& source
 bool TextureCache::Drawn(Source& source, Entry& entry) {
     entry.lastUsed = frame_;
     if (entry.raster.texture == nullptr && !entry.packed.Empty()) {
+        const auto start = std::chrono::steady_clock::now();
         entry.raster = Unpacked(source, entry);
+        ++unpacked_;
+        unpackedMilliseconds_ +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
     }
     if (entry.raster.texture == nullptr) {
         return false;
@@ -488,10 +516,13 @@ Raster TextureCache::MakeTexture(Source& source, SDL_Surface* surface) {
     return raster;
 }
 
-TextureCache::Entry* TextureCache::Closest(Source& source, Size size) {
+TextureCache::Entry* TextureCache::Closest(Source& source, Size size, bool textured) {
     Entry* best = nullptr;
     int bestDistance = 0;
     for (auto& [rasterSize, entry] : source.rasters) {
+        if (textured && entry.raster.texture == nullptr) {
+            continue;
+        }
         const int distance = std::abs(rasterSize.first - size.first) +
                              (size.second > 0 ? std::abs(entry.raster.height - size.second) : 0);
         if (best == nullptr || distance < bestDistance) {
@@ -526,6 +557,8 @@ void TextureCache::Release(Source& source) {
 
 void TextureCache::EndFrame() {
     ++frame_;
+    unpacked_ = 0;
+    unpackedMilliseconds_ = 0.0;
     std::vector<Spare> spares;
     size_t spareBytes = 0;
     for (auto& [path, source] : sources_) {

@@ -163,6 +163,9 @@ public:
     // How many bytes of packed pixels are kept of pictures neither drawn nor
     // wanted ahead for a while; beyond it the least recently used go.
     void SetSpareBytes(size_t bytes) { spareBytes_ = bytes; }
+    // How long a deferred frame unpacks packed pictures (one at least) before
+    // it draws the others from rasters of other sizes.
+    void SetUnpackMilliseconds(double milliseconds) { unpackMilliseconds_ = milliseconds; }
     void Clear();
     size_t RasterCount() const;
 
@@ -235,7 +238,11 @@ private:
     bool Drawn(Source& source, Entry& entry);
     // A texture of the entry's packed pixels (none if it cannot be made).
     Raster Unpacked(Source& source, const Entry& entry);
-    Entry* Closest(Source& source, Size size);
+    // The raster of the nearest size (only those with a texture if `textured`).
+    Entry* Closest(Source& source, Size size, bool textured = false);
+    // A stand-in with a texture when `exact` would have to be unpacked and
+    // this frame's unpacking is spent; nullptr when it is to be unpacked.
+    Entry* InsteadOfUnpacking(Source& source, Entry& exact, RasterMode mode);
     void Note(const std::string& path, Size size, bool missing, bool onScreen, bool ahead = false);
     RasterLookup Ahead(const std::string& path, Source& source, Size size);
     // The pictures ResolvePending makes now, most wanted first (the rest waits).
@@ -256,7 +263,10 @@ private:
     uint32_t pixelFormat_;
     size_t backlog_ = 0;
     bool unpackInPlace_ = false;
-    size_t spareBytes_;  // textures are plain pixels that can be written
+    size_t spareBytes_;
+    double unpackMilliseconds_ = 3.0;
+    size_t unpacked_ = 0;                // this frame's
+    double unpackedMilliseconds_ = 0.0;  // textures are plain pixels that can be written
     int64_t frame_ = 0;
 };
 
