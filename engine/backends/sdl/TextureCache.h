@@ -262,11 +262,11 @@ private:
     Budget budget_;
     uint32_t pixelFormat_;
     size_t backlog_ = 0;
-    bool unpackInPlace_ = false;
+    bool unpackInPlace_ = false;  // textures are plain pixels that can be written
     size_t spareBytes_;
     double unpackMilliseconds_ = 3.0;
-    size_t unpacked_ = 0;                // this frame's
-    double unpackedMilliseconds_ = 0.0;  // textures are plain pixels that can be written
+    size_t unpacked_ = 0;  // pictures unpacked this frame, and in how long
+    double unpackedMilliseconds_ = 0.0;
     int64_t frame_ = 0;
 };
 
