@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -203,6 +204,11 @@ private:
         SDL_Surface* bitmap = nullptr;     // the decoded bitmap, kept to scale again
         int naturalWidth = 0;
         int naturalHeight = 0;
+        // A vector whose every pixel is one colour (a dimming overlay): any
+        // size of it is a plain fill, made without the rasteriser.
+        bool flat = false;
+        std::array<uint8_t, 4> flatRgba{};
+        uint32_t flatFormat = 0;  // the rasteriser's own, for a raster of no set format
         std::map<Size, Entry> rasters;
         std::vector<Size> wantedThisFrame;
         std::vector<Size> wantedLastFrame;
@@ -226,6 +232,8 @@ private:
     Source& SourceFor(const std::string& path);
     void Open(Source& source, const std::string& path);
     void MeasureVector(Source& source, const std::string& path);
+    // Tells a small vector file of one colour at its own size.
+    void ProbeFlat(Source& source, const std::string& path);
     // Safe to call from several threads at once (it only reads the source).
     // The raster comes out in `format` (a vector's own rasteriser writes another).
     static SDL_Surface* RasteriseSurface(const Source& source, Size size, uint32_t format);
