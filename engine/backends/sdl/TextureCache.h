@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/backends/sdl/PixelRect.h"
 #include "engine/render/PackedPixels.h"
 
 struct SDL_Renderer;
@@ -64,17 +65,32 @@ struct RasterLookup {
 struct PaintTally {
     size_t standIns = 0;
     size_t missing = 0;
+    // The output pixels of the missing pictures whose place is known (an
+    // interface picture's rectangle): once they are made, only those need
+    // painting again.
+    std::vector<PixelRect> missingAreas;
 
     // An unreadable file is not counted: no later frame would make it good.
     void Add(const RasterLookup& lookup) {
         standIns += lookup.fit == RasterFit::StandIn ? 1 : 0;
         missing += lookup.fit == RasterFit::Missing ? 1 : 0;
     }
+    // The same, with where the picture would have been drawn.
+    void Add(const RasterLookup& lookup, const PixelRect& area) {
+        Add(lookup);
+        if (lookup.fit == RasterFit::Missing) {
+            missingAreas.push_back(area);
+        }
+    }
     void Add(const PaintTally& other) {
         standIns += other.standIns;
         missing += other.missing;
+        missingAreas.insert(missingAreas.end(), other.missingAreas.begin(),
+                            other.missingAreas.end());
     }
     bool Complete() const { return standIns == 0 && missing == 0; }
+    // Whether every missing picture's place is known.
+    bool MissingPlaced() const { return missingAreas.size() == missing; }
 };
 
 // What ResolvePending did.
