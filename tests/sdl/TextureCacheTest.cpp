@@ -91,5 +91,26 @@ TEST_F(TextureCacheTest, UnreadablePicturesAreReportedOnceByName) {
     EXPECT_TRUE(log.Contains("broken.svg"));
 }
 
+// A picture left undrawn is freed soon (a zoom leaves a trail of sizes); one
+// that comes back after it was freed (a figure walking to that side again)
+// is kept far longer, instead of being rasterised on every return.
+TEST_F(TextureCacheTest, APictureThatComesBackAfterBeingFreedIsKeptLonger) {
+    const auto idle = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            cache_.EndFrame();
+        }
+    };
+    ASSERT_NE(cache_.Get("red.svg", 40), nullptr);
+    ASSERT_NE(cache_.Get("red.svg", 50), nullptr);
+    idle(40);
+    ASSERT_EQ(cache_.RasterCount(), 0u) << "freed once idle";
+    ASSERT_NE(cache_.Get("red.svg", 40), nullptr);  // back again
+    ASSERT_NE(cache_.Get("red.svg", 60), nullptr);  // new
+    idle(40);
+    EXPECT_EQ(cache_.RasterCount(), 1u) << "the returning size stays, the new one goes";
+    idle(2000);
+    EXPECT_EQ(cache_.RasterCount(), 0u) << "but not for ever";
+}
+
 }  // namespace
 }  // namespace sdltest

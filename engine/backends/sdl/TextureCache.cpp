@@ -25,6 +25,12 @@ namespace {
 // A raster not drawn for this many frames is freed (a zoom leaves a trail of
 // sizes behind it).
 constexpr int64_t kIdleFramesBeforeFree = 30;
+// A picture made again after it was freed belongs to something that comes
+// back (a figure walking to one side again, the tour's next round): it is
+// kept this long, instead of being made once more every time.
+constexpr int64_t kIdleFramesBeforeFreeReturning = 1200;
+// Sizes remembered per picture as freed (a long zoom leaves many).
+constexpr size_t kMostFreedSizes = 32;
 constexpr int kLargestRaster = 4096;
 // Threads that rasterise a frame's new pictures together (the machine is
 // shared with the rest of the game, so not every core).
@@ -261,7 +267,7 @@ TextureCache::Entry* TextureCache::Store(const std::string& path, Source& source
         }
         return nullptr;
     }
-    return &(source.rasters[size] = Entry{raster, frame_});
+    return &(source.rasters[size] = Entry{raster, frame_, Contains(source.freedIdle, size)});
 }
 
 std::pair<int, int> TextureCache::NaturalSize(const std::string& path) {
@@ -424,13 +430,26 @@ void TextureCache::Release(Source& source) {
     }
 }
 
+void TextureCache::RememberFreed(Source& source, Size size) {
+    if (Contains(source.freedIdle, size)) {
+        return;
+    }
+    if (source.freedIdle.size() >= kMostFreedSizes) {
+        source.freedIdle.erase(source.freedIdle.begin());
+    }
+    source.freedIdle.push_back(size);
+}
+
 void TextureCache::EndFrame() {
     ++frame_;
     for (auto& [path, source] : sources_) {
         source.wantedLastFrame.swap(source.wantedThisFrame);
         source.wantedThisFrame.clear();
         for (auto it = source.rasters.begin(); it != source.rasters.end();) {
-            if (frame_ - it->second.lastUsed > kIdleFramesBeforeFree) {
+            const int64_t idle = frame_ - it->second.lastUsed;
+            if (idle >
+                (it->second.returning ? kIdleFramesBeforeFreeReturning : kIdleFramesBeforeFree)) {
+                RememberFreed(source, it->first);
                 SDL_DestroyTexture(it->second.raster.texture);
                 it = source.rasters.erase(it);
             } else {

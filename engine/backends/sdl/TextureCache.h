@@ -160,6 +160,7 @@ private:
     struct Entry {
         Raster raster;
         int64_t lastUsed = 0;
+        bool returning = false;  // made before, and freed for not being drawn
     };
     struct Source {
         bool vector = false;
@@ -171,6 +172,7 @@ private:
         std::map<Size, Entry> rasters;
         std::vector<Size> wantedThisFrame;
         std::vector<Size> wantedLastFrame;
+        std::vector<Size> freedIdle;  // sizes freed for not being drawn, oldest first
     };
     struct Request {
         std::string path;
@@ -200,6 +202,7 @@ private:
                    std::vector<SDL_Surface*>& surfaces, std::vector<char>& done) const;
     void Fail(Source& source, const std::string& path, const std::string& why);
     static void Release(Source& source);
+    static void RememberFreed(Source& source, Size size);
 
     SDL_Renderer* renderer_;
     std::filesystem::path root_;

@@ -44,6 +44,23 @@ SDL_Rect ToSdl(const B& box) {
     return {box.x, box.y, box.w, box.h};
 }
 
+// Those of `views` that a virtual camera holds now or has planned.
+std::vector<float> HeldOrPlanned(const std::vector<VirtualCamera*>& cameras,
+                                 const std::vector<float>& views) {
+    std::vector<float> kept;
+    for (const float view : views) {
+        const bool used = std::any_of(cameras.begin(), cameras.end(), [&](const auto* camera) {
+            const std::vector<float>& planned = camera->PlannedFieldsOfView();
+            return camera->FieldOfView() == view ||
+                   std::find(planned.begin(), planned.end(), view) != planned.end();
+        });
+        if (used) {
+            kept.push_back(view);
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 PaintTally WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 screenSize,
@@ -301,9 +318,17 @@ void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
         everything_, RenderList::View{{-kWholeWorld, -kWholeWorld}, {kWholeWorld, kWholeWorld}});
     note();
     for (const AheadPictures* pictures : scene.FindComponents<AheadPictures>()) {
+        // A set named for views the cameras neither hold nor plan (a
+        // showroom's close-up while the tour rides on) waits until one
+        // does: following its hidden figures' every step at a view nobody
+        // is going to cut to would rasterise all the time.
+        const std::vector<float> views = HeldOrPlanned(virtualCameras, pictures->fieldsOfView);
+        if (!pictures->fieldsOfView.empty() && views.empty()) {
+            continue;
+        }
         everything_.clear();
         pictures->Collect(everything_);
-        zoomsOf(pictures->fieldsOfView.empty() ? nullptr : &pictures->fieldsOfView);
+        zoomsOf(views.empty() ? nullptr : &views);
         note();
     }
 }
