@@ -199,6 +199,7 @@ PaintTally SceneRenderer::Paint(Scene& scene, PixelSize output, RasterMode mode)
 
 void SceneRenderer::EndFrame() {
     world_.EndFrame();
+    ui_.EndFrame();
     textures_.EndFrame();
     texts_.EndFrame();
 }

@@ -54,6 +54,43 @@ bool Contains(const std::vector<T>& values, const T& value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
+// The smallest rectangle of pixels that are not fully transparent, for
+// pictures of four bytes a pixel with transparency (nothing for others).
+std::optional<PixelRect> ContentOf(SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    if (format->BytesPerPixel != 4 || format->Amask == 0 || SDL_MUSTLOCK(surface)) {
+        return std::nullopt;
+    }
+    int left = surface->w;
+    int right = -1;
+    int top = surface->h;
+    int bottom = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                            static_cast<ptrdiff_t>(y) * surface->pitch);
+        int first = 0;
+        while (first < surface->w && (row[first] & format->Amask) == 0) {
+            ++first;
+        }
+        if (first == surface->w) {
+            continue;
+        }
+        int last = surface->w - 1;
+        while ((row[last] & format->Amask) == 0) {
+            --last;
+        }
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0) {
+        return PixelRect{};
+    }
+    return PixelRect{left, top, right - left + 1, bottom - top + 1};
+}
+
 // A copy of the picture stretched to exactly width x height.
 SDL_Surface* Stretched(SDL_Surface* picture, int width, int height) {
     SDL_Surface* stretched =
@@ -386,6 +423,7 @@ Raster TextureCache::MakeTexture(Source& source, SDL_Surface* surface) {
     raster.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     raster.width = surface->w;
     raster.height = surface->h;
+    raster.content = ContentOf(surface);
     if (surface != source.bitmap) {
         SDL_FreeSurface(surface);
     }
