@@ -131,6 +131,36 @@ TEST(MirroredFigure, ShowsEachPartMirroredAboutItsMiddle) {
     }
 }
 
+// A camera paints every pixel of its viewport, so a frame it covers whole
+// is not cleared first; what no camera covers is cleared black, also after
+// a figure painted there in the frame before has gone.
+TEST(Viewports, WhatNoCameraCoversIsBlackAgain) {
+    struct Case {
+        const char* name;
+        engine::Rect viewport;
+        engine::Vector2 probe;  // of the picture, 0..1 from the upper left
+        Rgba8 expected;
+    };
+    const Case cases[] = {
+        {"one camera covers all", {0.0f, 0.0f, 1.0f, 1.0f}, {0.9f, 0.5f}, {0, 102, 0, 255}},
+        {"the left half only", {0.0f, 0.0f, 0.5f, 1.0f}, {0.9f, 0.5f}, kBlack},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        RenderWorld world;
+        engine::Camera& wide = world.AddCamera({0.0f, 0.0f}, {0.0f, 0.4f, 0.0f, 1.0f});
+        engine::SpriteRenderer& everywhere =
+            world.AddSprite("Everywhere", SolidSprite("white.svg", {100.0f, 100.0f}), {0.0f, 0.0f});
+        world.Draw();
+        everywhere.SetEnabled(false);
+        wide.SetViewportRect(test.viewport);
+        const engine::sdl::Image image = world.Draw();
+        const int x = static_cast<int>(test.probe.x * image.Width());
+        const int y = static_cast<int>(test.probe.y * image.Height());
+        EXPECT_TRUE(PixelIs(image, x, y, test.expected));
+    }
+}
+
 // A shelf is one tall tile of a tilemap; a figure stands in front of it (a
 // lower standing point) or behind it (a higher one), in the same layer. The
 // first frame paints everything in order; later ones paint figures over the
