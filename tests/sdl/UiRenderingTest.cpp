@@ -267,6 +267,31 @@ TEST(SlicedImage, FollowsItsColourSizeAndPlaceFromFrameToFrame) {
     }
 }
 
+// A tint that holds is put into a copy of the picture after its first frame;
+// every frame shows the same colour, and a new tint is followed at once.
+TEST(TintedImage, ShowsItsTintInEveryFrameItHolds) {
+    struct Tint {
+        engine::Color color;
+        Rgba8 expected;  // over the black background
+    };
+    const Tint tints[] = {
+        {{0.5f, 0.0f, 1.0f, 1.0f}, {128, 0, 255, 255}},
+        {{1.0f, 1.0f, 1.0f, 0.5f}, {128, 128, 128, 255}},
+        {{0.0f, 1.0f, 0.0f, 0.5f}, {0, 128, 0, 255}},
+        {engine::Color::White(), kWhite},
+    };
+    UiWorld world;
+    engine::Image& image = world.AddImage("Icon", {100.0f, 50.0f, 80.0f, 60.0f}, "white.svg");
+    for (const Tint& tint : tints) {
+        image.SetColor(tint.color);
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_TRUE(PixelIs(world.DrawFrame(), 140, 100, tint.expected, 3))
+                << tint.color.r << " " << tint.color.g << " " << tint.color.b << " " << tint.color.a
+                << ", frame " << frame;
+        }
+    }
+}
+
 TEST(CanvasGroup, ItsAlphaFadesEverythingBelowIt) {
     UiWorld world;
     engine::GameObject& group = world.AddElement("Menu", {0.0f, 0.0f, 320.0f, 180.0f});

@@ -25,7 +25,7 @@ RenderTargetScope::~RenderTargetScope() {
 }
 
 void RenderTargetScope::Copy(SDL_Texture* source, const SDL_Rect* from, const SDL_Rect* to,
-                             SDL_RendererFlip flip) const {
+                             SDL_RendererFlip flip, SDL_Color tint) const {
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     Uint8 red = 255;
     Uint8 green = 255;
@@ -35,8 +35,8 @@ void RenderTargetScope::Copy(SDL_Texture* source, const SDL_Rect* from, const SD
     SDL_GetTextureColorMod(source, &red, &green, &blue);
     SDL_GetTextureAlphaMod(source, &alpha);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source, 255);
+    SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(source, tint.a);
     if (flip == SDL_FLIP_NONE) {
         SDL_RenderCopy(renderer_, source, from, to);
     } else {

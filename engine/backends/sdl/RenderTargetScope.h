@@ -16,10 +16,11 @@ public:
 
     // Whether the texture is the target now.
     bool Active() const { return active_; }
-    // Copies `source`'s pixels as they are (no blending, no tint), mirrored
-    // as asked; the source keeps its own blend mode and tint.
+    // Copies `source`'s pixels without blending, mirrored and tinted as
+    // asked (a tint multiplies every channel, transparency too); the source
+    // keeps its own blend mode and tint.
     void Copy(SDL_Texture* source, const SDL_Rect* from, const SDL_Rect* to,
-              SDL_RendererFlip flip = SDL_FLIP_NONE) const;
+              SDL_RendererFlip flip = SDL_FLIP_NONE, SDL_Color tint = {255, 255, 255, 255}) const;
 
 private:
     SDL_Renderer* renderer_;

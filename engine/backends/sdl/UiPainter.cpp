@@ -121,7 +121,7 @@ void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const Scr
     if (image.GetType() == Image::Type::Filled) {
         PaintFilled(image, raster, dest, item.color);
     } else if (raster != nullptr) {
-        SDL_RenderCopy(renderer_, raster->texture, nullptr, &dest);
+        CopyTinted(*raster, sprite->image, item.color, dest);
     } else {
         const SDL_Color color = ToSdlColor(item.color);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -161,8 +161,7 @@ void UiPainter::PaintSliced(const Image& image, const Raster& raster, const SDL_
         PaintSlices(raster, layout, dest);
         return;
     }
-    Tint(whole, color);
-    SDL_RenderCopy(renderer_, whole, nullptr, &dest);
+    CopyTinted(Raster{whole, dest.w, dest.h, std::nullopt}, sprite.image, color, dest);
 }
 
 // Each piece on its own, when no picture of the whole could be made.
@@ -315,9 +314,7 @@ void UiPainter::PaintText(const Text& text, const UiDrawItem& item, const Screen
     if (!placed) {
         return;
     }
-    Tint(placed->raster->texture, item.color);
-    const SDL_Rect dest = ToSdl(placed->dest);
-    SDL_RenderCopy(renderer_, placed->raster->texture, nullptr, &dest);
+    CopyTinted(*placed->raster, text.GetText(), item.color, ToSdl(placed->dest));
     ++painted_;
 }
 
@@ -353,6 +350,22 @@ const std::string& UiPainter::FontPath(const std::string& file) {
         }
     }
     return found->second;
+}
+
+void UiPainter::CopyTinted(const Raster& raster, const std::string& name, Color color,
+                           const SDL_Rect& dest) {
+    const SDL_Color tint = ToSdlColor(color);
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    SDL_Texture* baked = plain ? nullptr
+                               : tinted_.Find(raster.texture, name, raster.width, raster.height,
+                                              (uint32_t{tint.r} << 24) | (uint32_t{tint.g} << 16) |
+                                                  (uint32_t{tint.b} << 8) | tint.a);
+    if (baked != nullptr) {
+        SDL_RenderCopy(renderer_, baked, nullptr, &dest);
+        return;
+    }
+    Tint(raster.texture, color);
+    SDL_RenderCopy(renderer_, raster.texture, nullptr, &dest);
 }
 
 void UiPainter::Tint(SDL_Texture* texture, Color color) const {
