@@ -47,7 +47,7 @@ public:
 
     // Frames per second of the preview while nobody touches the menu: the
     // tour still moves smoothly enough, at a fraction of the painting.
-    static constexpr int kIdleFramesPerSecond = 30;
+    static constexpr int kIdleFramesPerSecond = 20;
 
 protected:
     void Awake() override;
