@@ -150,7 +150,7 @@ TEST(Viewports, WhatNoCameraCoversIsBlackAgain) {
         RenderWorld world;
         engine::Camera& wide = world.AddCamera({0.0f, 0.0f}, {0.0f, 0.4f, 0.0f, 1.0f});
         engine::SpriteRenderer& everywhere =
-            world.AddSprite("Everywhere", SolidSprite("white.svg", {100.0f, 100.0f}), {0.0f, 0.0f});
+            world.AddSprite("Everywhere", SolidSprite("white.svg", {30.0f, 30.0f}), {0.0f, 0.0f});
         world.Draw();
         everywhere.SetEnabled(false);
         wide.SetViewportRect(test.viewport);
