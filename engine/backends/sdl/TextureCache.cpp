@@ -22,15 +22,18 @@ namespace engine::sdl {
 
 namespace {
 
-// A raster not drawn for this many frames is freed (a zoom leaves a trail of
-// sizes behind it).
+// A raster neither drawn nor wanted ahead for this many frames is freed (a
+// zoom leaves a trail of sizes behind it); one only wanted ahead keeps its
+// packed pixels and gives up its texture.
 constexpr int64_t kIdleFramesBeforeFree = 30;
-// A picture made again after it was freed belongs to something that comes
-// back (a figure walking to one side again, the tour's next round): it is
-// kept this long, instead of being made once more every time.
-constexpr int64_t kIdleFramesBeforeFreeReturning = 1200;
-// Sizes remembered per picture as freed (a long zoom leaves many).
-constexpr size_t kMostFreedSizes = 32;
+// Packed pixels of other pictures are kept while they fit in this many bytes
+// (an interface shown again, a zoom back): unpacking is far cheaper than
+// rasterising.
+constexpr size_t kSpareBytes = size_t{6} << 20;
+// Packed pixels of a picture wanted ahead are kept much longer: a figure's
+// other walk, a prize set the menus show again, come back within a tour of
+// the shop, and packed they cost a tenth of a texture.
+constexpr int64_t kIdleFramesBeforeForgettingAhead = 2400;
 constexpr int kLargestRaster = 4096;
 // Threads that rasterise a frame's new pictures together (the machine is
 // shared with the rest of the game, so not every core).
@@ -56,28 +59,33 @@ bool Contains(const std::vector<T>& values, const T& value) {
 
 // The smallest rectangle of pixels that are not fully transparent, for
 // pictures of four bytes a pixel with transparency (nothing for others).
-std::optional<PixelRect> ContentOf(SDL_Surface* surface) {
-    const SDL_PixelFormat* format = surface->format;
-    if (format->BytesPerPixel != 4 || format->Amask == 0 || SDL_MUSTLOCK(surface)) {
+std::optional<PixelRect> ContentOf(const void* pixels, int pitch, int width, int height,
+                                   Uint32 format) {
+    int bits = 0;
+    Uint32 red = 0;
+    Uint32 green = 0;
+    Uint32 blue = 0;
+    Uint32 alpha = 0;
+    if (SDL_PixelFormatEnumToMasks(format, &bits, &red, &green, &blue, &alpha) != SDL_TRUE ||
+        bits != 32 || alpha == 0) {
         return std::nullopt;
     }
-    int left = surface->w;
+    int left = width;
     int right = -1;
-    int top = surface->h;
+    int top = height;
     int bottom = -1;
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                            static_cast<ptrdiff_t>(y) * surface->pitch);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) +
+                                                          static_cast<ptrdiff_t>(y) * pitch);
         int first = 0;
-        while (first < surface->w && (row[first] & format->Amask) == 0) {
+        while (first < width && (row[first] & alpha) == 0) {
             ++first;
         }
-        if (first == surface->w) {
+        if (first == width) {
             continue;
         }
-        int last = surface->w - 1;
-        while ((row[last] & format->Amask) == 0) {
+        int last = width - 1;
+        while ((row[last] & alpha) == 0) {
             --last;
         }
         left = std::min(left, first);
@@ -133,7 +141,11 @@ TextureCache::TextureCache(SDL_Renderer* renderer)
     : TextureCache(renderer, SDL_PIXELFORMAT_UNKNOWN) {}
 
 TextureCache::TextureCache(SDL_Renderer* renderer, uint32_t pixelFormat)
-    : renderer_(renderer), pixelFormat_(pixelFormat) {}
+    : renderer_(renderer), pixelFormat_(pixelFormat), spareBytes_(kSpareBytes) {
+    SDL_RendererInfo info;
+    unpackInPlace_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                     (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 TextureCache::~TextureCache() {
     Clear();
@@ -158,8 +170,12 @@ RasterLookup TextureCache::Find(const std::string& path, int width, int height, 
         source.wantedThisFrame.push_back(size);
     }
     if (auto found = source.rasters.find(size); found != source.rasters.end()) {
-        found->second.lastUsed = frame_;
-        return {&found->second.raster, RasterFit::Exact};
+        if (Entry* standIn = InsteadOfUnpacking(source, found->second, mode)) {
+            return {&standIn->raster, RasterFit::StandIn};
+        }
+        if (Drawn(source, found->second)) {
+            return {&found->second.raster, RasterFit::Exact};
+        }
     }
     Entry* closest = Closest(source, size);
     const bool makeExact =
@@ -167,22 +183,43 @@ RasterLookup TextureCache::Find(const std::string& path, int width, int height, 
     if (makeExact && mode.deferred) {
         Note(path, size, closest == nullptr, !mode.offScreen);
     } else if (makeExact) {
-        if (Entry* made = Store(path, source, size, RasteriseSurface(source, size, pixelFormat_))) {
+        if (Entry* made = Store(path, source, size, MakeRaster(source, size, pixelFormat_, false));
+            made != nullptr && Drawn(source, *made)) {
             return {&made->raster, RasterFit::Exact};
         }
     }
-    if (closest == nullptr) {
+    if (closest == nullptr || !Drawn(source, *closest)) {
         return {nullptr, RasterFit::Missing};
     }
-    closest->lastUsed = frame_;
     return {&closest->raster, RasterFit::StandIn};
 }
 
-// Kept while it is asked for ahead, so that it is there when the zoom comes.
+// A cut to a close-up finds every picture of the shop packed: beyond a few
+// milliseconds of unpacking, a frame draws the rest from textures of other
+// sizes, and the next frames unpack them.
+TextureCache::Entry* TextureCache::InsteadOfUnpacking(Source& source, Entry& exact,
+                                                      RasterMode mode) {
+    if (exact.raster.texture != nullptr || !mode.deferred || mode.sharp || unpacked_ == 0 ||
+        unpackedMilliseconds_ < unpackMilliseconds_) {
+        return nullptr;
+    }
+    Entry* standIn = Closest(source, {exact.raster.width, exact.raster.height}, true);
+    if (standIn == nullptr) {
+        return nullptr;
+    }
+    exact.lastUsed = frame_;
+    standIn->lastUsed = frame_;
+    standIn->lastDrawn = frame_;
+    return standIn;
+}
+
+// Kept while it is asked for ahead, so that it is there when the zoom comes;
+// nothing is drawn from it yet, so it may stay packed.
 RasterLookup TextureCache::Ahead(const std::string& path, Source& source, Size size) {
     if (auto found = source.rasters.find(size); found != source.rasters.end()) {
         found->second.lastUsed = frame_;
-        return {&found->second.raster, RasterFit::Exact};
+        found->second.wantedAhead = true;
+        return {nullptr, RasterFit::Exact};
     }
     Note(path, size, false, false, true);
     return {nullptr, RasterFit::Missing};
@@ -218,12 +255,12 @@ Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
     const size_t guaranteed = sharp     ? shown
                               : bounded ? std::min(shown, budget_.atLeast)
                                         : std::min(shown, missing + budget_.atLeast);
-    std::vector<SDL_Surface*> surfaces(requests.size(), nullptr);
+    std::vector<Made> made(requests.size());
     std::vector<char> done(requests.size(), 0);
     Rasterise(
         requests, guaranteed,
         bounded ? std::max(budget_.heldMilliseconds, budget_.milliseconds) : budget_.milliseconds,
-        surfaces, done);
+        made, done);
     bool repaint = false;
     for (size_t i = 0; i < requests.size(); ++i) {
         if (!done[i]) {
@@ -232,7 +269,7 @@ Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
         }
         Source& source = sources_.at(requests[i].path);
         const bool stored =
-            Store(requests[i].path, source, requests[i].size, surfaces[i]) != nullptr;
+            Store(requests[i].path, source, requests[i].size, std::move(made[i])) != nullptr;
         // A stand-in already filled its place; the sharp raster can wait a frame.
         repaint = repaint || (stored && (requests[i].missing || (sharp && !requests[i].ahead)));
     }
@@ -250,7 +287,7 @@ std::vector<TextureCache::Request> TextureCache::TakeRequests() {
 }
 
 void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaranteed,
-                             double milliseconds, std::vector<SDL_Surface*>& surfaces,
+                             double milliseconds, std::vector<Made>& made,
                              std::vector<char>& done) const {
     using Clock = std::chrono::steady_clock;
     const auto deadline =
@@ -272,7 +309,7 @@ void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaran
             if (i >= guaranteed && (start >= deadline || spent.load() >= most.count())) {
                 return;
             }
-            surfaces[i] = RasteriseSurface(*sources[i], requests[i].size, pixelFormat_);
+            made[i] = MakeRaster(*sources[i], requests[i].size, pixelFormat_, requests[i].ahead);
             done[i] = 1;
             spent += (Clock::now() - start).count();
         }
@@ -295,16 +332,106 @@ void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaran
     }
 }
 
+TextureCache::Made TextureCache::MakeRaster(const Source& source, Size size, uint32_t format,
+                                            bool ahead) {
+    Made made;
+    made.ahead = ahead;
+    made.surface = RasteriseSurface(source, size, format);
+    if (made.surface == nullptr) {
+        return made;
+    }
+    SDL_Surface* surface = made.surface;
+    made.format = surface->format->format;
+    if (surface->format->BytesPerPixel == 4 && SDL_LockSurface(surface) == 0) {
+        made.packed = PackedPixels::Pack(surface->pixels, surface->w, surface->h, surface->pitch);
+        SDL_UnlockSurface(surface);
+    }
+    // The source's own bitmap is never freed here; one made only ahead
+    // needs no texture before a frame draws it.
+    if (ahead && !made.packed.Empty() && surface != source.bitmap) {
+        SDL_FreeSurface(surface);
+        made.surface = nullptr;
+    }
+    return made;
+}
+
 TextureCache::Entry* TextureCache::Store(const std::string& path, Source& source, Size size,
-                                         SDL_Surface* surface) {
-    const Raster raster = MakeTexture(source, surface);
-    if (raster.texture == nullptr) {
+                                         Made made) {
+    Entry entry;
+    entry.lastUsed = frame_;
+    entry.lastDrawn = frame_ - kIdleFramesBeforeFree - 1;
+    entry.format = made.format;
+    entry.wantedAhead = made.ahead;
+    if (made.surface != nullptr) {
+        entry.raster = MakeTexture(source, made.surface);
+        entry.lastDrawn = frame_;
+    } else {
+        entry.raster.width = made.packed.Width();
+        entry.raster.height = made.packed.Height();
+    }
+    entry.packed = std::move(made.packed);
+    if (entry.raster.texture == nullptr && entry.packed.Empty()) {
         if (source.rasters.empty()) {
             Fail(source, path, SDL_GetError());
         }
         return nullptr;
     }
-    return &(source.rasters[size] = Entry{raster, frame_, Contains(source.freedIdle, size)});
+    Entry& stored = source.rasters[size];
+    if (stored.raster.texture != nullptr) {
+        SDL_DestroyTexture(stored.raster.texture);
+    }
+    stored = std::move(entry);
+    return &stored;
+}
+
+bool TextureCache::Drawn(Source& source, Entry& entry) {
+    entry.lastUsed = frame_;
+    if (entry.raster.texture == nullptr && !entry.packed.Empty()) {
+        const auto start = std::chrono::steady_clock::now();
+        entry.raster = Unpacked(source, entry);
+        ++unpacked_;
+        unpackedMilliseconds_ +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+    }
+    if (entry.raster.texture == nullptr) {
+        return false;
+    }
+    entry.lastDrawn = frame_;
+    return true;
+}
+
+Raster TextureCache::Unpacked(Source& source, const Entry& entry) {
+    const int width = entry.packed.Width();
+    const int height = entry.packed.Height();
+    // The software renderer's texture is its pixels: unpacked straight into
+    // them, a picture costs one write instead of a write and a copy.
+    if (unpackInPlace_) {
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, entry.format, SDL_TEXTUREACCESS_STREAMING, width, height);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+            entry.packed.Unpack(pixels, pitch);
+            const std::optional<PixelRect> content =
+                ContentOf(pixels, pitch, width, height, entry.format);
+            SDL_UnlockTexture(texture);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            return {texture, width, height, content};
+        }
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+        }
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, entry.format);
+    if (surface == nullptr || SDL_LockSurface(surface) != 0) {
+        SDL_FreeSurface(surface);
+        return {nullptr, width, height, std::nullopt};
+    }
+    entry.packed.Unpack(surface->pixels, surface->pitch);
+    SDL_UnlockSurface(surface);
+    return MakeTexture(source, surface);
 }
 
 std::pair<int, int> TextureCache::NaturalSize(const std::string& path) {
@@ -423,7 +550,10 @@ Raster TextureCache::MakeTexture(Source& source, SDL_Surface* surface) {
     raster.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     raster.width = surface->w;
     raster.height = surface->h;
-    raster.content = ContentOf(surface);
+    if (!SDL_MUSTLOCK(surface)) {
+        raster.content = ContentOf(surface->pixels, surface->pitch, surface->w, surface->h,
+                                   surface->format->format);
+    }
     if (surface != source.bitmap) {
         SDL_FreeSurface(surface);
     }
@@ -434,10 +564,13 @@ Raster TextureCache::MakeTexture(Source& source, SDL_Surface* surface) {
     return raster;
 }
 
-TextureCache::Entry* TextureCache::Closest(Source& source, Size size) {
+TextureCache::Entry* TextureCache::Closest(Source& source, Size size, bool textured) {
     Entry* best = nullptr;
     int bestDistance = 0;
     for (auto& [rasterSize, entry] : source.rasters) {
+        if (textured && entry.raster.texture == nullptr) {
+            continue;
+        }
         const int distance = std::abs(rasterSize.first - size.first) +
                              (size.second > 0 ? std::abs(entry.raster.height - size.second) : 0);
         if (best == nullptr || distance < bestDistance) {
@@ -458,7 +591,9 @@ void TextureCache::Fail(Source& source, const std::string& path, const std::stri
 
 void TextureCache::Release(Source& source) {
     for (auto& [size, entry] : source.rasters) {
-        SDL_DestroyTexture(entry.raster.texture);
+        if (entry.raster.texture != nullptr) {
+            SDL_DestroyTexture(entry.raster.texture);
+        }
     }
     source.rasters.clear();
     source.bytes.clear();
@@ -468,32 +603,64 @@ void TextureCache::Release(Source& source) {
     }
 }
 
-void TextureCache::RememberFreed(Source& source, Size size) {
-    if (Contains(source.freedIdle, size)) {
-        return;
-    }
-    if (source.freedIdle.size() >= kMostFreedSizes) {
-        source.freedIdle.erase(source.freedIdle.begin());
-    }
-    source.freedIdle.push_back(size);
-}
-
 void TextureCache::EndFrame() {
     ++frame_;
+    unpacked_ = 0;
+    unpackedMilliseconds_ = 0.0;
+    std::vector<Spare> spares;
+    size_t spareBytes = 0;
     for (auto& [path, source] : sources_) {
         source.wantedLastFrame.swap(source.wantedThisFrame);
         source.wantedThisFrame.clear();
+        // A picture still drawn at one size keeps no spare of another: a
+        // zoom leaves a trail of sizes behind it.
+        const bool inUse =
+            std::any_of(source.rasters.begin(), source.rasters.end(), [&](const auto& kept) {
+                return frame_ - kept.second.lastUsed <= kIdleFramesBeforeFree;
+            });
         for (auto it = source.rasters.begin(); it != source.rasters.end();) {
-            const int64_t idle = frame_ - it->second.lastUsed;
-            if (idle >
-                (it->second.returning ? kIdleFramesBeforeFreeReturning : kIdleFramesBeforeFree)) {
-                RememberFreed(source, it->first);
-                SDL_DestroyTexture(it->second.raster.texture);
-                it = source.rasters.erase(it);
-            } else {
-                ++it;
+            Entry& entry = it->second;
+            const int64_t idle = frame_ - entry.lastUsed;
+            const bool packed = !entry.packed.Empty();
+            if (entry.raster.texture != nullptr && packed &&
+                frame_ - entry.lastDrawn > kIdleFramesBeforeFree) {
+                SDL_DestroyTexture(entry.raster.texture);
+                entry.raster.texture = nullptr;
             }
+            const bool spare = packed && !entry.wantedAhead && idle > kIdleFramesBeforeFree;
+            const bool gone = spare ? inUse
+                              : packed
+                                  ? entry.wantedAhead && idle > kIdleFramesBeforeForgettingAhead
+                                  : idle > kIdleFramesBeforeFree;
+            if (gone) {
+                if (entry.raster.texture != nullptr) {
+                    SDL_DestroyTexture(entry.raster.texture);
+                }
+                it = source.rasters.erase(it);
+                continue;
+            }
+            if (spare) {
+                spares.push_back({&source, it->first, entry.lastUsed, entry.packed.Bytes()});
+                spareBytes += entry.packed.Bytes();
+            }
+            ++it;
         }
+    }
+    if (spareBytes > spareBytes_) {
+        Trim(spares, spareBytes);
+    }
+}
+
+// The pictures nobody asked for longest go first.
+void TextureCache::Trim(std::vector<Spare>& spares, size_t bytes) {
+    std::sort(spares.begin(), spares.end(),
+              [](const Spare& a, const Spare& b) { return a.lastUsed < b.lastUsed; });
+    for (const Spare& spare : spares) {
+        if (bytes <= spareBytes_) {
+            return;
+        }
+        spare.source->rasters.erase(spare.size);
+        bytes -= spare.bytes;
     }
 }
 
@@ -502,6 +669,24 @@ void TextureCache::Clear() {
         Release(source);
     }
     sources_.clear();
+}
+
+TextureCache::Memory TextureCache::MemoryInUse() const {
+    Memory memory;
+    for (const auto& [path, source] : sources_) {
+        for (const auto& [size, entry] : source.rasters) {
+            if (entry.raster.texture != nullptr) {
+                ++memory.textures;
+                memory.textureBytes += static_cast<size_t>(entry.raster.width) *
+                                       static_cast<size_t>(entry.raster.height) * 4;
+            }
+            if (!entry.packed.Empty()) {
+                ++memory.packed;
+                memory.packedBytes += entry.packed.Bytes();
+            }
+        }
+    }
+    return memory;
 }
 
 size_t TextureCache::RasterCount() const {
