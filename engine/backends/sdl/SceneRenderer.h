@@ -81,6 +81,8 @@ private:
     void ClearArea();
     // Paints again only where the pictures missing from `first` go.
     PaintTally Repaint(Scene& scene, PixelSize output, RasterMode mode, PaintTally first);
+    // Whether one camera's viewport holds the frame's whole area.
+    bool OneCameraCovers(Scene& scene, PixelSize output) const;
     PaintTally PaintResolved(Scene& scene, PixelSize output, bool sharp,
                              TextureCache::Wait wait = TextureCache::Wait::ForEveryMissingPicture);
     // Paints a held-back frame out of sight: it makes pictures within the
