@@ -189,22 +189,6 @@ TEST_F(TextureCacheTest, ARasterForeseenPastTheBudgetWaitsAndSmallerOnesGo) {
     EXPECT_EQ(cache_.Find("frame.svg", 800, 0, kAhead).fit, engine::sdl::RasterFit::Exact);
 }
 
-// A frame whose painting already took its time makes nothing ahead (the
-// pictures it shows still are); a quick frame after it does.
-TEST_F(TextureCacheTest, AFrameLateAlreadyMakesNothingAhead) {
-    const double late = cache_.GetBudget().aheadFrameMilliseconds;
-    EXPECT_EQ(cache_.Find("frame.svg", 40, 0, kAhead).fit, engine::sdl::RasterFit::Missing);
-    EXPECT_EQ(cache_.Find("blue.svg", 20, 0, {.deferred = true}).fit,
-              engine::sdl::RasterFit::Missing);
-    EXPECT_TRUE(
-        cache_.ResolvePending(false, TextureCache::Wait::ForEveryMissingPicture, late).repaint);
-    EXPECT_EQ(cache_.Find("blue.svg", 20, 0, {.deferred = true}).fit,
-              engine::sdl::RasterFit::Exact);
-    EXPECT_EQ(cache_.Find("frame.svg", 40, 0, kAhead).fit, engine::sdl::RasterFit::Missing);
-    cache_.ResolvePending(false, TextureCache::Wait::ForEveryMissingPicture, late / 4.0);
-    EXPECT_EQ(cache_.Find("frame.svg", 40, 0, kAhead).fit, engine::sdl::RasterFit::Exact);
-}
-
 // A raster that frames stop drawing but the scene still wants ahead gives
 // up its texture and keeps its packed pixels; one nobody wants is freed
 // (with no spare bytes to keep it packed).

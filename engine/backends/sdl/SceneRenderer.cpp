@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -201,11 +200,8 @@ PaintTally SceneRenderer::RenderSharp(Scene& scene, PixelSize output) {
 PaintTally SceneRenderer::PaintResolved(Scene& scene, PixelSize output, bool sharp,
                                         TextureCache::Wait wait) {
     const RasterMode mode{.deferred = true, .sharp = sharp};
-    const auto begun = std::chrono::steady_clock::now();
     PaintTally first = Paint(scene, output, mode);
-    const std::chrono::duration<double, std::milli> painted =
-        std::chrono::steady_clock::now() - begun;
-    if (!textures_.ResolvePending(sharp, wait, painted.count()).repaint) {
+    if (!textures_.ResolvePending(sharp, wait).repaint) {
         return first;
     }
     // A menu opening finds a few of its pictures new: once they are made,

@@ -241,7 +241,7 @@ void TextureCache::Note(const std::string& path, Size size, bool missing, bool o
     pending_.push_back({path, size, missing, onScreen, 1, ahead});
 }
 
-Resolved TextureCache::ResolvePending(bool sharp, Wait wait, double paintedMilliseconds) {
+Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
     std::vector<Request> requests = TakeRequests();
     backlog_ = 0;
     if (requests.empty()) {
@@ -257,11 +257,10 @@ Resolved TextureCache::ResolvePending(bool sharp, Wait wait, double paintedMilli
                                         : std::min(shown, missing + budget_.atLeast);
     std::vector<Made> made(requests.size());
     std::vector<double> took(requests.size(), 0.0);
-    const double milliseconds =
-        bounded ? std::max(budget_.heldMilliseconds, budget_.milliseconds) : budget_.milliseconds;
-    Rasterise(requests, guaranteed, milliseconds,
-              std::min(milliseconds, budget_.aheadFrameMilliseconds - paintedMilliseconds), made,
-              took);
+    Rasterise(
+        requests, guaranteed,
+        bounded ? std::max(budget_.heldMilliseconds, budget_.milliseconds) : budget_.milliseconds,
+        made, took);
     bool repaint = false;
     for (size_t i = 0; i < requests.size(); ++i) {
         if (took[i] <= 0.0) {
@@ -289,16 +288,12 @@ std::vector<TextureCache::Request> TextureCache::TakeRequests() {
 }
 
 void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaranteed,
-                             double milliseconds, double aheadMilliseconds, std::vector<Made>& made,
+                             double milliseconds, std::vector<Made>& made,
                              std::vector<double>& took) const {
     using Clock = std::chrono::steady_clock;
-    const auto begun = Clock::now();
-    const auto after = [begun](double within) {
-        return begun + std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::duration<double, std::milli>(std::max(0.0, within)));
-    };
-    const auto deadline = after(milliseconds);
-    const auto aheadDeadline = after(aheadMilliseconds);
+    const auto deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double, std::milli>(milliseconds));
     std::vector<const Source*> sources;
     std::vector<Clock::duration> foreseen;
     for (const Request& request : requests) {
@@ -316,10 +311,6 @@ void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaran
         for (size_t i = next++; i < requests.size(); i = next++) {
             const auto start = Clock::now();
             if (i >= guaranteed && (start >= deadline || spent.load() >= most.count())) {
-                return;
-            }
-            // Ahead pictures come last: none of them fits a late frame.
-            if (requests[i].ahead && start >= aheadDeadline) {
                 return;
             }
             // A raster started just before the deadline would run past it:

@@ -160,15 +160,12 @@ public:
     // until `heldMilliseconds` have passed. Beyond those it guarantees, no
     // raster is started once the rasters' own times, summed over the threads,
     // reach `workMilliseconds` (on a busy machine the threads' time adds up
-    // faster than the clock's). Pictures wanted only ahead are started only
-    // while the frame, its painting included, is within
-    // `aheadFrameMilliseconds`: a frame that changed much is late enough.
+    // faster than the clock's).
     struct Budget {
         double milliseconds = 3.0;
         size_t atLeast = 4;
         double heldMilliseconds = 6.0;
         double workMilliseconds = 12.0;
-        double aheadFrameMilliseconds = 9.0;
     };
     void SetBudget(Budget budget) { budget_ = budget; }
     const Budget& GetBudget() const { return budget_; }
@@ -179,10 +176,9 @@ public:
     double ForeseenMilliseconds(const std::string& path, int width, int height);
     // Rasterises what deferred look-ups noted (within the budget unless
     // sharp). What the budget left out is noted again by the next frame that
-    // draws it. `paintedMilliseconds` is how long the frame took so far.
+    // draws it.
     enum class Wait { ForEveryMissingPicture, Bounded };
-    Resolved ResolvePending(bool sharp, Wait wait = Wait::ForEveryMissingPicture,
-                            double paintedMilliseconds = 0.0);
+    Resolved ResolvePending(bool sharp, Wait wait = Wait::ForEveryMissingPicture);
     // Whether the last ResolvePending left pictures for later frames (pictures
     // noted ahead do not count: no frame shows them yet).
     bool HasBacklog() const { return backlog_ > 0; }
@@ -288,10 +284,8 @@ private:
     // Rasterises the first `guaranteed` requests and then those whose
     // foreseen time still fits the budget; `took` tells which were tried
     // (a time above zero) and how long each took.
-    // Those wanted only ahead are started within `aheadMilliseconds` only.
     void Rasterise(const std::vector<Request>& requests, size_t guaranteed, double milliseconds,
-                   double aheadMilliseconds, std::vector<Made>& made,
-                   std::vector<double>& took) const;
+                   std::vector<Made>& made, std::vector<double>& took) const;
     // Learns how long the picture's rasters take from one just made.
     void Learn(Source& source, Size size, double milliseconds);
     double Foreseen(const Source& source, Size size) const;
