@@ -160,35 +160,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FlatPictures,
                                            FlatCase{"Column", 7, 60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A raster foreseen to run past the budget is not started near its end (a
-// smaller one after it still is); it waits for a frame that starts with it.
-TEST_F(TextureCacheTest, ARasterForeseenPastTheBudgetWaitsAndSmallerOnesGo) {
-    EXPECT_EQ(cache_.ForeseenMilliseconds("frame.svg", 800, 800), 0.0);
-    ASSERT_NE(cache_.Get("frame.svg", 400), nullptr);  // nothing learnt from a look-up at once
-    cache_.Find("frame.svg", 300, 0, kAhead);
-    cache_.ResolvePending(false);
-    const double big = cache_.ForeseenMilliseconds("frame.svg", 800, 800);
-    ASSERT_GT(big, 0.0);
-    EXPECT_GT(cache_.ForeseenMilliseconds("blue.svg", 8, 8), 0.0);  // from any picture's rate
-    EXPECT_LT(cache_.ForeseenMilliseconds("blue.svg", 8, 8), big / 20.0);
-    TextureCache::Budget budget;
-    budget.milliseconds = big / 2.0;
-    budget.atLeast = 0;
-    budget.workMilliseconds = big * 10.0;
-    cache_.SetBudget(budget);
-
-    cache_.Find("green.svg", 8, 0, kAhead);
-    cache_.Find("frame.svg", 800, 0, kAhead);
-    cache_.Find("blue.svg", 8, 0, kAhead);
-    cache_.ResolvePending(false);
-    EXPECT_EQ(cache_.Find("green.svg", 8, 0, kAhead).fit, engine::sdl::RasterFit::Exact);
-    EXPECT_EQ(cache_.Find("blue.svg", 8, 0, kAhead).fit, engine::sdl::RasterFit::Exact);
-    // Noted again by that look-up: now first in line, it goes however long.
-    EXPECT_EQ(cache_.Find("frame.svg", 800, 0, kAhead).fit, engine::sdl::RasterFit::Missing);
-    cache_.ResolvePending(false);
-    EXPECT_EQ(cache_.Find("frame.svg", 800, 0, kAhead).fit, engine::sdl::RasterFit::Exact);
-}
-
 // A raster that frames stop drawing but the scene still wants ahead gives
 // up its texture and keeps its packed pixels; one nobody wants is freed
 // (with no spare bytes to keep it packed).

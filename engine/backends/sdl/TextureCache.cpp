@@ -256,19 +256,18 @@ Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
                               : bounded ? std::min(shown, budget_.atLeast)
                                         : std::min(shown, missing + budget_.atLeast);
     std::vector<Made> made(requests.size());
-    std::vector<double> took(requests.size(), 0.0);
+    std::vector<char> done(requests.size(), 0);
     Rasterise(
         requests, guaranteed,
         bounded ? std::max(budget_.heldMilliseconds, budget_.milliseconds) : budget_.milliseconds,
-        made, took);
+        made, done);
     bool repaint = false;
     for (size_t i = 0; i < requests.size(); ++i) {
-        if (took[i] <= 0.0) {
+        if (!done[i]) {
             backlog_ += requests[i].ahead ? 0 : 1;
             continue;
         }
         Source& source = sources_.at(requests[i].path);
-        Learn(source, requests[i].size, took[i]);
         const bool stored =
             Store(requests[i].path, source, requests[i].size, std::move(made[i])) != nullptr;
         // A stand-in already filled its place; the sharp raster can wait a frame.
@@ -289,17 +288,14 @@ std::vector<TextureCache::Request> TextureCache::TakeRequests() {
 
 void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaranteed,
                              double milliseconds, std::vector<Made>& made,
-                             std::vector<double>& took) const {
+                             std::vector<char>& done) const {
     using Clock = std::chrono::steady_clock;
     const auto deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(
                            std::chrono::duration<double, std::milli>(milliseconds));
     std::vector<const Source*> sources;
-    std::vector<Clock::duration> foreseen;
     for (const Request& request : requests) {
         sources.push_back(&sources_.at(request.path));
-        foreseen.push_back(std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double, std::milli>(Foreseen(*sources.back(), request.size))));
     }
     // The threads' rasters add up: a frame's share of the machine is the sum
     // of their times, not the wall clock's, so that is capped too.
@@ -313,19 +309,9 @@ void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaran
             if (i >= guaranteed && (start >= deadline || spent.load() >= most.count())) {
                 return;
             }
-            // A raster started just before the deadline would run past it:
-            // one foreseen not to fit waits, a smaller one after it may go.
-            // The first beyond the guaranteed ones always goes, or one
-            // foreseen longer than the whole budget would never be made.
-            if (i > guaranteed && (start + foreseen[i] > deadline ||
-                                   spent.load() + foreseen[i].count() > most.count())) {
-                continue;
-            }
             made[i] = MakeRaster(*sources[i], requests[i].size, pixelFormat_, requests[i].ahead);
-            const auto duration = Clock::now() - start;
-            // Never zero, so that a tried request is told from one left.
-            took[i] = std::max(1e-6, std::chrono::duration<double, std::milli>(duration).count());
-            spent += duration.count();
+            done[i] = 1;
+            spent += (Clock::now() - start).count();
         }
     };
     if (kRasterThreads == 0) {
@@ -344,41 +330,6 @@ void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaran
     for (std::thread& thread : threads) {
         thread.join();
     }
-}
-
-double TextureCache::Pixels(const Source& source, Size size) {
-    // Below this many pixels reading the file outweighs filling them.
-    constexpr double kLeastPixels = 64.0 * 64.0;
-    const auto [width, height] = size;
-    const double ownHeight =
-        source.naturalWidth > 0
-            ? static_cast<double>(width) * source.naturalHeight / source.naturalWidth
-            : width;
-    return std::max(kLeastPixels, static_cast<double>(width) * (height > 0 ? height : ownHeight));
-}
-
-void TextureCache::Learn(Source& source, Size size, double milliseconds) {
-    const double pixels = Pixels(source, size);
-    if (pixels <= 0.0) {
-        return;
-    }
-    source.millisecondsPerPixel = milliseconds / pixels;
-    // Any picture's rate stands in for one never rasterised: the slower
-    // recent ones weigh more, so a first raster is seldom foreseen short.
-    millisecondsPerPixel_ =
-        std::max(source.millisecondsPerPixel,
-                 0.75 * millisecondsPerPixel_ + 0.25 * source.millisecondsPerPixel);
-}
-
-double TextureCache::Foreseen(const Source& source, Size size) const {
-    const double rate =
-        source.millisecondsPerPixel > 0.0 ? source.millisecondsPerPixel : millisecondsPerPixel_;
-    return rate * Pixels(source, size);
-}
-
-double TextureCache::ForeseenMilliseconds(const std::string& path, int width, int height) {
-    const Source& source = SourceFor(path);
-    return Foreseen(source, {width, height});
 }
 
 TextureCache::Made TextureCache::MakeRaster(const Source& source, Size size, uint32_t format,

@@ -171,9 +171,6 @@ public:
     const Budget& GetBudget() const { return budget_; }
 
     bool HasPending() const { return !pending_.empty(); }
-    // How long a raster of `path` at that size is expected to take, from the
-    // rasters made of it (or of any picture) so far; 0 before any.
-    double ForeseenMilliseconds(const std::string& path, int width, int height);
     // Rasterises what deferred look-ups noted (within the budget unless
     // sharp). What the budget left out is noted again by the next frame that
     // draws it.
@@ -230,8 +227,6 @@ private:
         int naturalHeight = 0;
         // A vector whose every pixel is one colour (a dimming overlay): any
         // size of it is a plain fill, made without the rasteriser.
-        // Milliseconds a pixel of its rasters took last (0: none made yet).
-        double millisecondsPerPixel = 0.0;
         bool flat = false;
         std::array<uint8_t, 4> flatRgba{};
         uint32_t flatFormat = 0;  // the rasteriser's own, for a raster of no set format
@@ -281,15 +276,10 @@ private:
     RasterLookup Ahead(const std::string& path, Source& source, Size size);
     // The pictures ResolvePending makes now, most wanted first (the rest waits).
     std::vector<Request> TakeRequests();
-    // Rasterises the first `guaranteed` requests and then those whose
-    // foreseen time still fits the budget; `took` tells which were tried
-    // (a time above zero) and how long each took.
+    // Rasterises the first `guaranteed` requests and then more until the
+    // budget is spent; `done` tells which were tried.
     void Rasterise(const std::vector<Request>& requests, size_t guaranteed, double milliseconds,
-                   std::vector<Made>& made, std::vector<double>& took) const;
-    // Learns how long the picture's rasters take from one just made.
-    void Learn(Source& source, Size size, double milliseconds);
-    double Foreseen(const Source& source, Size size) const;
-    static double Pixels(const Source& source, Size size);
+                   std::vector<Made>& made, std::vector<char>& done) const;
     void Trim(std::vector<Spare>& spares, size_t bytes);
     void Fail(Source& source, const std::string& path, const std::string& why);
     static void Release(Source& source);
@@ -301,8 +291,7 @@ private:
     Budget budget_;
     uint32_t pixelFormat_;
     size_t backlog_ = 0;
-    double millisecondsPerPixel_ = 0.0;  // of any picture, for one not rasterised yet
-    bool unpackInPlace_ = false;         // textures are plain pixels that can be written
+    bool unpackInPlace_ = false;  // textures are plain pixels that can be written
     size_t spareBytes_;
     double unpackMilliseconds_ = 3.0;
     size_t unpacked_ = 0;  // pictures unpacked this frame, and in how long
