@@ -12,6 +12,8 @@ namespace {
 
 // A new scene is shown after this many frames at the latest, whole or not.
 constexpr int kMostHeldFrames = 12;
+// Rehearsals before a scene's first frame, at most.
+constexpr int kPreparePasses = 2;
 
 // The output's format if the renderer can paint into a texture of it (the
 // scenery cache is opaque), else one every renderer can.
@@ -87,7 +89,6 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     if (shown_ && *shown_ == signature) {
         return false;
     }
-    world_.NoteAhead(scene, {static_cast<float>(output.width), static_cast<float>(output.height)});
     lastAreas_.reset();
     if (keepsPixels_ && shown_) {
         lastAreas_ = FrameSignature::ChangedAreas(*shown_, signature);
@@ -116,6 +117,11 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         sceneShown_ = scene.Generation();
         heldFrames_ = 0;
         newSceneReady_ = false;
+    } else {
+        // Pictures for later zooms wait until the scene is on screen: a new
+        // scene's first frames have enough to make and paint.
+        world_.NoteAhead(scene,
+                         {static_cast<float>(output.width), static_cast<float>(output.height)});
     }
     const PaintTally tally =
         lastAreas_ ? PaintAreas(scene, output, *lastAreas_) : PaintResolved(scene, output, false);
@@ -129,16 +135,29 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     return true;
 }
 
+void SceneRenderer::Prepare(Scene& scene, PixelSize output) {
+    if (scene.Generation() == sceneShown_ || newSceneReady_) {
+        return;
+    }
+    // A second pass finds what only the first one's pictures revealed.
+    for (int pass = 0; pass < kPreparePasses; ++pass) {
+        if (Rehearse(scene, output, TextureCache::Wait::EveryShownPicture).Complete()) {
+            newSceneReady_ = true;
+            return;
+        }
+    }
+}
+
 // Painted into a picture of one pixel, the frame's copies cost next to
 // nothing; what counts is what the painters ask of the caches.
-PaintTally SceneRenderer::Rehearse(Scene& scene, PixelSize output) {
+PaintTally SceneRenderer::Rehearse(Scene& scene, PixelSize output, TextureCache::Wait wait) {
     if (!rehearsal_) {
         rehearsal_.reset(
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1));
     }
     SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
     const bool aside = rehearsal_ && SDL_SetRenderTarget(renderer_, rehearsal_.get()) == 0;
-    const PaintTally tally = PaintResolved(scene, output, false, TextureCache::Wait::Bounded);
+    const PaintTally tally = PaintResolved(scene, output, false, wait);
     if (aside) {
         SDL_SetRenderTarget(renderer_, target);
     }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string_view>
 #include <thread>
 #include <tuple>
@@ -32,9 +33,20 @@ constexpr int kLargestRaster = 4096;
 // A page without cross-origin isolation has no threads: the main thread
 // rasterises alone.
 constexpr size_t kRasterThreads = 0;
+size_t MostRasterThreads() {
+    return 0;
+}
 #else
 constexpr size_t kRasterThreads = 4;
+// Before a scene's first frame nothing else runs: every core may help.
+size_t MostRasterThreads() {
+    static const size_t threads =
+        std::clamp<size_t>(std::thread::hardware_concurrency(), kRasterThreads, 16);
+    return threads;
+}
 #endif
+// What a raster costs until one has been made (a vector shop picture here).
+constexpr double kFirstMillisecondsPerMegapixel = 40.0;
 
 bool IsVectorFile(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
@@ -167,33 +179,57 @@ Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
     if (requests.empty()) {
         return {};
     }
-    const auto missing = static_cast<size_t>(std::count_if(
-        requests.begin(), requests.end(), [](const Request& request) { return request.missing; }));
+    // What the frame shows with a hole: an off-screen tile (scenery painted
+    // ahead into a cache) waits behind them like a picture with a stand-in.
+    const auto missing = static_cast<size_t>(
+        std::count_if(requests.begin(), requests.end(),
+                      [](const Request& request) { return request.missing && request.onScreen; }));
+    // Pictures noted ahead are sorted last.
     const auto shown = static_cast<size_t>(std::count_if(
         requests.begin(), requests.end(), [](const Request& request) { return !request.ahead; }));
-    const bool bounded = wait == Wait::Bounded && !sharp;
-    const size_t guaranteed = sharp     ? shown
-                              : bounded ? std::min(shown, budget_.atLeast)
-                                        : std::min(shown, missing + budget_.atLeast);
-    std::vector<SDL_Surface*> surfaces(requests.size(), nullptr);
-    std::vector<char> done(requests.size(), 0);
-    Rasterise(
-        requests, guaranteed,
-        bounded ? std::max(budget_.heldMilliseconds, budget_.milliseconds) : budget_.milliseconds,
-        surfaces, done);
+    const RasterPlan plan = PlanFor(sharp, wait, shown, missing, requests.size());
+    const std::vector<Made> made = Rasterise(requests, plan);
     bool repaint = false;
     for (size_t i = 0; i < requests.size(); ++i) {
-        if (!done[i]) {
+        if (!made[i].tried) {
             backlog_ += requests[i].ahead ? 0 : 1;
             continue;
         }
         Source& source = sources_.at(requests[i].path);
+        LearnCost(source, made[i]);
         const bool stored =
-            Store(requests[i].path, source, requests[i].size, surfaces[i]) != nullptr;
-        // A stand-in already filled its place; the sharp raster can wait a frame.
-        repaint = repaint || (stored && (requests[i].missing || (sharp && !requests[i].ahead)));
+            Store(requests[i].path, source, requests[i].size, made[i].surface) != nullptr;
+        // A stand-in already filled its place, and nothing of the frame shows
+        // an off-screen tile: the sharp raster and the cache can wait a frame.
+        repaint = repaint || (stored && ((requests[i].missing && requests[i].onScreen) ||
+                                         (sharp && !requests[i].ahead)));
     }
     return {repaint, backlog_};
+}
+
+TextureCache::RasterPlan TextureCache::PlanFor(bool sharp, Wait wait, size_t shown, size_t missing,
+                                               size_t requests) const {
+    RasterPlan plan;
+    plan.milliseconds = budget_.milliseconds;
+    plan.workMilliseconds = budget_.workMilliseconds;
+    plan.threads = kRasterThreads;
+    if (sharp) {
+        plan.guaranteed = shown;
+        plan.considered = requests;
+    } else if (wait == Wait::EveryShownPicture) {
+        plan.considered = shown;
+        plan.milliseconds = budget_.firstMilliseconds;
+        plan.workMilliseconds = std::numeric_limits<double>::infinity();
+        plan.threads = MostRasterThreads();
+    } else if (wait == Wait::Bounded) {
+        plan.guaranteed = std::min(shown, budget_.atLeast);
+        plan.considered = shown;
+        plan.milliseconds = std::max(budget_.heldMilliseconds, budget_.milliseconds);
+    } else {
+        plan.guaranteed = std::min(shown, missing + budget_.atLeast);
+        plan.considered = requests;
+    }
+    return plan;
 }
 
 std::vector<TextureCache::Request> TextureCache::TakeRequests() {
@@ -206,50 +242,108 @@ std::vector<TextureCache::Request> TextureCache::TakeRequests() {
     return requests;
 }
 
-void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaranteed,
-                             double milliseconds, std::vector<SDL_Surface*>& surfaces,
-                             std::vector<char>& done) const {
+std::vector<TextureCache::Made> TextureCache::Rasterise(const std::vector<Request>& requests,
+                                                        const RasterPlan& plan) const {
     using Clock = std::chrono::steady_clock;
     const auto deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::duration<double, std::milli>(milliseconds));
+                           std::chrono::duration<double, std::milli>(plan.milliseconds));
     std::vector<const Source*> sources;
+    std::vector<double> estimates;
     for (const Request& request : requests) {
         sources.push_back(&sources_.at(request.path));
+        estimates.push_back(EstimatedMilliseconds(request));
     }
     // The threads' rasters add up: a frame's share of the machine is the sum
-    // of their times, not the wall clock's, so that is capped too.
-    const auto most = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double, std::milli>(budget_.workMilliseconds));
-    std::atomic<Clock::rep> spent{0};
+    // of their times, not the wall clock's, so that is capped too. A raster
+    // is started only if what it will cost still fits (a large picture can
+    // take longer than the whole budget): its estimate is booked as it
+    // starts, and what it really cost once it is done.
+    const auto nanos = [](double milliseconds) {
+        return static_cast<int64_t>(milliseconds * 1.0e6);
+    };
+    const int64_t most = std::isfinite(plan.workMilliseconds)
+                             ? nanos(plan.workMilliseconds)
+                             : std::numeric_limits<int64_t>::max() / 2;
+    std::atomic<int64_t> booked{0};
     std::atomic<size_t> next{0};
+    std::vector<Made> made(requests.size());
     const auto work = [&] {
-        for (size_t i = next++; i < requests.size(); i = next++) {
+        for (size_t i = next++; i < plan.considered; i = next++) {
             const auto start = Clock::now();
-            if (i >= guaranteed && (start >= deadline || spent.load() >= most.count())) {
-                return;
+            const int64_t estimate = nanos(estimates[i]);
+            if (i >= plan.guaranteed) {
+                if (start >= deadline) {
+                    return;
+                }
+                if (booked.fetch_add(estimate) + estimate > most) {
+                    booked -= estimate;
+                    continue;  // a smaller picture further on may still fit
+                }
+            } else {
+                booked += estimate;
             }
-            surfaces[i] = RasteriseSurface(*sources[i], requests[i].size, pixelFormat_);
-            done[i] = 1;
-            spent += (Clock::now() - start).count();
+            made[i].surface = RasteriseSurface(*sources[i], requests[i].size, pixelFormat_);
+            made[i].tried = true;
+            const std::chrono::duration<double, std::milli> took = Clock::now() - start;
+            made[i].milliseconds = took.count();
+            booked += nanos(took.count()) - estimate;
         }
     };
-    if (kRasterThreads == 0) {
+    if (plan.threads == 0) {
         work();
-        return;
+        return made;
     }
+    const size_t threads = std::min(plan.considered, plan.threads);
     // Helpers only: SDL keeps error text per thread and frees it only for
     // threads that say they are done (the main thread would keep it forever).
-    std::vector<std::thread> threads;
-    for (size_t i = 0; i < std::min(requests.size(), kRasterThreads); ++i) {
-        threads.emplace_back([&work] {
+    std::vector<std::thread> helpers;
+    for (size_t i = 0; i < threads; ++i) {
+        helpers.emplace_back([&work] {
             work();
             SDL_TLSCleanup();
         });
     }
-    for (std::thread& thread : threads) {
-        thread.join();
+    for (std::thread& helper : helpers) {
+        helper.join();
     }
+    return made;
+}
+
+namespace {
+
+// A raster's pixels, its height foreseen from the picture's shape when it
+// keeps it (a square while that is not known yet).
+double Megapixels(int width, int height, int naturalWidth, int naturalHeight) {
+    const double wanted = height > 0 ? height
+                          : naturalWidth > 0
+                              ? static_cast<double>(width) * naturalHeight / naturalWidth
+                              : width;
+    return static_cast<double>(width) * wanted / 1.0e6;
+}
+
+}  // namespace
+
+double TextureCache::EstimatedMilliseconds(const Request& request) const {
+    const Source& source = sources_.at(request.path);
+    const double rate = source.millisecondsPerMegapixel > 0.0 ? source.millisecondsPerMegapixel
+                        : millisecondsPerMegapixel_ > 0.0     ? millisecondsPerMegapixel_
+                                                              : kFirstMillisecondsPerMegapixel;
+    return rate * Megapixels(request.size.first, request.size.second, source.naturalWidth,
+                             source.naturalHeight);
+}
+
+void TextureCache::LearnCost(Source& source, const Made& made) {
+    if (made.surface == nullptr) {
+        return;
+    }
+    const double megapixels = std::max(1.0e-6, Megapixels(made.surface->w, made.surface->h, 0, 0));
+    source.millisecondsPerMegapixel = made.milliseconds / megapixels;
+    // A running mean, so that one odd picture does not set every guess.
+    millisecondsPerMegapixel_ =
+        millisecondsPerMegapixel_ > 0.0
+            ? 0.8 * millisecondsPerMegapixel_ + 0.2 * source.millisecondsPerMegapixel
+            : source.millisecondsPerMegapixel;
 }
 
 TextureCache::Entry* TextureCache::Store(const std::string& path, Source& source, Size size,

@@ -130,12 +130,15 @@ public:
     // until `heldMilliseconds` have passed. Beyond those it guarantees, no
     // raster is started once the rasters' own times, summed over the threads,
     // reach `workMilliseconds` (on a busy machine the threads' time adds up
-    // faster than the clock's).
+    // faster than the clock's). Before a scene's first frame, when no frame
+    // waits, its pictures are made on every core for `firstMilliseconds` at
+    // most (the window shows a plain frame meanwhile).
     struct Budget {
         double milliseconds = 3.0;
         size_t atLeast = 4;
         double heldMilliseconds = 6.0;
         double workMilliseconds = 12.0;
+        double firstMilliseconds = 250.0;
     };
     void SetBudget(Budget budget) { budget_ = budget; }
     const Budget& GetBudget() const { return budget_; }
@@ -143,8 +146,11 @@ public:
     bool HasPending() const { return !pending_.empty(); }
     // Rasterises what deferred look-ups noted (within the budget unless
     // sharp). What the budget left out is noted again by the next frame that
-    // draws it.
-    enum class Wait { ForEveryMissingPicture, Bounded };
+    // draws it. A held-back frame (Bounded) and the making of a scene before
+    // its first frame (EveryShownPicture: every picture it draws, on every
+    // core the machine has) make no picture ahead: a frame that could be
+    // shown is not held back for pictures nobody sees yet.
+    enum class Wait { ForEveryMissingPicture, Bounded, EveryShownPicture };
     Resolved ResolvePending(bool sharp, Wait wait = Wait::ForEveryMissingPicture);
     // Whether the last ResolvePending left pictures for later frames (pictures
     // noted ahead do not count: no frame shows them yet).
@@ -171,6 +177,8 @@ private:
         std::map<Size, Entry> rasters;
         std::vector<Size> wantedThisFrame;
         std::vector<Size> wantedLastFrame;
+        // What its last raster cost, to foresee the next one's (0: none made yet).
+        double millisecondsPerMegapixel = 0.0;
     };
     struct Request {
         std::string path;
@@ -194,10 +202,29 @@ private:
     RasterLookup Ahead(const std::string& path, Source& source, Size size);
     // The pictures ResolvePending makes now, most wanted first (the rest waits).
     std::vector<Request> TakeRequests();
-    // Rasterises the first `guaranteed` requests and then more until the
-    // budget is spent; `done` tells which were tried.
-    void Rasterise(const std::vector<Request>& requests, size_t guaranteed, double milliseconds,
-                   std::vector<SDL_Surface*>& surfaces, std::vector<char>& done) const;
+    // How one ResolvePending spends its time: the first `guaranteed` requests
+    // are made whatever they cost, the others while the clock's and the
+    // threads' budgets last; none from `considered` on.
+    struct RasterPlan {
+        size_t guaranteed = 0;
+        size_t considered = 0;
+        double milliseconds = 0.0;
+        double workMilliseconds = 0.0;
+        size_t threads = 1;
+    };
+    // One request's outcome: its surface (nullptr: not made or failed),
+    // whether it was tried, and its own time.
+    struct Made {
+        SDL_Surface* surface = nullptr;
+        bool tried = false;
+        double milliseconds = 0.0;
+    };
+    RasterPlan PlanFor(bool sharp, Wait wait, size_t shown, size_t missing, size_t requests) const;
+    std::vector<Made> Rasterise(const std::vector<Request>& requests, const RasterPlan& plan) const;
+    // What a request's raster will cost, from what its picture's (or, for a
+    // picture not yet made, any picture's) last raster cost per pixel.
+    double EstimatedMilliseconds(const Request& request) const;
+    void LearnCost(Source& source, const Made& made);
     void Fail(Source& source, const std::string& path, const std::string& why);
     static void Release(Source& source);
 
@@ -209,6 +236,8 @@ private:
     uint32_t pixelFormat_;
     size_t backlog_ = 0;
     int64_t frame_ = 0;
+    // The cost per pixel of the rasters made so far, for pictures not made yet.
+    double millisecondsPerMegapixel_ = 0.0;
 };
 
 }  // namespace engine::sdl
