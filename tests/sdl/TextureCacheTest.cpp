@@ -103,6 +103,12 @@ TEST_F(TextureCacheTest, WhatAResolveMakesDependsOnWhereThePictureShowsAndOnTheW
          none,
          false,
          false},
+        {"off-screen tile, no time but the frame's guaranteed rasters",
+         {.deferred = true, .offScreen = true},
+         Wait::ForEveryMissingPicture,
+         {0.0, 4, 0.0, 0.0},
+         false,
+         false},
         {"off-screen tile, time to spare",
          {.deferred = true, .offScreen = true},
          Wait::ForEveryMissingPicture,
@@ -163,6 +169,31 @@ TEST_F(TextureCacheTest, ARasterThatWouldOverrunTheWorkBudgetWaitsAndASmallOneIs
     EXPECT_EQ(cache_.Find("green.svg", 16, 0, deferred).fit, engine::sdl::RasterFit::Exact);
     EXPECT_EQ(cache_.Find("red.svg", 4096, 0, deferred).fit, engine::sdl::RasterFit::StandIn);
     EXPECT_TRUE(cache_.HasBacklog());
+}
+
+// A frame painted in several areas resolves once per area, but has one
+// budget: the raster its first area was guaranteed, and the time it took,
+// leave nothing for the second area's picture until the next frame.
+TEST_F(TextureCacheTest, AFramePaintedInAreasHasOneBudgetForAllOfThem) {
+    ASSERT_NE(cache_.Get("red.svg", 100), nullptr);
+    ASSERT_NE(cache_.Get("green.svg", 100), nullptr);
+    cache_.SetBudget({.milliseconds = 1000.0, .atLeast = 1, .workMilliseconds = 0.0});
+    const engine::sdl::RasterMode deferred{.deferred = true};
+    const auto area = [&](const char* file) {
+        EXPECT_EQ(cache_.Find(file, 60, 0, deferred).fit, engine::sdl::RasterFit::StandIn);
+        cache_.ResolvePending(false);
+        return cache_.Find(file, 60, 0, deferred).fit == engine::sdl::RasterFit::Exact;
+    };
+    // The new size holds from this frame on: it is noted.
+    cache_.EndFrame();
+    area("red.svg");
+    area("green.svg");
+    cache_.EndFrame();
+    cache_.BeginFrame();
+    EXPECT_TRUE(area("red.svg"));
+    EXPECT_FALSE(area("green.svg")) << "the second area had a budget of its own";
+    cache_.BeginFrame();
+    EXPECT_TRUE(area("green.svg"));
 }
 
 TEST_F(TextureCacheTest, UnreadablePicturesAreReportedOnceByName) {

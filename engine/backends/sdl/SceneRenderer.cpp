@@ -85,6 +85,7 @@ void SceneRenderer::ClearArea() {
 
 bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     heldBack_ = false;
+    textures_.BeginFrame();
     FrameSignature signature = FrameSignature::Of(scene, output, ui_);
     if (shown_ && *shown_ == signature) {
         return false;
@@ -179,6 +180,7 @@ PaintTally SceneRenderer::PaintAreas(Scene& scene, PixelSize output,
 
 // Painted outside RenderChanged, the output no longer holds what it knows of.
 PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
+    textures_.BeginFrame();
     shown_.reset();
     lastAreas_.reset();
     world_.NoteAhead(scene, {static_cast<float>(output.width), static_cast<float>(output.height)});
@@ -186,6 +188,7 @@ PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
 }
 
 PaintTally SceneRenderer::RenderSharp(Scene& scene, PixelSize output) {
+    textures_.BeginFrame();
     shown_.reset();
     lastAreas_.reset();
     return PaintResolved(scene, output, true);

@@ -184,10 +184,13 @@ Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
     const auto missing = static_cast<size_t>(
         std::count_if(requests.begin(), requests.end(),
                       [](const Request& request) { return request.missing && request.onScreen; }));
-    // Pictures noted ahead are sorted last.
+    // Pictures noted ahead are sorted last, off-screen ones before them.
     const auto shown = static_cast<size_t>(std::count_if(
         requests.begin(), requests.end(), [](const Request& request) { return !request.ahead; }));
-    const RasterPlan plan = PlanFor(sharp, wait, shown, missing, requests.size());
+    const auto onScreen = static_cast<size_t>(
+        std::count_if(requests.begin(), requests.end(),
+                      [](const Request& request) { return !request.ahead && request.onScreen; }));
+    const RasterPlan plan = PlanFor(sharp, wait, {shown, onScreen, missing}, requests.size());
     const std::vector<Made> made = Rasterise(requests, plan);
     bool repaint = false;
     for (size_t i = 0; i < requests.size(); ++i) {
@@ -197,6 +200,8 @@ Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
         }
         Source& source = sources_.at(requests[i].path);
         LearnCost(source, made[i]);
+        frameMilliseconds_ += made[i].milliseconds;
+        frameExtras_ += requests[i].missing && requests[i].onScreen ? 0 : 1;
         const bool stored =
             Store(requests[i].path, source, requests[i].size, made[i].surface) != nullptr;
         // A stand-in already filled its place, and nothing of the frame shows
@@ -207,26 +212,30 @@ Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
     return {repaint, backlog_};
 }
 
-TextureCache::RasterPlan TextureCache::PlanFor(bool sharp, Wait wait, size_t shown, size_t missing,
+TextureCache::RasterPlan TextureCache::PlanFor(bool sharp, Wait wait, const Counts& counts,
                                                size_t requests) const {
     RasterPlan plan;
     plan.milliseconds = budget_.milliseconds;
-    plan.workMilliseconds = budget_.workMilliseconds;
+    // A frame painted in several areas resolves once per area: what its
+    // earlier areas made counts against the frame's budget.
+    plan.workMilliseconds = std::max(0.0, budget_.workMilliseconds - frameMilliseconds_);
+    const size_t atLeast = budget_.atLeast - std::min(budget_.atLeast, frameExtras_);
     plan.threads = kRasterThreads;
     if (sharp) {
-        plan.guaranteed = shown;
+        plan.guaranteed = counts.shown;
         plan.considered = requests;
     } else if (wait == Wait::EveryShownPicture) {
-        plan.considered = shown;
+        plan.considered = counts.shown;
         plan.milliseconds = budget_.firstMilliseconds;
         plan.workMilliseconds = std::numeric_limits<double>::infinity();
         plan.threads = MostRasterThreads();
     } else if (wait == Wait::Bounded) {
-        plan.guaranteed = std::min(shown, budget_.atLeast);
-        plan.considered = shown;
+        plan.guaranteed = std::min(counts.onScreen, atLeast);
+        plan.considered = counts.shown;
         plan.milliseconds = std::max(budget_.heldMilliseconds, budget_.milliseconds);
     } else {
-        plan.guaranteed = std::min(shown, missing + budget_.atLeast);
+        // Only what is on screen is guaranteed: scenery off it can wait.
+        plan.guaranteed = std::min(counts.onScreen, counts.missing + atLeast);
         plan.considered = requests;
     }
     return plan;
@@ -236,8 +245,8 @@ std::vector<TextureCache::Request> TextureCache::TakeRequests() {
     std::vector<Request> requests;
     requests.swap(pending_);
     std::stable_sort(requests.begin(), requests.end(), [](const Request& a, const Request& b) {
-        return std::tuple(a.ahead, !a.missing, !a.onScreen, -a.uses) <
-               std::tuple(b.ahead, !b.missing, !b.onScreen, -b.uses);
+        return std::tuple(a.ahead, !a.onScreen, !a.missing, -a.uses) <
+               std::tuple(b.ahead, !b.onScreen, !b.missing, -b.uses);
     });
     return requests;
 }
@@ -518,7 +527,13 @@ void TextureCache::Release(Source& source) {
     }
 }
 
+void TextureCache::BeginFrame() {
+    frameMilliseconds_ = 0.0;
+    frameExtras_ = 0;
+}
+
 void TextureCache::EndFrame() {
+    BeginFrame();
     ++frame_;
     for (auto& [path, source] : sources_) {
         source.wantedLastFrame.swap(source.wantedThisFrame);

@@ -123,14 +123,15 @@ public:
 
     // How much of one ResolvePending may go to pictures that already have a
     // stand-in: new rasters are started until `milliseconds` have passed, but
-    // always at least `atLeast` of them, so a zoom gets sharp in a few frames
-    // however busy the machine is. Pictures with nothing to draw are always
-    // rasterised at once, except in a frame that may be held back (a new
+    // always at least `atLeast` of them in a frame (on screen), so a zoom
+    // gets sharp in a few frames however busy the machine is. Pictures with
+    // nothing to draw on screen are always rasterised at once (off-screen
+    // scenery waits like a stand-in), except in a frame that may be held back (a new
     // scene's first: nothing of it is on screen yet), which starts them only
     // until `heldMilliseconds` have passed. Beyond those it guarantees, no
     // raster is started once the rasters' own times, summed over the threads,
-    // reach `workMilliseconds` (on a busy machine the threads' time adds up
-    // faster than the clock's). Before a scene's first frame, when no frame
+    // reach `workMilliseconds` in the frame (on a busy machine the threads'
+    // time adds up faster than the clock's). Before a scene's first frame, when no frame
     // waits, its pictures are made on every core for `firstMilliseconds` at
     // most (the window shows a plain frame meanwhile).
     struct Budget {
@@ -156,6 +157,10 @@ public:
     // noted ahead do not count: no frame shows them yet).
     bool HasBacklog() const { return backlog_ > 0; }
 
+    // A frame's budget starts again (however many times the frame resolves,
+    // once per area it paints, it has one). Call as each frame starts to
+    // paint, shown or held back; EndFrame does it too.
+    void BeginFrame();
     // Frees rasters that were not drawn for a while. Call once per frame.
     void EndFrame();
     void Clear();
@@ -219,7 +224,13 @@ private:
         bool tried = false;
         double milliseconds = 0.0;
     };
-    RasterPlan PlanFor(bool sharp, Wait wait, size_t shown, size_t missing, size_t requests) const;
+    // Of the requests: not noted ahead, those on screen, those missing there.
+    struct Counts {
+        size_t shown = 0;
+        size_t onScreen = 0;
+        size_t missing = 0;
+    };
+    RasterPlan PlanFor(bool sharp, Wait wait, const Counts& counts, size_t requests) const;
     std::vector<Made> Rasterise(const std::vector<Request>& requests, const RasterPlan& plan) const;
     // What a request's raster will cost, from what its picture's (or, for a
     // picture not yet made, any picture's) last raster cost per pixel.
@@ -238,6 +249,10 @@ private:
     int64_t frame_ = 0;
     // The cost per pixel of the rasters made so far, for pictures not made yet.
     double millisecondsPerMegapixel_ = 0.0;
+    // What the frame's resolves made so far: their time, and how many of
+    // them were not missing on screen (they count towards `atLeast`).
+    double frameMilliseconds_ = 0.0;
+    size_t frameExtras_ = 0;
 };
 
 }  // namespace engine::sdl
