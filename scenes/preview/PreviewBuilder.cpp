@@ -248,6 +248,12 @@ void PreviewBuilder::BuildTour() {
     preview.thirdCameraTrackCharacterNPCManager = parts_.remainingCharacterNPCManagers[0];
     preview.fourthCameraTrackCharacterNPCManager = parts_.remainingCharacterNPCManagers[1];
     parts_.mainMenuPreview = &preview;
+    // A prize menu stops the tour and cuts to a close-up of the figure, or
+    // of the item pack: whatever that close-up shows is made ahead too, or
+    // the menu's first pages would draw the shop from stand-ins.
+    engine::VirtualCamera& camera = *parts_.cameraManager->VirtualCamera();
+    camera.PlanFieldOfView(MM::MainMenuPreview::pausePreviewZoom);
+    camera.PlanFieldOfView(static_cast<float>(M::ItemPackPrizesMenu::defaultViewPrizeZoom));
 }
 
 }  // namespace scenes

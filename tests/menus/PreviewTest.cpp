@@ -30,6 +30,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/backends/sdl/HeadlessRenderer.h"
 #include "engine/backends/sdl/Image.h"
+#include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
@@ -398,6 +399,24 @@ TEST_F(MainMenuPreview, EachPageChangesWhatTheSupermarketShows) {
         ASSERT_TRUE(run_->Click("Tab Bar/Play Tab"));
         run_->Runtime().Context().time.SetTimeScale(1.0f);
     }
+}
+
+// Every prize of every type is kept at hand at the zooms it is shown at, so
+// that paging never waits for a picture; kept as textures they took more
+// memory than the rest of the game together, so those not on screen are
+// held packed.
+TEST_F(MainMenuPreview, HoldsThePrizesItKeepsAtHandPackedRatherThanAsTextures) {
+    ASSERT_TRUE(run_->StartInMainMenu());
+    engine::sdl::HeadlessRenderer window(run_->Runtime().Context(), 1280, 720,
+                                         run_->Runtime().Settings().contentDir);
+    for (int frame = 0; frame < 300; ++frame) {
+        run_->Frames(1);
+        window.RenderFrame(run_->Scene());
+    }
+    const engine::sdl::TextureCache::Memory memory = window.Renderer().Textures().MemoryInUse();
+    EXPECT_GT(memory.packed, 3 * memory.textures);
+    EXPECT_LT(memory.textureBytes, size_t{32} << 20);
+    EXPECT_LT(memory.packedBytes, size_t{24} << 20);
 }
 
 }  // namespace

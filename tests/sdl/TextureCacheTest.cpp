@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -210,6 +211,139 @@ TEST_F(TextureCacheTest, UnreadablePicturesAreReportedOnceByName) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
     EXPECT_TRUE(log.Contains("missing/gone.svg"));
     EXPECT_TRUE(log.Contains("broken.svg"));
+}
+
+constexpr engine::sdl::RasterMode kAhead{.deferred = true, .ahead = true};
+
+// The picture `raster` draws at the top left of an empty target.
+engine::sdl::Image Drawn(const engine::sdl::OffscreenTarget& target, const Raster& raster) {
+    SDL_SetRenderDrawColor(target.Renderer(), 0, 0, 0, 0);
+    SDL_RenderClear(target.Renderer());
+    const SDL_Rect place{0, 0, raster.width, raster.height};
+    SDL_RenderCopy(target.Renderer(), raster.texture, nullptr, &place);
+    return target.ReadPixels();
+}
+
+// A picture made ahead holds no texture until a frame draws it, and then
+// draws exactly as one made for that frame.
+TEST_F(TextureCacheTest, APictureMadeAheadIsKeptPackedAndDrawsLikeOneMadeAtOnce) {
+    EXPECT_EQ(cache_.Find("frame.svg", 40, 0, kAhead).fit, engine::sdl::RasterFit::Missing);
+    cache_.ResolvePending(false);
+    EXPECT_EQ(cache_.MemoryInUse().textures, 0u);
+    EXPECT_EQ(cache_.MemoryInUse().packed, 1u);
+    EXPECT_LT(cache_.MemoryInUse().packedBytes, 40u * 40u * 4u);
+    EXPECT_EQ(cache_.Find("frame.svg", 40, 0, kAhead).fit, engine::sdl::RasterFit::Exact);
+    cache_.EndFrame();
+
+    const Raster* unpacked = cache_.Get("frame.svg", 40);
+    ASSERT_NE(unpacked, nullptr);
+    ASSERT_NE(unpacked->texture, nullptr);
+    EXPECT_EQ(cache_.MemoryInUse().textures, 1u);
+    EXPECT_EQ(cache_.RasterCount(), 1u);
+    TextureCache fresh(target_.Renderer());
+    fresh.SetRoot(PLENKOR_TEST_DATA_DIR);
+    const Raster* direct = fresh.Get("frame.svg", 40);
+    ASSERT_NE(direct, nullptr);
+    const engine::sdl::Image expected = Drawn(target_, *direct);
+    EXPECT_EQ(Drawn(target_, *unpacked).Pixels(), expected.Pixels());
+    EXPECT_EQ(expected.At(20, 20), (engine::sdl::Rgba8{0, 255, 0, 255}));
+}
+
+// A raster that frames stop drawing but the scene still wants ahead gives
+// up its texture and keeps its packed pixels; one nobody wants is freed
+// (with no spare bytes to keep it packed).
+TEST_F(TextureCacheTest, ARasterWantedOnlyAheadGivesUpItsTextureAndOneNobodyWantsIsFreed) {
+    cache_.SetSpareBytes(0);
+    ASSERT_NE(cache_.Get("red.svg", 40), nullptr);
+    ASSERT_NE(cache_.Get("green.svg", 40), nullptr);
+    cache_.EndFrame();
+    EXPECT_EQ(cache_.MemoryInUse().textures, 2u);
+    for (int frame = 0; frame < 40; ++frame) {
+        EXPECT_EQ(cache_.Find("red.svg", 40, 0, kAhead).fit, engine::sdl::RasterFit::Exact);
+        EXPECT_FALSE(cache_.HasPending());
+        cache_.EndFrame();
+    }
+    EXPECT_EQ(cache_.RasterCount(), 1u);
+    EXPECT_EQ(cache_.MemoryInUse().textures, 0u);
+    EXPECT_EQ(cache_.MemoryInUse().packed, 1u);
+    const engine::sdl::RasterLookup red = cache_.Find("red.svg", 40, 0, {.deferred = true});
+    EXPECT_EQ(red.fit, engine::sdl::RasterFit::Exact);
+    ASSERT_NE(red.raster, nullptr);
+    EXPECT_NE(red.raster->texture, nullptr);
+    EXPECT_FALSE(cache_.HasPending());
+}
+
+// A figure's other walk or a prize set shown again comes back after a while:
+// packed, a picture wanted ahead outlives a texture by far, but not for ever.
+TEST_F(TextureCacheTest, APictureNoLongerWantedAheadStaysPackedForAWhileThenGoes) {
+    EXPECT_EQ(cache_.Find("frame.svg", 40, 0, kAhead).fit, engine::sdl::RasterFit::Missing);
+    cache_.ResolvePending(false);
+    for (int frame = 0; frame < 600; ++frame) {
+        cache_.EndFrame();
+    }
+    EXPECT_EQ(cache_.Find("frame.svg", 40, 0, kAhead).fit, engine::sdl::RasterFit::Exact);
+    for (int frame = 0; frame < 3000; ++frame) {
+        cache_.EndFrame();
+    }
+    EXPECT_EQ(cache_.RasterCount(), 0u);
+    EXPECT_EQ(cache_.MemoryInUse().packedBytes, 0u);
+}
+
+// Pictures nobody wants for a while stay packed while they fit in the spare
+// bytes, so that an interface shown again is unpacked instead of rasterised;
+// beyond them the one asked for longest ago goes first.
+TEST_F(TextureCacheTest, SparePackedPicturesStayWithinTheirBytesAndTheOldestGoesFirst) {
+    ASSERT_NE(cache_.Get("red.svg", 40), nullptr);
+    cache_.EndFrame();
+    ASSERT_NE(cache_.Get("green.svg", 40), nullptr);
+    for (int frame = 0; frame < 40; ++frame) {
+        cache_.EndFrame();
+    }
+    ASSERT_EQ(cache_.RasterCount(), 2u);
+    EXPECT_EQ(cache_.MemoryInUse().textures, 0u);
+    const size_t both = cache_.MemoryInUse().packedBytes;
+    cache_.SetSpareBytes(both - 1);
+    cache_.EndFrame();
+    EXPECT_EQ(cache_.RasterCount(), 1u);
+    const engine::sdl::RasterMode deferred{.deferred = true};
+    EXPECT_EQ(cache_.Find("green.svg", 40, 0, deferred).fit, engine::sdl::RasterFit::Exact);
+    EXPECT_EQ(cache_.Find("red.svg", 40, 0, deferred).fit, engine::sdl::RasterFit::Missing);
+}
+
+// A cut to a close-up finds its pictures packed: a frame unpacks them only
+// within its budget (one at least) and draws the others from the sizes on
+// screen, and the next frames unpack the rest.
+TEST_F(TextureCacheTest, AFrameUnpacksWithinItsBudgetAndDrawsTheRestFromOtherSizes) {
+    const std::vector<std::string> files = {"red.svg", "green.svg", "blue.svg"};
+    for (const std::string& file : files) {
+        ASSERT_NE(cache_.Get(file, 40), nullptr);
+        EXPECT_EQ(cache_.Find(file, 60, 0, kAhead).fit, engine::sdl::RasterFit::Missing);
+    }
+    cache_.ResolvePending(false);
+    cache_.EndFrame();
+    cache_.SetUnpackMilliseconds(0.0);
+    const engine::sdl::RasterMode deferred{.deferred = true};
+    for (size_t frame = 0; frame < files.size(); ++frame) {
+        size_t exact = 0;
+        for (const std::string& file : files) {
+            const engine::sdl::RasterLookup lookup = cache_.Find(file, 60, 0, deferred);
+            ASSERT_NE(lookup.raster, nullptr) << file;
+            EXPECT_EQ(lookup.raster->width, lookup.fit == engine::sdl::RasterFit::Exact ? 60 : 40);
+            exact += lookup.fit == engine::sdl::RasterFit::Exact ? 1 : 0;
+        }
+        EXPECT_EQ(exact, frame + 1) << "frame " << frame;
+        EXPECT_FALSE(cache_.HasPending()) << "nothing is rasterised again";
+        cache_.EndFrame();
+    }
+    // Pictures with no other size to stand in are unpacked whatever the budget.
+    for (const char* file : {"white.svg", "frame.svg"}) {
+        EXPECT_EQ(cache_.Find(file, 30, 0, kAhead).fit, engine::sdl::RasterFit::Missing);
+    }
+    cache_.ResolvePending(false);
+    cache_.EndFrame();
+    for (const char* file : {"white.svg", "frame.svg"}) {
+        EXPECT_EQ(cache_.Find(file, 30, 0, deferred).fit, engine::sdl::RasterFit::Exact) << file;
+    }
 }
 
 }  // namespace

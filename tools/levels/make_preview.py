@@ -21,7 +21,7 @@ PLAN = """
 #.....S....B.#
 #.===a..===..#
 #~....C......#
-#kkT...kkt...#
+#kkT.........#
 ##############"""
 
 NPCS = [{"type": "Shop_Assistant", "at": (6, 3), "direction": "SE"},
@@ -32,10 +32,12 @@ NPCS = [{"type": "Shop_Assistant", "at": (6, 3), "direction": "SE"},
 STATIC_NPCS = [{"type": "Shopper", "at": (4, 7), "direction": "SW", "animate": False},
                {"type": "Shop_Assistant", "at": (10, 7), "direction": "SE"},
                {"type": "Security_Guard", "at": (12, 5), "direction": "SW"}]
-SHOPPERS = [{"type": "Shopper", "route": [(1, 1), (12, 1), (12, 3), (1, 3)], "speed": 1.0,
+# The first shopper is the one the character and cart menus point the camera at: it walks the
+# front of the shop, where no shelf stands before it.
+SHOPPERS = [{"type": "Shopper", "route": [(12, 1), (12, 6)], "loopBack": True, "speed": 1.0,
              "wait": 1.0},
-            {"type": "Shopper", "route": [(1, 5), (1, 7), (5, 7), (5, 5)], "speed": 0.9,
-             "wait": 1.0}]
+            {"type": "Shopper", "route": [(3, 7), (5, 7), (5, 5), (6, 5)], "loopBack": True,
+             "speed": 0.9, "wait": 1.0}]
 THIRD_TRACK_SHOPPERS = [{"type": "Shopper", "route": [(12, 7), (4, 7)], "loopBack": True,
                          "speed": 1.0, "wait": 0.5}]
 FOURTH_TRACK_SHOPPERS = [{"type": "Shopper", "route": [(1, 7), (1, 1)], "loopBack": True,
@@ -44,12 +46,49 @@ FOURTH_TRACK_SHOPPERS = [{"type": "Shopper", "route": [(1, 7), (1, 1)], "loopBac
 TOUR = [((1, 1), (12, 1), 20, 0.5), ((12, 1), (12, 7), 20, 0.5), ((12, 7), (1, 7), 20, 0.5),
         ((1, 7), (1, 1), 20, 0.5)]
 ITEM_VIEW = (3, 3)  # the cell of item A
+# A shopper in the player's character may pass behind the end of a shelf for a step, never walk
+# behind a shelf or counter for longer: the player would watch an empty aisle.
+MOST_HIDDEN_CELLS_IN_A_ROW = 1
+
+
+def route_cells(person):
+    """The cells a walking person crosses, in order, along its straight legs (and back to the
+    start unless it turns back)."""
+    route = person["route"]
+    legs = list(zip(route, route[1:]))
+    if not person.get("loopBack", False):
+        legs.append((route[-1], route[0]))
+    cells = [route[0]]
+    for (x0, y0), (x1, y1) in legs:
+        dx, dy = (x1 > x0) - (x1 < x0), (y1 > y0) - (y1 < y0)
+        x, y = x0, y0
+        while (x, y) != (x1, y1):
+            x, y = x + dx, y + dy
+            cells.append((x, y))
+    return cells
+
+
+def hidden_walks(level, people):
+    """The shoppers who walk behind shelves or counters for more cells in a row than allowed:
+    yields (route start, hidden cells in a row)."""
+    def behind(x, y):
+        return level.at(x + 1, y + 1) in "=k" or level.at(x, y + 1) in "=k"
+    for person in people:
+        longest = run = 0
+        for cell in route_cells(person):
+            run = run + 1 if behind(*cell) else 0
+            longest = max(longest, run)
+        if longest > MOST_HIDDEN_CELLS_IN_A_ROW:
+            yield person["route"][0], longest
 
 
 def main():
     level = ml.Level("MainMenuPreview", "Timer", PLAN, {}, tracks=TOUR,
                      aisles=[(0.5, 3.0), (1.5, 3.0)], npcs=NPCS)
     faults = ml.check(level)
+    faults += ["the shopper from %s walks behind the scenery for %d cells in a row" % walk
+               for walk in hidden_walks(level, SHOPPERS + THIRD_TRACK_SHOPPERS +
+                                        FOURTH_TRACK_SHOPPERS)]
     if faults:
         print("MainMenuPreview: " + "; ".join(faults))
         return 1

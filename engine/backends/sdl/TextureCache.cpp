@@ -23,9 +23,18 @@ namespace engine::sdl {
 
 namespace {
 
-// A raster not drawn for this many frames is freed (a zoom leaves a trail of
-// sizes behind it).
+// A raster neither drawn nor wanted ahead for this many frames is freed (a
+// zoom leaves a trail of sizes behind it); one only wanted ahead keeps its
+// packed pixels and gives up its texture.
 constexpr int64_t kIdleFramesBeforeFree = 30;
+// Packed pixels of other pictures are kept while they fit in this many bytes
+// (an interface shown again, a zoom back): unpacking is far cheaper than
+// rasterising.
+constexpr size_t kSpareBytes = size_t{6} << 20;
+// Packed pixels of a picture wanted ahead are kept much longer: a figure's
+// other walk, a prize set the menus show again, come back within a tour of
+// the shop, and packed they cost a tenth of a texture.
+constexpr int64_t kIdleFramesBeforeForgettingAhead = 2400;
 constexpr int kLargestRaster = 4096;
 // Threads that rasterise a frame's new pictures together (the machine is
 // shared with the rest of the game, so not every core).
@@ -102,7 +111,11 @@ TextureCache::TextureCache(SDL_Renderer* renderer)
     : TextureCache(renderer, SDL_PIXELFORMAT_UNKNOWN) {}
 
 TextureCache::TextureCache(SDL_Renderer* renderer, uint32_t pixelFormat)
-    : renderer_(renderer), pixelFormat_(pixelFormat) {}
+    : renderer_(renderer), pixelFormat_(pixelFormat), spareBytes_(kSpareBytes) {
+    SDL_RendererInfo info;
+    unpackInPlace_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                     (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 TextureCache::~TextureCache() {
     Clear();
@@ -127,8 +140,12 @@ RasterLookup TextureCache::Find(const std::string& path, int width, int height, 
         source.wantedThisFrame.push_back(size);
     }
     if (auto found = source.rasters.find(size); found != source.rasters.end()) {
-        found->second.lastUsed = frame_;
-        return {&found->second.raster, RasterFit::Exact};
+        if (Entry* standIn = InsteadOfUnpacking(source, found->second, mode)) {
+            return {&standIn->raster, RasterFit::StandIn};
+        }
+        if (Drawn(source, found->second)) {
+            return {&found->second.raster, RasterFit::Exact};
+        }
     }
     Entry* closest = Closest(source, size);
     const bool makeExact =
@@ -136,22 +153,43 @@ RasterLookup TextureCache::Find(const std::string& path, int width, int height, 
     if (makeExact && mode.deferred) {
         Note(path, size, closest == nullptr, !mode.offScreen);
     } else if (makeExact) {
-        if (Entry* made = Store(path, source, size, RasteriseSurface(source, size, pixelFormat_))) {
+        if (Entry* made = Store(path, source, size, MakeRaster(source, size, pixelFormat_, false));
+            made != nullptr && Drawn(source, *made)) {
             return {&made->raster, RasterFit::Exact};
         }
     }
-    if (closest == nullptr) {
+    if (closest == nullptr || !Drawn(source, *closest)) {
         return {nullptr, RasterFit::Missing};
     }
-    closest->lastUsed = frame_;
     return {&closest->raster, RasterFit::StandIn};
 }
 
-// Kept while it is asked for ahead, so that it is there when the zoom comes.
+// A cut to a close-up finds every picture of the shop packed: beyond a few
+// milliseconds of unpacking, a frame draws the rest from textures of other
+// sizes, and the next frames unpack them.
+TextureCache::Entry* TextureCache::InsteadOfUnpacking(Source& source, Entry& exact,
+                                                      RasterMode mode) {
+    if (exact.raster.texture != nullptr || !mode.deferred || mode.sharp || unpacked_ == 0 ||
+        unpackedMilliseconds_ < unpackMilliseconds_) {
+        return nullptr;
+    }
+    Entry* standIn = Closest(source, {exact.raster.width, exact.raster.height}, true);
+    if (standIn == nullptr) {
+        return nullptr;
+    }
+    exact.lastUsed = frame_;
+    standIn->lastUsed = frame_;
+    standIn->lastDrawn = frame_;
+    return standIn;
+}
+
+// Kept while it is asked for ahead, so that it is there when the zoom comes;
+// nothing is drawn from it yet, so it may stay packed.
 RasterLookup TextureCache::Ahead(const std::string& path, Source& source, Size size) {
     if (auto found = source.rasters.find(size); found != source.rasters.end()) {
         found->second.lastUsed = frame_;
-        return {&found->second.raster, RasterFit::Exact};
+        found->second.wantedAhead = true;
+        return {nullptr, RasterFit::Exact};
     }
     Note(path, size, false, false, true);
     return {nullptr, RasterFit::Missing};
@@ -191,7 +229,7 @@ Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
         std::count_if(requests.begin(), requests.end(),
                       [](const Request& request) { return !request.ahead && request.onScreen; }));
     const RasterPlan plan = PlanFor(sharp, wait, {shown, onScreen, missing}, requests.size());
-    const std::vector<Made> made = Rasterise(requests, plan);
+    std::vector<Outcome> made = Rasterise(requests, plan);
     bool repaint = false;
     for (size_t i = 0; i < requests.size(); ++i) {
         if (!made[i].tried) {
@@ -199,11 +237,11 @@ Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
             continue;
         }
         Source& source = sources_.at(requests[i].path);
-        LearnCost(source, made[i]);
+        LearnCost(source, requests[i], made[i]);
         frameMilliseconds_ += made[i].milliseconds;
         frameExtras_ += requests[i].missing && requests[i].onScreen ? 0 : 1;
         const bool stored =
-            Store(requests[i].path, source, requests[i].size, made[i].surface) != nullptr;
+            Store(requests[i].path, source, requests[i].size, std::move(made[i].made)) != nullptr;
         // A stand-in already filled its place, and nothing of the frame shows
         // an off-screen tile: the sharp raster and the cache can wait a frame.
         repaint = repaint || (stored && ((requests[i].missing && requests[i].onScreen) ||
@@ -251,8 +289,8 @@ std::vector<TextureCache::Request> TextureCache::TakeRequests() {
     return requests;
 }
 
-std::vector<TextureCache::Made> TextureCache::Rasterise(const std::vector<Request>& requests,
-                                                        const RasterPlan& plan) const {
+std::vector<TextureCache::Outcome> TextureCache::Rasterise(const std::vector<Request>& requests,
+                                                           const RasterPlan& plan) const {
     using Clock = std::chrono::steady_clock;
     const auto deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(
@@ -276,7 +314,7 @@ std::vector<TextureCache::Made> TextureCache::Rasterise(const std::vector<Reques
                              : std::numeric_limits<int64_t>::max() / 2;
     std::atomic<int64_t> booked{0};
     std::atomic<size_t> next{0};
-    std::vector<Made> made(requests.size());
+    std::vector<Outcome> made(requests.size());
     const auto work = [&] {
         for (size_t i = next++; i < plan.considered; i = next++) {
             const auto start = Clock::now();
@@ -292,7 +330,8 @@ std::vector<TextureCache::Made> TextureCache::Rasterise(const std::vector<Reques
             } else {
                 booked += estimate;
             }
-            made[i].surface = RasteriseSurface(*sources[i], requests[i].size, pixelFormat_);
+            made[i].made =
+                MakeRaster(*sources[i], requests[i].size, pixelFormat_, requests[i].ahead);
             made[i].tried = true;
             const std::chrono::duration<double, std::milli> took = Clock::now() - start;
             made[i].milliseconds = took.count();
@@ -342,12 +381,16 @@ double TextureCache::EstimatedMilliseconds(const Request& request) const {
                              source.naturalHeight);
 }
 
-void TextureCache::LearnCost(Source& source, const Made& made) {
-    if (made.surface == nullptr) {
-        return;
+// Measured the way estimates are made, so that the next estimate of the
+// same raster comes out at what it cost.
+void TextureCache::LearnCost(Source& source, const Request& request, const Outcome& outcome) {
+    if (outcome.made.surface == nullptr && outcome.made.packed.Empty()) {
+        return;  // it could not be made: no cost to learn from
     }
-    const double megapixels = std::max(1.0e-6, Megapixels(made.surface->w, made.surface->h, 0, 0));
-    source.millisecondsPerMegapixel = made.milliseconds / megapixels;
+    const double megapixels =
+        std::max(1.0e-6, Megapixels(request.size.first, request.size.second, source.naturalWidth,
+                                    source.naturalHeight));
+    source.millisecondsPerMegapixel = outcome.milliseconds / megapixels;
     // A running mean, so that one odd picture does not set every guess.
     millisecondsPerMegapixel_ =
         millisecondsPerMegapixel_ > 0.0
@@ -355,16 +398,104 @@ void TextureCache::LearnCost(Source& source, const Made& made) {
             : source.millisecondsPerMegapixel;
 }
 
+TextureCache::Made TextureCache::MakeRaster(const Source& source, Size size, uint32_t format,
+                                            bool ahead) {
+    Made made;
+    made.ahead = ahead;
+    made.surface = RasteriseSurface(source, size, format);
+    if (made.surface == nullptr) {
+        return made;
+    }
+    SDL_Surface* surface = made.surface;
+    made.format = surface->format->format;
+    if (surface->format->BytesPerPixel == 4 && SDL_LockSurface(surface) == 0) {
+        made.packed = PackedPixels::Pack(surface->pixels, surface->w, surface->h, surface->pitch);
+        SDL_UnlockSurface(surface);
+    }
+    // The source's own bitmap is never freed here; one made only ahead
+    // needs no texture before a frame draws it.
+    if (ahead && !made.packed.Empty() && surface != source.bitmap) {
+        SDL_FreeSurface(surface);
+        made.surface = nullptr;
+    }
+    return made;
+}
+
 TextureCache::Entry* TextureCache::Store(const std::string& path, Source& source, Size size,
-                                         SDL_Surface* surface) {
-    const Raster raster = MakeTexture(source, surface);
-    if (raster.texture == nullptr) {
+                                         Made made) {
+    Entry entry;
+    entry.lastUsed = frame_;
+    entry.lastDrawn = frame_ - kIdleFramesBeforeFree - 1;
+    entry.format = made.format;
+    entry.wantedAhead = made.ahead;
+    if (made.surface != nullptr) {
+        entry.raster = MakeTexture(source, made.surface);
+        entry.lastDrawn = frame_;
+    } else {
+        entry.raster.width = made.packed.Width();
+        entry.raster.height = made.packed.Height();
+    }
+    entry.packed = std::move(made.packed);
+    if (entry.raster.texture == nullptr && entry.packed.Empty()) {
         if (source.rasters.empty()) {
             Fail(source, path, SDL_GetError());
         }
         return nullptr;
     }
-    return &(source.rasters[size] = Entry{raster, frame_});
+    Entry& stored = source.rasters[size];
+    if (stored.raster.texture != nullptr) {
+        SDL_DestroyTexture(stored.raster.texture);
+    }
+    stored = std::move(entry);
+    return &stored;
+}
+
+bool TextureCache::Drawn(Source& source, Entry& entry) {
+    entry.lastUsed = frame_;
+    if (entry.raster.texture == nullptr && !entry.packed.Empty()) {
+        const auto start = std::chrono::steady_clock::now();
+        entry.raster = Unpacked(source, entry);
+        ++unpacked_;
+        unpackedMilliseconds_ +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+    }
+    if (entry.raster.texture == nullptr) {
+        return false;
+    }
+    entry.lastDrawn = frame_;
+    return true;
+}
+
+Raster TextureCache::Unpacked(Source& source, const Entry& entry) {
+    const int width = entry.packed.Width();
+    const int height = entry.packed.Height();
+    // The software renderer's texture is its pixels: unpacked straight into
+    // them, a picture costs one write instead of a write and a copy.
+    if (unpackInPlace_) {
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, entry.format, SDL_TEXTUREACCESS_STREAMING, width, height);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+            entry.packed.Unpack(pixels, pitch);
+            SDL_UnlockTexture(texture);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            return {texture, width, height};
+        }
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+        }
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, entry.format);
+    if (surface == nullptr || SDL_LockSurface(surface) != 0) {
+        SDL_FreeSurface(surface);
+        return {nullptr, width, height};
+    }
+    entry.packed.Unpack(surface->pixels, surface->pitch);
+    SDL_UnlockSurface(surface);
+    return MakeTexture(source, surface);
 }
 
 std::pair<int, int> TextureCache::NaturalSize(const std::string& path) {
@@ -493,10 +624,13 @@ Raster TextureCache::MakeTexture(Source& source, SDL_Surface* surface) {
     return raster;
 }
 
-TextureCache::Entry* TextureCache::Closest(Source& source, Size size) {
+TextureCache::Entry* TextureCache::Closest(Source& source, Size size, bool textured) {
     Entry* best = nullptr;
     int bestDistance = 0;
     for (auto& [rasterSize, entry] : source.rasters) {
+        if (textured && entry.raster.texture == nullptr) {
+            continue;
+        }
         const int distance = std::abs(rasterSize.first - size.first) +
                              (size.second > 0 ? std::abs(entry.raster.height - size.second) : 0);
         if (best == nullptr || distance < bestDistance) {
@@ -517,7 +651,9 @@ void TextureCache::Fail(Source& source, const std::string& path, const std::stri
 
 void TextureCache::Release(Source& source) {
     for (auto& [size, entry] : source.rasters) {
-        SDL_DestroyTexture(entry.raster.texture);
+        if (entry.raster.texture != nullptr) {
+            SDL_DestroyTexture(entry.raster.texture);
+        }
     }
     source.rasters.clear();
     source.bytes.clear();
@@ -535,17 +671,62 @@ void TextureCache::BeginFrame() {
 void TextureCache::EndFrame() {
     BeginFrame();
     ++frame_;
+    unpacked_ = 0;
+    unpackedMilliseconds_ = 0.0;
+    std::vector<Spare> spares;
+    size_t spareBytes = 0;
     for (auto& [path, source] : sources_) {
         source.wantedLastFrame.swap(source.wantedThisFrame);
         source.wantedThisFrame.clear();
+        // A picture still drawn at one size keeps no spare of another: a
+        // zoom leaves a trail of sizes behind it.
+        const bool inUse =
+            std::any_of(source.rasters.begin(), source.rasters.end(), [&](const auto& kept) {
+                return frame_ - kept.second.lastUsed <= kIdleFramesBeforeFree;
+            });
         for (auto it = source.rasters.begin(); it != source.rasters.end();) {
-            if (frame_ - it->second.lastUsed > kIdleFramesBeforeFree) {
-                SDL_DestroyTexture(it->second.raster.texture);
-                it = source.rasters.erase(it);
-            } else {
-                ++it;
+            Entry& entry = it->second;
+            const int64_t idle = frame_ - entry.lastUsed;
+            const bool packed = !entry.packed.Empty();
+            if (entry.raster.texture != nullptr && packed &&
+                frame_ - entry.lastDrawn > kIdleFramesBeforeFree) {
+                SDL_DestroyTexture(entry.raster.texture);
+                entry.raster.texture = nullptr;
             }
+            const bool spare = packed && !entry.wantedAhead && idle > kIdleFramesBeforeFree;
+            const bool gone = spare ? inUse
+                              : packed
+                                  ? entry.wantedAhead && idle > kIdleFramesBeforeForgettingAhead
+                                  : idle > kIdleFramesBeforeFree;
+            if (gone) {
+                if (entry.raster.texture != nullptr) {
+                    SDL_DestroyTexture(entry.raster.texture);
+                }
+                it = source.rasters.erase(it);
+                continue;
+            }
+            if (spare) {
+                spares.push_back({&source, it->first, entry.lastUsed, entry.packed.Bytes()});
+                spareBytes += entry.packed.Bytes();
+            }
+            ++it;
         }
+    }
+    if (spareBytes > spareBytes_) {
+        Trim(spares, spareBytes);
+    }
+}
+
+// The pictures nobody asked for longest go first.
+void TextureCache::Trim(std::vector<Spare>& spares, size_t bytes) {
+    std::sort(spares.begin(), spares.end(),
+              [](const Spare& a, const Spare& b) { return a.lastUsed < b.lastUsed; });
+    for (const Spare& spare : spares) {
+        if (bytes <= spareBytes_) {
+            return;
+        }
+        spare.source->rasters.erase(spare.size);
+        bytes -= spare.bytes;
     }
 }
 
@@ -554,6 +735,24 @@ void TextureCache::Clear() {
         Release(source);
     }
     sources_.clear();
+}
+
+TextureCache::Memory TextureCache::MemoryInUse() const {
+    Memory memory;
+    for (const auto& [path, source] : sources_) {
+        for (const auto& [size, entry] : source.rasters) {
+            if (entry.raster.texture != nullptr) {
+                ++memory.textures;
+                memory.textureBytes += static_cast<size_t>(entry.raster.width) *
+                                       static_cast<size_t>(entry.raster.height) * 4;
+            }
+            if (!entry.packed.Empty()) {
+                ++memory.packed;
+                memory.packedBytes += entry.packed.Bytes();
+            }
+        }
+    }
+    return memory;
 }
 
 size_t TextureCache::RasterCount() const {

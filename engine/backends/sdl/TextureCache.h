@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/PackedPixels.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -91,6 +93,12 @@ struct Resolved {
 // raster at hand is drawn scaled; the exact one is made once the size has
 // held still for a frame, and only as many of those per frame as the raster
 // budget allows (a zoom of the whole shop would otherwise stall one frame).
+// A raster made ahead, or not drawn for a while but still wanted ahead, is
+// kept packed (runs of equal pixels, about a tenth of its bytes) and becomes
+// a texture again when a frame draws it: a showroom keeps every variant of
+// its figures at hand without holding all of them as textures. Other
+// pictures not drawn for a while stay packed within a byte budget (least
+// recently used out first), so an interface shown again is not rasterised.
 // A file that cannot be read is logged once by name and draws as nothing.
 // Rasters can be made in the byte order of the output, so that drawing them
 // blends pixels without reordering their channels.
@@ -163,14 +171,41 @@ public:
     void BeginFrame();
     // Frees rasters that were not drawn for a while. Call once per frame.
     void EndFrame();
+    // How many bytes of packed pixels are kept of pictures neither drawn nor
+    // wanted ahead for a while; beyond it the least recently used go.
+    void SetSpareBytes(size_t bytes) { spareBytes_ = bytes; }
+    // How long a deferred frame unpacks packed pictures (one at least) before
+    // it draws the others from rasters of other sizes.
+    void SetUnpackMilliseconds(double milliseconds) { unpackMilliseconds_ = milliseconds; }
     void Clear();
     size_t RasterCount() const;
+
+    // What the kept rasters hold: as textures (4 bytes a pixel) and packed.
+    struct Memory {
+        size_t textures = 0;
+        size_t textureBytes = 0;
+        size_t packed = 0;
+        size_t packedBytes = 0;
+    };
+    Memory MemoryInUse() const;
 
 private:
     using Size = std::pair<int, int>;  // height 0: the picture's own shape
     struct Entry {
-        Raster raster;
-        int64_t lastUsed = 0;
+        Raster raster;  // no texture while only packed
+        PackedPixels packed;
+        uint32_t format = 0;    // the pixel format of the packed pixels
+        int64_t lastUsed = 0;   // drawn or wanted ahead
+        int64_t lastDrawn = 0;  // drawn
+        bool wantedAhead = false;
+    };
+    // A rasterised picture before it is stored: a surface to draw at once,
+    // its packed pixels, or both.
+    struct Made {
+        SDL_Surface* surface = nullptr;
+        PackedPixels packed;
+        uint32_t format = 0;
+        bool ahead = false;
     };
     struct Source {
         bool vector = false;
@@ -184,6 +219,13 @@ private:
         std::vector<Size> wantedLastFrame;
         // What its last raster cost, to foresee the next one's (0: none made yet).
         double millisecondsPerMegapixel = 0.0;
+    };
+    // Packed pixels that stay only while the spare bytes allow.
+    struct Spare {
+        Source* source;
+        Size size;
+        int64_t lastUsed;
+        size_t bytes;
     };
     struct Request {
         std::string path;
@@ -200,9 +242,20 @@ private:
     // Safe to call from several threads at once (it only reads the source).
     // The raster comes out in `format` (a vector's own rasteriser writes another).
     static SDL_Surface* RasteriseSurface(const Source& source, Size size, uint32_t format);
+    // Rasterises and packs; a picture made only ahead keeps no surface.
+    static Made MakeRaster(const Source& source, Size size, uint32_t format, bool ahead);
     Raster MakeTexture(Source& source, SDL_Surface* surface);
-    Entry* Store(const std::string& path, Source& source, Size size, SDL_Surface* surface);
-    Entry* Closest(Source& source, Size size);
+    Entry* Store(const std::string& path, Source& source, Size size, Made made);
+    // Marks the entry drawn, making its texture again from its packed pixels
+    // if need be; false if it has none to draw.
+    bool Drawn(Source& source, Entry& entry);
+    // A texture of the entry's packed pixels (none if it cannot be made).
+    Raster Unpacked(Source& source, const Entry& entry);
+    // The raster of the nearest size (only those with a texture if `textured`).
+    Entry* Closest(Source& source, Size size, bool textured = false);
+    // A stand-in with a texture when `exact` would have to be unpacked and
+    // this frame's unpacking is spent; nullptr when it is to be unpacked.
+    Entry* InsteadOfUnpacking(Source& source, Entry& exact, RasterMode mode);
     void Note(const std::string& path, Size size, bool missing, bool onScreen, bool ahead = false);
     RasterLookup Ahead(const std::string& path, Source& source, Size size);
     // The pictures ResolvePending makes now, most wanted first (the rest waits).
@@ -217,10 +270,10 @@ private:
         double workMilliseconds = 0.0;
         size_t threads = 1;
     };
-    // One request's outcome: its surface (nullptr: not made or failed),
-    // whether it was tried, and its own time.
-    struct Made {
-        SDL_Surface* surface = nullptr;
+    // One request's outcome: what was made (nothing when not tried or
+    // failed), whether it was tried, and its own time.
+    struct Outcome {
+        Made made;
         bool tried = false;
         double milliseconds = 0.0;
     };
@@ -231,11 +284,13 @@ private:
         size_t missing = 0;
     };
     RasterPlan PlanFor(bool sharp, Wait wait, const Counts& counts, size_t requests) const;
-    std::vector<Made> Rasterise(const std::vector<Request>& requests, const RasterPlan& plan) const;
+    std::vector<Outcome> Rasterise(const std::vector<Request>& requests,
+                                   const RasterPlan& plan) const;
     // What a request's raster will cost, from what its picture's (or, for a
     // picture not yet made, any picture's) last raster cost per pixel.
     double EstimatedMilliseconds(const Request& request) const;
-    void LearnCost(Source& source, const Made& made);
+    void LearnCost(Source& source, const Request& request, const Outcome& outcome);
+    void Trim(std::vector<Spare>& spares, size_t bytes);
     void Fail(Source& source, const std::string& path, const std::string& why);
     static void Release(Source& source);
 
@@ -246,6 +301,11 @@ private:
     Budget budget_;
     uint32_t pixelFormat_;
     size_t backlog_ = 0;
+    bool unpackInPlace_ = false;  // textures are plain pixels that can be written
+    size_t spareBytes_;
+    double unpackMilliseconds_ = 3.0;
+    size_t unpacked_ = 0;  // pictures unpacked this frame, and in how long
+    double unpackedMilliseconds_ = 0.0;
     int64_t frame_ = 0;
     // The cost per pixel of the rasters made so far, for pictures not made yet.
     double millisecondsPerMegapixel_ = 0.0;
