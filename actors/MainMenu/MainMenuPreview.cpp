@@ -3,12 +3,21 @@
 #include "actors/Camera_/CameraManager.h"
 #include "actors/Camera_/CameraTrack.h"
 #include "actors/NPC/CharacterNPCManager.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 
 namespace Assets::Scripts::MainMenu {
 
 void MainMenuPreview::Awake() {
     cameraTracks = mainMenuPreviewCameraTracks->GetComponentsInChildren<Camera_::CameraTrack>();
+}
+
+void MainMenuPreview::OnEnable() {
+    GetContext().time.SetIdleFrameRate(kIdleFramesPerSecond);
+}
+
+void MainMenuPreview::OnDisable() {
+    GetContext().time.SetIdleFrameRate(0);
 }
 
 void MainMenuPreview::Start() {

@@ -45,8 +45,14 @@ public:
     int CurrentCameraTrackIndex() const { return currentCameraTrackIndex; }
     const std::vector<Camera_::CameraTrack*>& CameraTracks() const { return cameraTracks; }
 
+    // Frames per second of the preview while nobody touches the menu: the
+    // tour still moves smoothly enough, at a fraction of the painting.
+    static constexpr int kIdleFramesPerSecond = 20;
+
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
 

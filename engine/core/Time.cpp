@@ -12,4 +12,10 @@ void Time::Advance(float realSeconds) {
     ++frameCount_;
 }
 
+int Time::FrameRateFor(double secondsWithoutInput) const {
+    const int full = targetFrameRate_ > 0 ? targetFrameRate_ : refreshRate_;
+    const bool idle = secondsWithoutInput >= kSecondsBeforeIdle;
+    return idle && idleFrameRate_ > 0 && idleFrameRate_ < full ? idleFrameRate_ : full;
+}
+
 }  // namespace engine

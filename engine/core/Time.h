@@ -27,6 +27,16 @@ public:
     void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
     int RefreshRate() const { return refreshRate_; }
     void SetRefreshRate(int rate) { refreshRate_ = rate; }
+    // A lower frame rate for while nobody gives any input (0: none). A scene
+    // that only shows something moving (the main menu's live preview) need
+    // not paint at the full rate for a player who is not there.
+    int IdleFrameRate() const { return idleFrameRate_; }
+    void SetIdleFrameRate(int rate) { idleFrameRate_ = rate; }
+    // The frame rate to keep, `secondsWithoutInput` after the last input:
+    // the target (else the display's), or the idle rate once the player has
+    // left everything alone for kSecondsBeforeIdle.
+    int FrameRateFor(double secondsWithoutInput) const;
+    static constexpr double kSecondsBeforeIdle = 2.0;
 
     // Frames longer than this are treated as this long, so a stall (a debugger,
     // a slow disk) does not teleport the game.
@@ -41,6 +51,7 @@ private:
     float timeScale_ = 1.0f;
     int targetFrameRate_ = -1;
     int refreshRate_ = 60;
+    int idleFrameRate_ = 0;
 };
 
 }  // namespace engine

@@ -21,7 +21,8 @@ class AheadPictures : public Component {
 public:
     // The virtual cameras' fields of view at which these pictures are shown;
     // empty: every one the scene's cameras plan. A showroom seen only close
-    // up keeps no rasters for the far view.
+    // up keeps no rasters for the far view. Named views are kept only while
+    // a virtual camera holds or plans one of them.
     std::vector<float> fieldsOfView;
 
     // Appends one item per distinct picture and size (positions are

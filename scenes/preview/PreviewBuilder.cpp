@@ -45,14 +45,17 @@ constexpr int kSceneryOrder = 1;
 // Every prize of a set is kept rasterised at the zooms it is shown at, so
 // that paging through the prizes never waits for pictures: the supermarket's
 // look and the carts are seen on the running tour, the people and the
-// shopper under the paused camera, the items under the item pack's view.
+// shopper under the paused camera, the items under the item pack's view. A
+// set named only for the paused camera's view is made once the camera is
+// there, not at every step its hidden figures take on the tour.
 void KeepAhead(engine::GameObject& set, std::vector<float> fieldsOfView) {
     set.AddComponent<engine::AheadPictures>().fieldsOfView = std::move(fieldsOfView);
 }
 
 // The player's shopper as a figure: the character's sprites, no collider, no
 // sound, and one trolley per cart design on a place of its own.
-engine::Prefab CharacterFigure(GameRuntime& runtime, const std::string& sprites) {
+engine::Prefab CharacterFigure(GameRuntime& runtime, const std::string& sprites,
+                               const std::vector<float>& tourViews) {
     const engine::SpriteTable* table = &runtime.Content().SpriteTableAt(sprites);
     const S::Prizes::PrizePrefabConfig trolleys = LevelTemplates(runtime).Trolleys();
     auto* savedData = &runtime.SavedData();
@@ -61,6 +64,8 @@ engine::Prefab CharacterFigure(GameRuntime& runtime, const std::string& sprites)
             engine::GameObject& object = scene.CreateGameObject("Character NPC", parent);
             engine::Animator& animator = LevelTemplates::AddAnimatedSprite(object, *table);
             engine::GameObject& place = scene.CreateGameObject("Trolley Place", &object);
+            // Carts are paged on the running tour, whoever pushes them.
+            KeepAhead(place, tourViews);
             auto& trolleyManager = object.AddComponent<S::NPC::PreviewTrolleyManager>();
             trolleyManager.trolleyPlaceholder = &place;
             trolleyManager.config = trolleys;
@@ -172,17 +177,16 @@ void PreviewBuilder::BuildTilemaps() {
 S::NPC::CharacterNPCManager& PreviewBuilder::BuildShoppers(
     const char* name, const std::vector<LevelNPCPlacement>& placements, bool hideOnPause) {
     engine::GameObject& object = scene_.CreateGameObject(name);
-    std::vector<float> views = TourViews();
+    // Shoppers are paged under the paused camera; the tour's own are hidden then.
     if (!hideOnPause) {
-        views.push_back(MM::MainMenuPreview::pausePreviewZoom);
+        KeepAhead(object, {MM::MainMenuPreview::pausePreviewZoom});
     }
-    KeepAhead(object, std::move(views));
     auto& manager = object.AddComponent<S::NPC::CharacterNPCManager>();
     manager.savedDataScriptableObject = runtime_.SavedData();
     manager.hideNPCOnPause = hideOnPause;
     for (const CharacterTemplateConfig& character : runtime_.Content().Characters()) {
         manager.config.Prefabs.push_back(
-            {character.prize, CharacterFigure(runtime_, character.sprites)});
+            {character.prize, CharacterFigure(runtime_, character.sprites, TourViews())});
     }
     for (size_t i = 0; i < placements.size(); ++i) {
         AddNPCPlaceholder(scene_, object, placements[i], i);
@@ -193,9 +197,7 @@ S::NPC::CharacterNPCManager& PreviewBuilder::BuildShoppers(
 void PreviewBuilder::BuildPeople() {
     const auto people = [&](const char* name, const std::vector<LevelNPCPlacement>& placements) {
         engine::GameObject& object = scene_.CreateGameObject(name);
-        std::vector<float> views = TourViews();
-        views.push_back(MM::MainMenuPreview::pausePreviewZoom);
-        KeepAhead(object, std::move(views));
+        KeepAhead(object, {MM::MainMenuPreview::pausePreviewZoom});
         auto& manager = object.AddComponent<MM::PreviewNPCManager>();
         manager.savedDataScriptableObject = runtime_.SavedData();
         manager.config = NPCTemplates(runtime_);

@@ -253,6 +253,19 @@ TEST_F(MainMenuPreview, APrizeShownOffAsTheMenuOpensKeepsTheTourPausedOnIt) {
     EXPECT_EQ(Drawn(preview, PrizeTypeEnum::Character), PrizeId::ZerovuCharacter);
 }
 
+// The main menu asks for a lower frame rate while nobody touches it; the
+// level it starts paints at the full rate again.
+TEST_F(MainMenuPreview, OnlyTheMainMenuAsksForALowerRateWhileLeftAlone) {
+    ASSERT_TRUE(run_->StartInMainMenu());
+    const engine::Time& time = run_->Runtime().Context().time;
+    EXPECT_EQ(time.IdleFrameRate(), S::MainMenu::MainMenuPreview::kIdleFramesPerSecond);
+    EXPECT_LT(time.FrameRateFor(engine::Time::kSecondsBeforeIdle), time.FrameRateFor(0.0));
+    ASSERT_TRUE(run_->Click("Play Menu/Play"));
+    ASSERT_TRUE(run_->RunUntilScene("TimerLevel1"));
+    EXPECT_EQ(time.IdleFrameRate(), 0);
+    EXPECT_EQ(time.FrameRateFor(engine::Time::kSecondsBeforeIdle), time.FrameRateFor(0.0));
+}
+
 TEST_F(MainMenuPreview, NothingInThePreviewHasAColliderOrASoundSource) {
     ASSERT_TRUE(run_->StartInMainMenu());
     const S::Menus::PrizePreview& preview = Preview(*run_);

@@ -94,6 +94,15 @@ TEST_F(StillFrame, OnlyAChangeToWhatItShowsPaintsItAgain) {
          }},
         {"the figure is mirrored", [&] { figure_->SetFlipX(true); }},
         {"the figure turns", [&] { figure_->GetTransform().SetLocalRotation(30.0f); }},
+        {"the figure is mirrored and stands straight",
+         [&] {
+             figure_->SetFlipX(true);
+             figure_->GetTransform().SetLocalRotation(0.0f);
+         }},
+        {"the mirrored figure moves",
+         [&] {
+             figure_->GetTransform().SetPosition({-0.1f, 1.0f, 0.0f});
+         }},
         {"the figure grows",
          [&] {
              figure_->GetTransform().SetLocalScale({1.5f, 1.5f, 1.0f});
@@ -174,6 +183,15 @@ TEST_F(StillFrame, AFramePaintedWhereItChangedIsTheWholePicture) {
              figure_->GetTransform().SetPosition({0.1f, 1.05f, 0.0f});
          }},
         {"the figure turns", [&] { figure_->GetTransform().SetLocalRotation(30.0f); }},
+        {"the figure is mirrored and stands straight",
+         [&] {
+             figure_->SetFlipX(true);
+             figure_->GetTransform().SetLocalRotation(0.0f);
+         }},
+        {"the mirrored figure moves",
+         [&] {
+             figure_->GetTransform().SetPosition({-0.1f, 1.0f, 0.0f});
+         }},
         {"the figure is tinted",
          [&] {
              figure_->SetColor({1.0f, 1.0f, 1.0f, 0.5f});

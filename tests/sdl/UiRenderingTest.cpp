@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <memory>
 
 #include "engine/backends/sdl/FontLocator.h"
@@ -210,6 +213,83 @@ TEST(SlicedImage, KeepsItsBordersWhenStretched) {
     EXPECT_TRUE(PixelIs(image, 140, 63, kRed));    // top border
     EXPECT_TRUE(PixelIs(image, 140, 72, kGreen));
     EXPECT_TRUE(PixelIs(image, 140, 100, kGreen));  // the stretched centre
+}
+
+// A sliced picture is put together once at its drawn size and reused: from
+// one frame to the next it follows its colour, its size and its place, and
+// a half-transparent one still shows what lies below it.
+TEST(SlicedImage, FollowsItsColourSizeAndPlaceFromFrameToFrame) {
+    UiWorld world;
+    world.AddImage("Below", {0.0f, 0.0f, 320.0f, 180.0f}, "blue.svg");
+    engine::Image& panel = world.AddImage("Panel", {20.0f, 40.0f, 240.0f, 80.0f});
+    auto sprite = SolidSprite("frame.svg", {0.75f, 0.75f});  // 48 x 48 source pixels
+    sprite->border = {8.0f, 8.0f, 8.0f, 8.0f};
+    panel.SetSprite(sprite);
+    panel.SetType(engine::Image::Type::Sliced);
+    auto& transform = *panel.GetGameObject().GetComponent<engine::RectTransform>();
+    struct Step {
+        const char* what;
+        std::function<void()> apply;
+        int x, y;  // a pixel of the picture (y down)
+        Rgba8 expected;
+    };
+    const std::vector<Step> steps = {
+        {"as made", [] {}, 140, 100, kGreen},
+        {"tinted",
+         [&] {
+             panel.SetColor({0.0f, 0.0f, 1.0f, 1.0f});
+         },
+         23, 100, kBlack},
+        {"back to white", [&] { panel.SetColor(engine::Color::White()); }, 23, 100, kRed},
+        {"wider",
+         [&] {
+             transform.SetSizeDelta({280.0f, 80.0f});
+         },
+         296, 100, kRed},
+        {"wider, its old edge", [] {}, 256, 100, kGreen},
+        {"moved",
+         [&] {
+             transform.SetAnchoredPosition({0.0f, 40.0f});
+         },
+         3, 100, kRed},
+        {"half transparent",
+         [&] {
+             panel.SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+         },
+         140,
+         100,
+         {0, 128, 128, 255}},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        const engine::sdl::Image image = world.DrawFrame();
+        EXPECT_TRUE(PixelIs(image, step.x, step.y, step.expected, 10)) << step.what;
+    }
+}
+
+// A tint that holds is put into a copy of the picture after its first frame;
+// every frame shows the same colour, and a new tint is followed at once.
+TEST(TintedImage, ShowsItsTintInEveryFrameItHolds) {
+    struct Tint {
+        engine::Color color;
+        Rgba8 expected;  // over the black background
+    };
+    const Tint tints[] = {
+        {{0.5f, 0.0f, 1.0f, 1.0f}, {128, 0, 255, 255}},
+        {{1.0f, 1.0f, 1.0f, 0.5f}, {128, 128, 128, 255}},
+        {{0.0f, 1.0f, 0.0f, 0.5f}, {0, 128, 0, 255}},
+        {engine::Color::White(), kWhite},
+    };
+    UiWorld world;
+    engine::Image& image = world.AddImage("Icon", {100.0f, 50.0f, 80.0f, 60.0f}, "white.svg");
+    for (const Tint& tint : tints) {
+        image.SetColor(tint.color);
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_TRUE(PixelIs(world.DrawFrame(), 140, 100, tint.expected, 3))
+                << tint.color.r << " " << tint.color.g << " " << tint.color.b << " " << tint.color.a
+                << ", frame " << frame;
+        }
+    }
 }
 
 TEST(CanvasGroup, ItsAlphaFadesEverythingBelowIt) {

@@ -83,6 +83,84 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"ZoomedIn", {0.0f, 0.0f}, 15.0f, {-0.8f, -0.3f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A figure's picture is mostly empty margin; only the pixels that show are
+// copied, and a mirrored figure is drawn from a mirrored copy of its raster.
+// Whichever way it is mirrored, every part lands mirrored about its middle,
+// the margins stay the background, and a frame painted again (the mirrored
+// copy at hand) is the same picture.
+TEST(MirroredFigure, ShowsEachPartMirroredAboutItsMiddle) {
+    struct Case {
+        const char* name;
+        bool flipX;
+        bool flipY;
+    };
+    const Case cases[] = {
+        {"as drawn", false, false},
+        {"mirrored left to right", true, false},
+        {"upside down", false, true},
+        {"both", true, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        RenderWorld world;
+        engine::Camera& camera = world.AddCamera({0.0f, 0.0f}, engine::Color::Black());
+        engine::SpriteRenderer& figure =
+            world.AddSprite("Figure", SolidSprite("corners.svg", {2.0f, 2.0f}), {0.0f, 0.0f});
+        figure.SetFlipX(test.flipX);
+        figure.SetFlipY(test.flipY);
+        // Picture pixels 8..24 are red and 40..48 blue (of 64, y down): in
+        // world units from the middle of a two-unit figure, y up.
+        const float sideX = test.flipX ? -1.0f : 1.0f;
+        const float sideY = test.flipY ? -1.0f : 1.0f;
+        const engine::Vector2 red{-0.5f * sideX, 0.5f * sideY};
+        const engine::Vector2 blue{0.375f * sideX, -0.375f * sideY};
+        const engine::Vector2 margins[] = {
+            {0.0f, 0.0f}, {0.5f * sideX, 0.5f * sideY}, {-0.5f * sideX, -0.5f * sideY}};
+        for (int frame = 0; frame < 2; ++frame) {
+            SCOPED_TRACE(frame == 0 ? "first frame" : "painted again");
+            const engine::sdl::Image image = frame == 0 ? world.Draw() : world.DrawFrame();
+            const auto [rx, ry] = world.PixelOf(camera, red);
+            EXPECT_TRUE(PixelIs(image, rx, ry, kRed));
+            const auto [bx, by] = world.PixelOf(camera, blue);
+            EXPECT_TRUE(PixelIs(image, bx, by, kBlue));
+            for (const engine::Vector2 margin : margins) {
+                const auto [mx, my] = world.PixelOf(camera, margin);
+                EXPECT_TRUE(PixelIs(image, mx, my, kBlack)) << margin.x << ", " << margin.y;
+            }
+        }
+    }
+}
+
+// A camera paints every pixel of its viewport, so a frame it covers whole
+// is not cleared first; what no camera covers is cleared black, also after
+// a figure painted there in the frame before has gone.
+TEST(Viewports, WhatNoCameraCoversIsBlackAgain) {
+    struct Case {
+        const char* name;
+        engine::Rect viewport;
+        engine::Vector2 probe;  // of the picture, 0..1 from the upper left
+        Rgba8 expected;
+    };
+    const Case cases[] = {
+        {"one camera covers all", {0.0f, 0.0f, 1.0f, 1.0f}, {0.9f, 0.5f}, {0, 102, 0, 255}},
+        {"the left half only", {0.0f, 0.0f, 0.5f, 1.0f}, {0.9f, 0.5f}, kBlack},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        RenderWorld world;
+        engine::Camera& wide = world.AddCamera({0.0f, 0.0f}, {0.0f, 0.4f, 0.0f, 1.0f});
+        engine::SpriteRenderer& everywhere =
+            world.AddSprite("Everywhere", SolidSprite("white.svg", {30.0f, 30.0f}), {0.0f, 0.0f});
+        world.Draw();
+        everywhere.SetEnabled(false);
+        wide.SetViewportRect(test.viewport);
+        const engine::sdl::Image image = world.Draw();
+        const int x = static_cast<int>(test.probe.x * image.Width());
+        const int y = static_cast<int>(test.probe.y * image.Height());
+        EXPECT_TRUE(PixelIs(image, x, y, test.expected));
+    }
+}
+
 // A shelf is one tall tile of a tilemap; a figure stands in front of it (a
 // lower standing point) or behind it (a higher one), in the same layer. The
 // first frame paints everything in order; later ones paint figures over the

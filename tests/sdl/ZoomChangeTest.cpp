@@ -242,6 +242,43 @@ TEST(FirstFrame, APreparedSceneIsShownWholeAtOnceAndItsLaterZoomsWait) {
     EXPECT_TRUE(PixelIs(world.renderer.ReadPixels(), x, y, kRed));
 }
 
+// A showroom named for a close-up that no camera holds or plans (the paused
+// tour's) makes nothing while the camera is elsewhere, however its hidden
+// figures change; once the camera holds that view, they are made behind the
+// frames before any of them shows.
+TEST(RasterAhead, AShowroomForAViewNobodyUsesWaitsUntilACameraHoldsIt) {
+    RenderWorld world;
+    engine::Camera& camera = world.AddCamera({0.0f, 0.5f}, engine::Color::Black());
+    engine::sdl::TextureCache& textures = world.renderer.Renderer().Textures();
+    textures.SetBudget({50.0, 1});
+    auto& holder = world.scene.CreateGameObject("Holder").AddComponent<engine::VirtualCamera>();
+    holder.SetCameraDistance(camera.Distance());
+    holder.SetFieldOfView(camera.FieldOfView());
+    const float closeUp = camera.FieldOfView() * 0.7f;
+    engine::GameObject& showroom = world.scene.CreateGameObject("Showroom");
+    showroom.AddComponent<engine::AheadPictures>().fieldsOfView = {closeUp};
+    engine::SpriteRenderer& variant =
+        world.AddSprite("Variant", SolidSprite("red.svg", {0.4f, 0.4f}), {0.0f, 0.5f});
+    variant.GetGameObject().SetParent(&showroom);
+    variant.GetGameObject().SetActive(false);
+    for (int frame = 0; frame < 4; ++frame) {
+        world.DrawFrame();
+    }
+    EXPECT_EQ(textures.RasterCount(), 0u) << "nothing made for a view nobody uses";
+    holder.SetFieldOfView(closeUp);
+    camera.SetFieldOfView(closeUp);
+    for (int frame = 0; frame < 12; ++frame) {
+        world.DrawFrame();
+    }
+    const size_t made = textures.RasterCount();
+    EXPECT_EQ(made, 1u) << "made once the camera holds the view";
+    variant.GetGameObject().SetActive(true);
+    const engine::sdl::Image shot = world.DrawFrame();
+    EXPECT_EQ(textures.RasterCount(), made) << "nothing made as it showed";
+    const auto [x, y] = world.PixelOf(camera, {0.0f, 0.5f});
+    EXPECT_TRUE(PixelIs(shot, x, y, kRed));
+}
+
 // A new scene's first frames make its pictures within the budget and are
 // not shown until the picture is whole (one new raster a frame here); a
 // scene whose pictures never come is shown all the same, a few frames later.

@@ -226,6 +226,9 @@ bool DesktopApp::Step(FrameLoop& loop, float realSeconds) {
 
 void DesktopApp::InputStep() {
     pump_->Pump();
+    if (context_.input.HasPendingEvents()) {
+        lastInput_ = context_.time.RealTime();
+    }
     context_.input.Step();
 }
 
@@ -339,8 +342,7 @@ void DesktopApp::ToggleFullScreen() {
 }
 
 int DesktopApp::FrameRate() const {
-    const int target = context_.time.TargetFrameRate();
-    return target > 0 ? target : context_.time.RefreshRate();
+    return context_.time.FrameRateFor(context_.time.RealTime() - lastInput_);
 }
 
 }  // namespace engine::sdl

@@ -107,6 +107,7 @@ private:
     Subscription resolutionRequests_;
     FrameLoop* loop_ = nullptr;
     int64_t framesShown_ = 0;
+    double lastInput_ = 0.0;  // real seconds of the run when input last arrived
     bool rendered_ = false;
     bool painted_ = false;  // the frame changed the picture: it is presented
     bool quit_ = false;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/backends/sdl/PixelRects.h"
+#include "engine/backends/sdl/ScreenMapping.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 
@@ -149,6 +150,22 @@ void SceneRenderer::Prepare(Scene& scene, PixelSize output) {
     }
 }
 
+bool SceneRenderer::OneCameraCovers(Scene& scene, PixelSize output) const {
+    const SDL_Rect area =
+        clip_.Region() ? ToSdl(*clip_.Region()) : SDL_Rect{0, 0, output.width, output.height};
+    const Vector2 screen{static_cast<float>(output.width), static_cast<float>(output.height)};
+    const ScreenMapping mapping(output.height);
+    for (const Camera* camera : Camera::SceneCameras(scene)) {
+        const SDL_Rect viewport = mapping.ToSdl(camera->PixelRect(screen));
+        SDL_Rect covered;
+        if (SDL_IntersectRect(&viewport, &area, &covered) && covered.x == area.x &&
+            covered.y == area.y && covered.w == area.w && covered.h == area.h) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Painted into a picture of one pixel, the frame's copies cost next to
 // nothing; what counts is what the painters ask of the caches.
 PaintTally SceneRenderer::Rehearse(Scene& scene, PixelSize output, TextureCache::Wait wait) {
@@ -207,8 +224,12 @@ PaintTally SceneRenderer::PaintResolved(Scene& scene, PixelSize output, bool sha
 }
 
 PaintTally SceneRenderer::Paint(Scene& scene, PixelSize output, RasterMode mode) {
-    ClearArea();
     const Vector2 screen{static_cast<float>(output.width), static_cast<float>(output.height)};
+    // A camera paints all of its viewport (its scenery or its background):
+    // clearing what one covers first would only fill it twice.
+    if (!OneCameraCovers(scene, output)) {
+        ClearArea();
+    }
     worldCount_ = 0;
     PaintTally tally;
     for (const Camera* camera : Camera::SceneCameras(scene)) {
@@ -221,6 +242,7 @@ PaintTally SceneRenderer::Paint(Scene& scene, PixelSize output, RasterMode mode)
 
 void SceneRenderer::EndFrame() {
     world_.EndFrame();
+    ui_.EndFrame();
     textures_.EndFrame();
     texts_.EndFrame();
 }

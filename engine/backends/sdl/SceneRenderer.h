@@ -84,6 +84,8 @@ private:
     PaintTally Paint(Scene& scene, PixelSize output, RasterMode mode);
     // Paints the frame's area (the whole output unless limited) black.
     void ClearArea();
+    // Whether one camera's viewport holds the frame's whole area.
+    bool OneCameraCovers(Scene& scene, PixelSize output) const;
     PaintTally PaintResolved(Scene& scene, PixelSize output, bool sharp,
                              TextureCache::Wait wait = TextureCache::Wait::ForEveryMissingPicture);
     // Paints a held-back frame out of sight: it makes pictures within the

@@ -69,6 +69,48 @@ bool Contains(const std::vector<T>& values, const T& value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
+// The smallest rectangle of pixels that are not fully transparent, for
+// pictures of four bytes a pixel with transparency (nothing for others).
+std::optional<PixelRect> ContentOf(const void* pixels, int pitch, int width, int height,
+                                   Uint32 format) {
+    int bits = 0;
+    Uint32 red = 0;
+    Uint32 green = 0;
+    Uint32 blue = 0;
+    Uint32 alpha = 0;
+    if (SDL_PixelFormatEnumToMasks(format, &bits, &red, &green, &blue, &alpha) != SDL_TRUE ||
+        bits != 32 || alpha == 0) {
+        return std::nullopt;
+    }
+    int left = width;
+    int right = -1;
+    int top = height;
+    int bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) +
+                                                          static_cast<ptrdiff_t>(y) * pitch);
+        int first = 0;
+        while (first < width && (row[first] & alpha) == 0) {
+            ++first;
+        }
+        if (first == width) {
+            continue;
+        }
+        int last = width - 1;
+        while ((row[last] & alpha) == 0) {
+            --last;
+        }
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0) {
+        return PixelRect{};
+    }
+    return PixelRect{left, top, right - left + 1, bottom - top + 1};
+}
+
 // A copy of the picture stretched to exactly width x height.
 SDL_Surface* Stretched(SDL_Surface* picture, int width, int height) {
     SDL_Surface* stretched =
@@ -479,10 +521,12 @@ Raster TextureCache::Unpacked(Source& source, const Entry& entry) {
         int pitch = 0;
         if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
             entry.packed.Unpack(pixels, pitch);
+            const std::optional<PixelRect> content =
+                ContentOf(pixels, pitch, width, height, entry.format);
             SDL_UnlockTexture(texture);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-            return {texture, width, height};
+            return {texture, width, height, content};
         }
         if (texture != nullptr) {
             SDL_DestroyTexture(texture);
@@ -491,7 +535,7 @@ Raster TextureCache::Unpacked(Source& source, const Entry& entry) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, entry.format);
     if (surface == nullptr || SDL_LockSurface(surface) != 0) {
         SDL_FreeSurface(surface);
-        return {nullptr, width, height};
+        return {nullptr, width, height, std::nullopt};
     }
     entry.packed.Unpack(surface->pixels, surface->pitch);
     SDL_UnlockSurface(surface);
@@ -614,6 +658,10 @@ Raster TextureCache::MakeTexture(Source& source, SDL_Surface* surface) {
     raster.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     raster.width = surface->w;
     raster.height = surface->h;
+    if (!SDL_MUSTLOCK(surface)) {
+        raster.content = ContentOf(surface->pixels, surface->pitch, surface->w, surface->h,
+                                   surface->format->format);
+    }
     if (surface != source.bitmap) {
         SDL_FreeSurface(surface);
     }

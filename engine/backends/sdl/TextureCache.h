@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/backends/sdl/PixelRect.h"
 #include "engine/render/PackedPixels.h"
 
 struct SDL_Renderer;
@@ -21,6 +23,10 @@ struct Raster {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    // The smallest rectangle holding every pixel that is not fully
+    // transparent, when known (nothing: the whole raster). Copying only it
+    // changes the same pixels, and a figure's raster is mostly empty margin.
+    std::optional<PixelRect> content;
 };
 
 // How one paint call asks for its pictures. Each call passes its own, so no

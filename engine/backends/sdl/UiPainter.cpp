@@ -111,9 +111,9 @@ void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const Scr
         if (raster == nullptr) {
             return;  // a missing picture draws as nothing, not as a plain box
         }
-        Tint(*raster, item.color);
+        Tint(raster->texture, item.color);
         if (sliced) {
-            PaintSliced(image, *raster, dest, canvasScale);
+            PaintSliced(image, *raster, dest, canvasScale, item.color);
             ++painted_;
             return;
         }
@@ -121,7 +121,7 @@ void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const Scr
     if (image.GetType() == Image::Type::Filled) {
         PaintFilled(image, raster, dest, item.color);
     } else if (raster != nullptr) {
-        SDL_RenderCopy(renderer_, raster->texture, nullptr, &dest);
+        CopyTinted(*raster, sprite->image, item.color, dest);
     } else {
         const SDL_Color color = ToSdlColor(item.color);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -131,7 +131,7 @@ void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const Scr
 }
 
 void UiPainter::PaintSliced(const Image& image, const Raster& raster, const SDL_Rect& dest,
-                            float scale) {
+                            float scale, Color color) {
     const Sprite& sprite = *image.GetSprite();
     const Sprite::Border& border = sprite.border;
     // Border widths in raster pixels and on screen (one source pixel is one
@@ -149,22 +149,31 @@ void UiPainter::PaintSliced(const Image& image, const Raster& raster, const SDL_
     const auto screen = [&](float pixels) {
         return static_cast<int>(std::lround(pixels * scale * fit));
     };
-    const std::array<int, 4> srcX{0, static_cast<int>(std::lround(source[0])),
-                                  raster.width - static_cast<int>(std::lround(source[1])),
-                                  raster.width};
-    const std::array<int, 4> srcY{0, static_cast<int>(std::lround(source[2])),
-                                  raster.height - static_cast<int>(std::lround(source[3])),
-                                  raster.height};
-    const std::array<int, 4> dstX{dest.x, dest.x + screen(border.left),
-                                  dest.x + dest.w - screen(border.right), dest.x + dest.w};
-    const std::array<int, 4> dstY{dest.y, dest.y + screen(border.top),
-                                  dest.y + dest.h - screen(border.bottom), dest.y + dest.h};
+    SliceLayout layout;
+    layout.sourceX = {0, static_cast<int>(std::lround(source[0])),
+                      raster.width - static_cast<int>(std::lround(source[1])), raster.width};
+    layout.sourceY = {0, static_cast<int>(std::lround(source[2])),
+                      raster.height - static_cast<int>(std::lround(source[3])), raster.height};
+    layout.targetX = {0, screen(border.left), dest.w - screen(border.right), dest.w};
+    layout.targetY = {0, screen(border.top), dest.h - screen(border.bottom), dest.h};
+    SDL_Texture* whole = sliced_.Find(sprite.image, raster, layout, dest.w, dest.h);
+    if (whole == nullptr) {
+        PaintSlices(raster, layout, dest);
+        return;
+    }
+    CopyTinted(Raster{whole, dest.w, dest.h, std::nullopt}, sprite.image, color, dest);
+}
+
+// Each piece on its own, when no picture of the whole could be made.
+void UiPainter::PaintSlices(const Raster& raster, const SliceLayout& layout, const SDL_Rect& dest) {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const SDL_Rect from{srcX[column], srcY[row], srcX[column + 1] - srcX[column],
-                                srcY[row + 1] - srcY[row]};
-            const SDL_Rect to{dstX[column], dstY[row], dstX[column + 1] - dstX[column],
-                              dstY[row + 1] - dstY[row]};
+            const SDL_Rect from{layout.sourceX[column], layout.sourceY[row],
+                                layout.sourceX[column + 1] - layout.sourceX[column],
+                                layout.sourceY[row + 1] - layout.sourceY[row]};
+            const SDL_Rect to{dest.x + layout.targetX[column], dest.y + layout.targetY[row],
+                              layout.targetX[column + 1] - layout.targetX[column],
+                              layout.targetY[row + 1] - layout.targetY[row]};
             if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) {
                 SDL_RenderCopy(renderer_, raster.texture, &from, &to);
             }
@@ -305,9 +314,7 @@ void UiPainter::PaintText(const Text& text, const UiDrawItem& item, const Screen
     if (!placed) {
         return;
     }
-    Tint(*placed->raster, item.color);
-    const SDL_Rect dest = ToSdl(placed->dest);
-    SDL_RenderCopy(renderer_, placed->raster->texture, nullptr, &dest);
+    CopyTinted(*placed->raster, text.GetText(), item.color, ToSdl(placed->dest));
     ++painted_;
 }
 
@@ -345,9 +352,25 @@ const std::string& UiPainter::FontPath(const std::string& file) {
     return found->second;
 }
 
-void UiPainter::Tint(const Raster& raster, Color color) const {
-    SDL_SetTextureColorMod(raster.texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(raster.texture, Channel(color.a));
+void UiPainter::CopyTinted(const Raster& raster, const std::string& name, Color color,
+                           const SDL_Rect& dest) {
+    const SDL_Color tint = ToSdlColor(color);
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    SDL_Texture* baked = plain ? nullptr
+                               : tinted_.Find(raster.texture, name, raster.width, raster.height,
+                                              (uint32_t{tint.r} << 24) | (uint32_t{tint.g} << 16) |
+                                                  (uint32_t{tint.b} << 8) | tint.a);
+    if (baked != nullptr) {
+        SDL_RenderCopy(renderer_, baked, nullptr, &dest);
+        return;
+    }
+    Tint(raster.texture, color);
+    SDL_RenderCopy(renderer_, raster.texture, nullptr, &dest);
+}
+
+void UiPainter::Tint(SDL_Texture* texture, Color color) const {
+    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
 }
 
 }  // namespace engine::sdl

@@ -7,11 +7,14 @@
 
 #include "engine/backends/sdl/FrameClip.h"
 #include "engine/backends/sdl/PixelRect.h"
+#include "engine/backends/sdl/SlicedPictureCache.h"
+#include "engine/backends/sdl/TintedPictureCache.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 class Image;
@@ -39,13 +42,24 @@ public:
     // Everything painted stays inside `clip`.
     UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts,
               const FrameClip& clip)
-        : renderer_(renderer), textures_(textures), texts_(texts), clip_(clip) {}
+        : renderer_(renderer),
+          textures_(textures),
+          texts_(texts),
+          clip_(clip),
+          sliced_(renderer),
+          tinted_(renderer) {}
 
     void SetContentFolder(std::string folder) { contentFolder_ = std::move(folder); }
     // Paints every interface of the scene; returns what was drawn from
     // stand-ins or left out.
     PaintTally Paint(const Scene& scene, Vector2 screenSize, RasterMode mode);
     size_t LastPaintedCount() const { return painted_; }
+    // Lets the caches drop what was not drawn lately. Once per presented frame.
+    void EndFrame() {
+        sliced_.EndFrame();
+        tinted_.EndFrame();
+    }
+    size_t SlicedPictureCount() const { return sliced_.Count(); }
     // The output pixels (SDL's, y down) an interface graphic may cover; nothing
     // when it is not drawn. (A text is laid out for this, once, as painting would.)
     std::optional<PixelRect> Footprint(const UiDrawItem& item, Vector2 screenSize);
@@ -59,18 +73,26 @@ private:
                                         const ScreenMapping& mapping, Vector2 screenSize);
     void PaintImage(const Image& image, const UiDrawItem& item, const ScreenMapping& mapping,
                     Vector2 screenSize, RasterMode mode, PaintTally& tally);
-    void PaintSliced(const Image& image, const Raster& raster, const SDL_Rect& dest, float scale);
+    void PaintSliced(const Image& image, const Raster& raster, const SDL_Rect& dest, float scale,
+                     Color color);
+    void PaintSlices(const Raster& raster, const SliceLayout& layout, const SDL_Rect& dest);
     void PaintFilled(const Image& image, const Raster* raster, const SDL_Rect& dest, Color color);
     void PaintRadial(const Image& image, const Raster* raster, const SDL_Rect& dest, Color color);
     void PaintText(const Text& text, const UiDrawItem& item, const ScreenMapping& mapping,
                    Vector2 screenSize);
     const std::string& FontPath(const std::string& file);
-    void Tint(const Raster& raster, Color color) const;
+    void Tint(SDL_Texture* texture, Color color) const;
+    // Copies the raster tinted, from a copy with the tint in its pixels once
+    // the tint holds.
+    void CopyTinted(const Raster& raster, const std::string& name, Color color,
+                    const SDL_Rect& dest);
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextRenderer& texts_;
     const FrameClip& clip_;
+    SlicedPictureCache sliced_;
+    TintedPictureCache tinted_;
     std::string contentFolder_;
     std::unordered_map<std::string, std::string> fontPaths_;
     size_t painted_ = 0;

@@ -44,6 +44,23 @@ SDL_Rect ToSdl(const B& box) {
     return {box.x, box.y, box.w, box.h};
 }
 
+// Those of `views` that a virtual camera holds now or has planned.
+std::vector<float> HeldOrPlanned(const std::vector<VirtualCamera*>& cameras,
+                                 const std::vector<float>& views) {
+    std::vector<float> kept;
+    for (const float view : views) {
+        const bool used = std::any_of(cameras.begin(), cameras.end(), [&](const auto* camera) {
+            const std::vector<float>& planned = camera->PlannedFieldsOfView();
+            return camera->FieldOfView() == view ||
+                   std::find(planned.begin(), planned.end(), view) != planned.end();
+        });
+        if (used) {
+            kept.push_back(view);
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 PaintTally WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 screenSize,
@@ -310,15 +327,24 @@ void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
         everything_, RenderList::View{{-kWholeWorld, -kWholeWorld}, {kWholeWorld, kWholeWorld}});
     note();
     for (const AheadPictures* pictures : scene.FindComponents<AheadPictures>()) {
+        // A set named for views the cameras neither hold nor plan (a
+        // showroom's close-up while the tour rides on) waits until one
+        // does: following its hidden figures' every step at a view nobody
+        // is going to cut to would rasterise all the time.
+        const std::vector<float> views = HeldOrPlanned(virtualCameras, pictures->fieldsOfView);
+        if (!pictures->fieldsOfView.empty() && views.empty()) {
+            continue;
+        }
         everything_.clear();
         pictures->Collect(everything_);
-        zoomsOf(pictures->fieldsOfView.empty() ? nullptr : &pictures->fieldsOfView);
+        zoomsOf(views.empty() ? nullptr : &views);
         note();
     }
 }
 
 void WorldPainter::EndFrame() {
     ++frame_;
+    mirrored_.EndFrame();
     for (auto& [camera, cache] : caches_) {
         cache->pixelsPerUnitLastFrame = cache->pixelsPerUnitThisFrame;
     }
@@ -418,6 +444,7 @@ std::optional<WorldPainter::Placement> WorldPainter::Place(const DrawItem& item,
     const RasterLookup lookup = textures_.Find(item.sprite->image, wantedWidth, wantedHeight, mode);
     tally.Add(lookup);
     placement.raster = lookup.raster;
+    placement.image = &item.sprite->image;
     if (placement.raster == nullptr) {
         return std::nullopt;
     }
@@ -432,21 +459,49 @@ std::optional<WorldPainter::Placement> WorldPainter::Place(const DrawItem& item,
     placement.centreX = static_cast<int>(std::lround(footing->pivot.x * dest.w));
     placement.centreY = static_cast<int>(std::lround((1.0f - footing->pivot.y) * dest.h));
     placement.bounds = BoundsOf(*footing, projection, dest.w, dest.h);
+    if (exact && placement.rotation == 0.0f && raster.content) {
+        // Only the pixels that show are copied, and only they are covered
+        // again by the scenery in front.
+        PixelRect part = *raster.content;
+        if (placement.flipX) {
+            part.x = raster.width - part.x - part.w;
+        }
+        if (placement.flipY) {
+            part.y = raster.height - part.y - part.h;
+        }
+        placement.part = Box{part.x, part.y, part.w, part.h};
+        placement.bounds = {dest.x + part.x, dest.y + part.y, part.w, part.h};
+    }
     return placement;
 }
 
 void WorldPainter::Draw(const Placement& placement) {
     SDL_Texture* texture = placement.raster->texture;
+    bool flipX = placement.flipX;
+    bool flipY = placement.flipY;
+    if ((flipX || flipY) && placement.image != nullptr) {
+        if (SDL_Texture* mirrored =
+                mirrored_.Find(*placement.image, *placement.raster, flipX, flipY)) {
+            texture = mirrored;
+            flipX = false;
+            flipY = false;
+        }
+    }
     const Color color = placement.color;
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
     const SDL_Rect dest = ToSdl(placement.dest);
-    if (!placement.flipX && !placement.flipY && placement.rotation == 0.0f) {
+    if (!flipX && !flipY && placement.rotation == 0.0f && placement.part) {
+        const SDL_Rect from = ToSdl(*placement.part);
+        const SDL_Rect to{dest.x + from.x, dest.y + from.y, from.w, from.h};
+        if (from.w > 0 && from.h > 0) {
+            SDL_RenderCopy(renderer_, texture, &from, &to);
+        }
+    } else if (!flipX && !flipY && placement.rotation == 0.0f) {
         SDL_RenderCopy(renderer_, texture, nullptr, &dest);
     } else {
         const SDL_Point centre{placement.centreX, placement.centreY};
-        const int flip =
-            (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
+        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
         // World rotation turns anticlockwise; SDL turns clockwise.
         SDL_RenderCopyEx(renderer_, texture, nullptr, &dest, -placement.rotation, &centre,
                          static_cast<SDL_RendererFlip>(flip));

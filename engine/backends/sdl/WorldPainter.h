@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/backends/sdl/FrameClip.h"
 #include "engine/backends/sdl/LayerCache.h"
+#include "engine/backends/sdl/MirroredPictureCache.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/DrawItem.h"
@@ -43,7 +45,11 @@ public:
     // output stays inside `clip`.
     WorldPainter(SDL_Renderer* renderer, TextureCache& textures, uint32_t sceneryFormat,
                  const FrameClip& clip)
-        : renderer_(renderer), textures_(textures), sceneryFormat_(sceneryFormat), clip_(clip) {}
+        : renderer_(renderer),
+          textures_(textures),
+          sceneryFormat_(sceneryFormat),
+          clip_(clip),
+          mirrored_(renderer) {}
 
     struct Projection {
         Vector2 origin;  // position of world (0, 0) on the target, y up
@@ -95,9 +101,11 @@ private:
     // Where and how one picture lands on the target.
     struct Placement {
         const Raster* raster = nullptr;
+        const std::string* image = nullptr;  // the raster's file
         Box dest;
-        Box bounds;       // what it may cover (its turned rectangle for a turned sprite)
-        int centreX = 0;  // the pivot, from the rectangle's corner
+        Box bounds;               // what it may cover (its turned rectangle for a turned sprite)
+        std::optional<Box> part;  // of the drawn picture, the pixels that show
+        int centreX = 0;          // the pivot, from the rectangle's corner
         int centreY = 0;
         float rotation = 0.0f;
         bool flipX = false;
@@ -134,6 +142,7 @@ private:
     TextureCache& textures_;
     uint32_t sceneryFormat_;
     const FrameClip& clip_;
+    MirroredPictureCache mirrored_;
     std::vector<DrawItem> items_;
     std::vector<std::optional<Placement>> placements_;
     std::unordered_map<int64_t, std::unique_ptr<CameraCache>> caches_;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::sdl {
+
+struct Raster;
+
+// Mirrored copies of rasters, made once. The software renderer draws a
+// mirrored copy through its rotation path, which allocates and fills a new
+// picture of the drawn size for every copy; a figure walking to the left
+// would do that every frame. A mirrored raster is then a plain copy.
+class MirroredPictureCache {
+public:
+    explicit MirroredPictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // `raster` of `path` mirrored as asked, as a picture that blends with the
+    // same blend mode (nullptr if it cannot be made). Making it leaves the
+    // renderer's target and clip as they were.
+    SDL_Texture* Find(const std::string& path, const Raster& raster, bool flipX, bool flipY);
+    // Frees the pictures not drawn lately. Once per presented frame.
+    void EndFrame();
+    size_t Count() const { return entries_.size(); }
+
+private:
+    struct Key {
+        std::string path;
+        const SDL_Texture* raster = nullptr;  // made again: mirrored again
+        int width = 0;
+        int height = 0;
+        bool flipX = false;
+        bool flipY = false;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    struct Entry {
+        std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+        int64_t lastUsed = 0;
+    };
+
+    SDL_Texture* Make(const Raster& raster, bool flipX, bool flipY) const;
+
+    SDL_Renderer* renderer_;
+    std::map<Key, Entry> entries_;
+    int64_t frame_ = 0;
+};
+
+}  // namespace engine::sdl

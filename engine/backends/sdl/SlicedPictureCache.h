@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::sdl {
+
+struct Raster;
+
+// Where the nine pieces of a sliced picture come from (raster pixels) and go
+// (pixels from the drawn rectangle's corner): column and row edges.
+struct SliceLayout {
+    std::array<int, 4> sourceX{};
+    std::array<int, 4> sourceY{};
+    std::array<int, 4> targetX{};
+    std::array<int, 4> targetY{};
+    auto operator<=>(const SliceLayout&) const = default;
+};
+
+// Nine-sliced interface pictures put together once at the size they are
+// drawn at. The software renderer blends a stretched piece several times
+// slower than an unscaled copy, and a menu's buttons and bars are mostly
+// stretched middles: each frame over a moving preview then copies one
+// picture per button instead of blending nine, most of them scaled.
+class SlicedPictureCache {
+public:
+    explicit SlicedPictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // `raster` of `path` laid out by `layout` in a rectangle of `width` x
+    // `height`, as one picture that blends (nullptr if it cannot be made).
+    // Making it leaves the renderer's target and clip as they were.
+    SDL_Texture* Find(const std::string& path, const Raster& raster, const SliceLayout& layout,
+                      int width, int height);
+    // Frees the pictures not drawn lately. Once per presented frame.
+    void EndFrame();
+    size_t Count() const { return entries_.size(); }
+
+private:
+    struct Key {
+        std::string path;
+        const SDL_Texture* raster = nullptr;  // made again: put together again
+        int width = 0;
+        int height = 0;
+        SliceLayout layout;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    struct Entry {
+        std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+        int64_t lastUsed = 0;
+    };
+
+    SDL_Texture* Make(const Raster& raster, const SliceLayout& layout, int width, int height) const;
+
+    SDL_Renderer* renderer_;
+    std::map<Key, Entry> entries_;
+    int64_t frame_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::sdl {
+
+// Interface pictures with their tint put into their pixels. The software
+// renderer blends a tinted copy (a themed button, a half faded icon, a
+// coloured text) through its general path, several times slower than a
+// plain one; a tint that holds from one frame to the next is put into a
+// copy of the picture once, and each frame then copies that plainly. A tint
+// that changes every frame (a fade) is drawn as it is.
+class TintedPictureCache {
+public:
+    explicit TintedPictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // `texture` (of `width` x `height` pixels, named `name`: its file or its
+    // text) tinted by `tint` (0xRRGGBBAA), drawn plainly; nullptr while the
+    // tint is new or when no copy can be made (draw the texture tinted then).
+    SDL_Texture* Find(SDL_Texture* texture, const std::string& name, int width, int height,
+                      uint32_t tint);
+    // Frees the pictures not drawn lately. Once per presented frame.
+    void EndFrame();
+    size_t Count() const { return entries_.size(); }
+
+private:
+    struct Key {
+        const SDL_Texture* texture = nullptr;
+        std::string name;  // another picture at a reused address is another key
+        int width = 0;
+        int height = 0;
+        uint32_t tint = 0;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    struct Entry {
+        std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+        int64_t firstAsked = 0;
+        int64_t lastUsed = 0;
+    };
+
+    SDL_Texture* Make(SDL_Texture* texture, int width, int height, uint32_t tint) const;
+
+    SDL_Renderer* renderer_;
+    std::map<Key, Entry> entries_;
+    int64_t frame_ = 0;
+};
+
+}  // namespace engine::sdl
