@@ -5,8 +5,12 @@
 # is started to the wall-clock time it prints for its first presented frame
 # ("first frame at ..."), so the loading of shared libraries before main
 # counts too. The game's window shows a frame as soon as it opens; its
-# level's first whole frame ("first scene frame at ...") is timed as well. Prints every run, the median of each, their ratio, and what
-# the dynamic loader reports (libraries loaded, its time in cycles).
+# level's first whole frame ("first scene frame at ...") is timed as well,
+# and so is the main menu's (started with a language already chosen, as on
+# every start after the first, so that it opens straight into the menu with
+# its live preview). Prints every run, the median of each, their ratio to
+# the bare window's, and what the dynamic loader reports (libraries loaded,
+# its time in cycles).
 #
 #     bash bench/start_time.sh [tree] [runs]     (default: release, 9)
 #
@@ -29,6 +33,9 @@ fi
 export SDL_AUDIODRIVER=dummy
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
+# A player who has chosen a language: the main menu is the first scene.
+mkdir -p "$data/menu"
+echo '{ "SelectedLocale": "en" }' >"$data/menu/preferences.json"
 
 # Milliseconds from now to each "first ... at" line of the command's output,
 # in the order printed (the window's first frame, then the scene's).
@@ -50,17 +57,21 @@ for _ in $(seq "$runs"); do
   echo "game $(time_to_first_frame "$game" --scene TimerLevel1 --frames 30 --frame-stats \
     --data-dir "$data/game")"
   echo "bare $(time_to_first_frame "$bare" 2)"
+  echo "menu $(time_to_first_frame "$game" --scene MainMenu --frames 30 --frame-stats \
+    --data-dir "$data/menu")"
 done >"$data/runs.txt"
 column() { awk -v who="$1" -v n="$2" '$1 == who { print $n }' "$data/runs.txt"; }
 game_ms="$(column game 2 | median)"
 scene_ms="$(column game 3 | median)"
+menu_ms="$(column menu 3 | median)"
 bare_ms="$(column bare 2 | median)"
 echo "game, window's first frame (ms): $(column game 2 | tr '\n' ' ')"
 echo "game, level's first frame (ms):  $(column game 3 | tr '\n' ' ')"
+echo "main menu's first frame (ms):    $(column menu 3 | tr '\n' ' ')"
 echo "bare (ms):                       $(column bare 2 | tr '\n' ' ')"
 ratio() { awk -v g="$1" -v b="$bare_ms" 'BEGIN { printf "%.2f", g / b }'; }
 echo "median: game ${game_ms} ms (ratio $(ratio "$game_ms")), its level ${scene_ms} ms" \
-  "(ratio $(ratio "$scene_ms")), bare ${bare_ms} ms"
+  "(ratio $(ratio "$scene_ms")), main menu ${menu_ms} ms (ratio $(ratio "$menu_ms")), bare ${bare_ms} ms"
 
 loader() {
   LD_DEBUG=statistics "$@" 2>&1 >/dev/null |

@@ -5,10 +5,16 @@
 
 #include "engine/backends/sdl/DesktopApp.h"
 #include "engine/backends/sdl/EventInjector.h"
+#include "engine/backends/sdl/Image.h"
+#include "engine/backends/sdl/SceneRenderer.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/sdl/RenderFixture.h"
 
 namespace sdltest {
 namespace {
@@ -207,6 +213,39 @@ TEST_F(DesktopAppTest, F12SavesAScreenshotIntoTheDataFolder) {
     EXPECT_EQ(shots[0].extension(), ".png");
     EXPECT_NE(shots[0].filename().string().find("640x360"), std::string::npos);
     EXPECT_GT(std::filesystem::file_size(shots[0]), 100u);
+}
+
+// A run starts with its scene's pictures made, before its first frame: that
+// frame already shows the scene whole, where one held back for the pictures
+// would leave the window plain.
+TEST_F(DesktopAppTest, TheFirstFrameOfARunShowsItsSceneWhole) {
+    app_.reset();
+    engine::FrameStats stats;
+    engine::sdl::DesktopApp::Options options;
+    options.window.width = 640;
+    options.window.height = 360;
+    options.contentFolder = PLENKOR_TEST_DATA_DIR;
+    options.dataFolder = folder_;
+    options.sound = false;
+    options.quitAfterFrames = 1;
+    options.frameStats = &stats;
+    app_ = std::make_unique<engine::sdl::DesktopApp>(context_, options);
+    // The frames' budget could make nothing: only the run's start does.
+    app_->Renderer().Textures().SetBudget({0.0, 0, 0.0, 0.0});
+    auto scene = std::make_unique<engine::Scene>(context_, "Level");
+    engine::GameObject& camera = scene->CreateGameObject("Camera");
+    camera.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    camera.AddComponent<engine::Camera>().SetBackgroundColor(engine::Color::Black());
+    scene->CreateGameObject("Figure").AddComponent<engine::SpriteRenderer>().SetSprite(
+        SolidSprite("red.svg", {4.0f, 4.0f}));
+    loop_.SetScene(std::move(scene));
+
+    EXPECT_EQ(app_->Run(loop_), 0);
+    EXPECT_EQ(stats.Count(), 1u);
+    EXPECT_EQ(stats.FirstShownLines().size(), 2u) << "no frame showed the scene";
+    const engine::sdl::PixelSize size = app_->Window().DrawableSize();
+    EXPECT_TRUE(PixelIs(engine::sdl::Image::ReadFrom(app_->Window().Renderer()), size.width / 2,
+                        size.height / 2, kRed));
 }
 
 }  // namespace

@@ -115,6 +115,13 @@ public:
         return shown;
     }
 
+    // The frame before the scene's first, as a window runs it: the scene's
+    // pictures are made instead of painted.
+    void Prepare() {
+        Step();
+        renderer.Renderer().Prepare(scene, renderer.Size());
+    }
+
     // The picture's pixel (y down) of a world point seen by a camera.
     static std::pair<int, int> PixelOf(const engine::Camera& camera, engine::Vector2 world,
                                        engine::Vector2 screen) {

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/backends/sdl/OffscreenTarget.h"
 #include "engine/backends/sdl/SdlRuntime.h"
 #include "engine/backends/sdl/TextureCache.h"
@@ -74,6 +76,125 @@ TEST_F(TextureCacheTest, DeferredPicturesAreRasterisedTogether) {
     EXPECT_FALSE(cache_.HasPending());
     EXPECT_EQ(cache_.Get("green.svg", 50)->width, 50);
     EXPECT_EQ(cache_.RasterCount(), 4u);
+}
+
+// What one ResolvePending makes of a single noted picture. A picture the
+// frame would show with a hole is made however little time there is; an
+// off-screen tile (scenery painted ahead into a cache) and a picture for a
+// later zoom wait for the budget, and neither has the frame painted again.
+// A held-back frame, and the making of a scene before its first frame, make
+// nothing ahead however much time there is.
+TEST_F(TextureCacheTest, WhatAResolveMakesDependsOnWhereThePictureShowsAndOnTheWait) {
+    using Wait = TextureCache::Wait;
+    const TextureCache::Budget none{0.0, 0, 0.0, 0.0};
+    const TextureCache::Budget plenty{50.0, 4, 50.0, 50.0};
+    struct Case {
+        const char* name;
+        engine::sdl::RasterMode mode;
+        Wait wait;
+        TextureCache::Budget budget;
+        bool made;
+        bool repaint;
+    };
+    const std::vector<Case> cases = {
+        {"on screen, no time", {.deferred = true}, Wait::ForEveryMissingPicture, none, true, true},
+        {"off-screen tile, no time",
+         {.deferred = true, .offScreen = true},
+         Wait::ForEveryMissingPicture,
+         none,
+         false,
+         false},
+        {"off-screen tile, no time but the frame's guaranteed rasters",
+         {.deferred = true, .offScreen = true},
+         Wait::ForEveryMissingPicture,
+         {0.0, 4, 0.0, 0.0},
+         false,
+         false},
+        {"off-screen tile, time to spare",
+         {.deferred = true, .offScreen = true},
+         Wait::ForEveryMissingPicture,
+         plenty,
+         true,
+         false},
+        {"ahead, shown frame",
+         {.deferred = true, .ahead = true},
+         Wait::ForEveryMissingPicture,
+         plenty,
+         true,
+         false},
+        {"ahead, held-back frame",
+         {.deferred = true, .ahead = true},
+         Wait::Bounded,
+         plenty,
+         false,
+         false},
+        {"ahead, before the first frame",
+         {.deferred = true, .ahead = true},
+         Wait::EveryShownPicture,
+         plenty,
+         false,
+         false},
+        {"on screen, before the first frame",
+         {.deferred = true},
+         Wait::EveryShownPicture,
+         none,
+         true,
+         true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        cache_.Clear();
+        cache_.SetBudget(test.budget);
+        EXPECT_EQ(cache_.Find("red.svg", 40, 0, test.mode).raster, nullptr);
+        const engine::sdl::Resolved resolved = cache_.ResolvePending(false, test.wait);
+        EXPECT_EQ(cache_.RasterCount(), test.made ? 1u : 0u);
+        EXPECT_EQ(resolved.repaint, test.repaint);
+    }
+}
+
+// A raster is started only while what it will cost still fits the frame's
+// work budget: a very large one waits (it would overrun the frame by far),
+// and a small one noted after it is made.
+TEST_F(TextureCacheTest, ARasterThatWouldOverrunTheWorkBudgetWaitsAndASmallOneIsMade) {
+    ASSERT_NE(cache_.Get("red.svg", 100), nullptr);
+    ASSERT_NE(cache_.Get("green.svg", 10), nullptr);
+    cache_.SetBudget({.milliseconds = 1000.0, .atLeast = 0, .workMilliseconds = 1.0});
+    const engine::sdl::RasterMode deferred{.deferred = true};
+    for (int frame = 0; frame < 2; ++frame) {
+        cache_.EndFrame();
+        // New sizes that hold: noted on the second frame.
+        EXPECT_EQ(cache_.Find("red.svg", 4096, 0, deferred).fit, engine::sdl::RasterFit::StandIn);
+        EXPECT_EQ(cache_.Find("green.svg", 16, 0, deferred).fit, engine::sdl::RasterFit::StandIn);
+        cache_.ResolvePending(false);
+    }
+    EXPECT_EQ(cache_.Find("green.svg", 16, 0, deferred).fit, engine::sdl::RasterFit::Exact);
+    EXPECT_EQ(cache_.Find("red.svg", 4096, 0, deferred).fit, engine::sdl::RasterFit::StandIn);
+    EXPECT_TRUE(cache_.HasBacklog());
+}
+
+// A frame painted in several areas resolves once per area, but has one
+// budget: the raster its first area was guaranteed, and the time it took,
+// leave nothing for the second area's picture until the next frame.
+TEST_F(TextureCacheTest, AFramePaintedInAreasHasOneBudgetForAllOfThem) {
+    ASSERT_NE(cache_.Get("red.svg", 100), nullptr);
+    ASSERT_NE(cache_.Get("green.svg", 100), nullptr);
+    cache_.SetBudget({.milliseconds = 1000.0, .atLeast = 1, .workMilliseconds = 0.0});
+    const engine::sdl::RasterMode deferred{.deferred = true};
+    const auto area = [&](const char* file) {
+        EXPECT_EQ(cache_.Find(file, 60, 0, deferred).fit, engine::sdl::RasterFit::StandIn);
+        cache_.ResolvePending(false);
+        return cache_.Find(file, 60, 0, deferred).fit == engine::sdl::RasterFit::Exact;
+    };
+    // The new size holds from this frame on: it is noted.
+    cache_.EndFrame();
+    area("red.svg");
+    area("green.svg");
+    cache_.EndFrame();
+    cache_.BeginFrame();
+    EXPECT_TRUE(area("red.svg"));
+    EXPECT_FALSE(area("green.svg")) << "the second area had a budget of its own";
+    cache_.BeginFrame();
+    EXPECT_TRUE(area("green.svg"));
 }
 
 TEST_F(TextureCacheTest, UnreadablePicturesAreReportedOnceByName) {

@@ -220,6 +220,28 @@ TEST(RasterAhead, AHiddenVariantKeptAheadIsMadeBeforeItShows) {
     }
 }
 
+// Before a scene's first frame its shown pictures are all made, however
+// little the frames' budget allows, and none of those for a zoom it only
+// plans: the first frame is shown whole at once and makes nothing itself.
+TEST(FirstFrame, APreparedSceneIsShownWholeAtOnceAndItsLaterZoomsWait) {
+    RenderWorld world;
+    engine::Camera& camera = world.AddCamera({0.0f, 0.5f}, engine::Color::Black());
+    engine::sdl::TextureCache& textures = world.renderer.Renderer().Textures();
+    textures.SetBudget({0.0, 0, 0.0});
+    auto& planner = world.scene.CreateGameObject("Planner").AddComponent<engine::VirtualCamera>();
+    planner.SetCameraDistance(camera.Distance());
+    planner.SetFieldOfView(camera.FieldOfView());
+    planner.PlanFieldOfView(camera.FieldOfView() * 0.7f);
+    world.AddSprite("Figure", SolidSprite("red.svg", {0.4f, 0.4f}), {0.0f, 0.5f});
+
+    world.Prepare();
+    EXPECT_EQ(textures.RasterCount(), 1u) << "the planned zoom's picture was made too";
+    EXPECT_TRUE(world.ShowFrame()) << "the first frame was held back";
+    EXPECT_EQ(textures.RasterCount(), 1u);
+    const auto [x, y] = world.PixelOf(camera, {0.0f, 0.5f});
+    EXPECT_TRUE(PixelIs(world.renderer.ReadPixels(), x, y, kRed));
+}
+
 // A showroom named for a close-up that no camera holds or plans (the paused
 // tour's) makes nothing while the camera is elsewhere, however its hidden
 // figures change; once the camera holds that view, they are made behind the

@@ -164,8 +164,23 @@ void DesktopApp::Attach(FrameLoop& loop) {
     loop.SetRenderStep([this](Scene& scene) { RenderStep(scene); });
 }
 
+// The scene the run starts with has nothing on screen to keep alive: a first
+// frame of no time, instead of painting, makes the pictures it shows on every
+// core while the window shows its plain frame (its camera has taken its
+// place by then). The frames that follow show it at once.
+void DesktopApp::PrepareFirstScene(FrameLoop& loop) {
+    if (loop.CurrentScene() == nullptr) {
+        return;
+    }
+    loop.SetRenderStep(
+        [this](Scene& scene) { renderer_->Prepare(scene, window_->DrawableSize()); });
+    loop.Frame(0.0f);
+    loop.SetRenderStep([this](Scene& scene) { RenderStep(scene); });
+}
+
 int DesktopApp::Run(FrameLoop& loop) {
     Attach(loop);
+    PrepareFirstScene(loop);
 #ifdef PLENKOR_WEB
     // The page gives the frames; this call does not come back.
     web::BrowserMainLoop browser([this, &loop](float seconds) { return Step(loop, seconds); });

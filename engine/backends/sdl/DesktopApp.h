@@ -61,7 +61,9 @@ public:
 
     // Sets the loop's input and render steps to this window.
     void Attach(FrameLoop& loop);
-    // Attaches, then runs frames at the target frame rate until the window
+    // Attaches, makes the pictures of the scene the loop holds (in a frame of
+    // no time that paints nothing and is not counted in the frame times),
+    // then runs frames at the target frame rate until the window
     // closes or the game asks to quit. While the window is hidden or
     // minimised no frames run: it waits for events. Returns the process exit code.
     int Run(FrameLoop& loop);
@@ -79,6 +81,7 @@ public:
     std::string NextScreenshotPath() const;
 
 private:
+    void PrepareFirstScene(FrameLoop& loop);
     void PresentPainted();
     void InputStep();
     void RenderStep(Scene& scene);

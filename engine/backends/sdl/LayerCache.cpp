@@ -27,6 +27,14 @@ bool LayerCache::Covers(const Rect& view) const {
            view.YMax() <= world_.YMax();
 }
 
+Rect LayerCache::AreaAround(const LayerSignature& signature, const Rect& view, int margin) {
+    const float marginWorld = static_cast<float>(margin) / signature.pixelsPerUnit;
+    const int width = signature.viewportWidth + 2 * margin;
+    const int height = signature.viewportHeight + 2 * margin;
+    return {view.x - marginWorld, view.y - marginWorld, width / signature.pixelsPerUnit,
+            height / signature.pixelsPerUnit};
+}
+
 SDL_Texture* LayerCache::Begin(SDL_Renderer* renderer, const LayerSignature& signature,
                                const Rect& view, int margin, uint32_t format) {
     valid_ = false;
@@ -45,9 +53,7 @@ SDL_Texture* LayerCache::Begin(SDL_Renderer* renderer, const LayerSignature& sig
             return nullptr;
         }
     }
-    const float marginWorld = static_cast<float>(margin) / signature.pixelsPerUnit;
-    world_ = {view.x - marginWorld, view.y - marginWorld, width / signature.pixelsPerUnit,
-              height / signature.pixelsPerUnit};
+    world_ = AreaAround(signature, view, margin);
     signature_ = signature;
     valid_ = true;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);

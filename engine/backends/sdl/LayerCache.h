@@ -52,6 +52,9 @@ public:
     // The same, but painted at another zoom: it can stand in, scaled, while
     // the pictures of the new zoom are being made.
     bool ServesScaled(const LayerSignature& signature, const Rect& view) const;
+    // The world rectangle a picture around `view` shows, `margin` pixels wider
+    // on every side.
+    static Rect AreaAround(const LayerSignature& signature, const Rect& view, int margin);
     // Makes (or reuses) the texture, in `format`, for a new picture around
     // `view` and returns it as the render target to paint into; nullptr if
     // impossible.

@@ -19,6 +19,8 @@ constexpr int kMostHeldFrames = 12;
 // Pictures made in a frame after it was painted are painted again each in
 // its own place up to this many; more, in the one rectangle around them all.
 constexpr size_t kMostRepaintAreas = 4;
+// Rehearsals before a scene's first frame, at most.
+constexpr int kPreparePasses = 2;
 
 // The output's format if the renderer can paint into a texture of it (the
 // scenery cache is opaque), else one every renderer can.
@@ -90,11 +92,11 @@ void SceneRenderer::ClearArea() {
 
 bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     heldBack_ = false;
+    textures_.BeginFrame();
     FrameSignature signature = FrameSignature::Of(scene, output, ui_);
     if (shown_ && *shown_ == signature) {
         return false;
     }
-    world_.NoteAhead(scene, {static_cast<float>(output.width), static_cast<float>(output.height)});
     lastAreas_.reset();
     if (keepsPixels_ && shown_) {
         lastAreas_ = FrameSignature::ChangedAreas(*shown_, signature);
@@ -123,6 +125,11 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         sceneShown_ = scene.Generation();
         heldFrames_ = 0;
         newSceneReady_ = false;
+    } else {
+        // Pictures for later zooms wait until the scene is on screen: a new
+        // scene's first frames have enough to make and paint.
+        world_.NoteAhead(scene,
+                         {static_cast<float>(output.width), static_cast<float>(output.height)});
     }
     const PaintTally tally =
         lastAreas_ ? PaintAreas(scene, output, *lastAreas_) : PaintResolved(scene, output, false);
@@ -134,6 +141,19 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         shown_.reset();
     }
     return true;
+}
+
+void SceneRenderer::Prepare(Scene& scene, PixelSize output) {
+    if (scene.Generation() == sceneShown_ || newSceneReady_) {
+        return;
+    }
+    // A second pass finds what only the first one's pictures revealed.
+    for (int pass = 0; pass < kPreparePasses; ++pass) {
+        if (Rehearse(scene, output, TextureCache::Wait::EveryShownPicture).Complete()) {
+            newSceneReady_ = true;
+            return;
+        }
+    }
 }
 
 bool SceneRenderer::OneCameraCovers(Scene& scene, PixelSize output) const {
@@ -154,14 +174,14 @@ bool SceneRenderer::OneCameraCovers(Scene& scene, PixelSize output) const {
 
 // Painted into a picture of one pixel, the frame's copies cost next to
 // nothing; what counts is what the painters ask of the caches.
-PaintTally SceneRenderer::Rehearse(Scene& scene, PixelSize output) {
+PaintTally SceneRenderer::Rehearse(Scene& scene, PixelSize output, TextureCache::Wait wait) {
     if (!rehearsal_) {
         rehearsal_.reset(
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1));
     }
     SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
     const bool aside = rehearsal_ && SDL_SetRenderTarget(renderer_, rehearsal_.get()) == 0;
-    const PaintTally tally = PaintResolved(scene, output, false, TextureCache::Wait::Bounded);
+    const PaintTally tally = PaintResolved(scene, output, false, wait);
     if (aside) {
         SDL_SetRenderTarget(renderer_, target);
     }
@@ -183,6 +203,7 @@ PaintTally SceneRenderer::PaintAreas(Scene& scene, PixelSize output,
 
 // Painted outside RenderChanged, the output no longer holds what it knows of.
 PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
+    textures_.BeginFrame();
     shown_.reset();
     lastAreas_.reset();
     world_.NoteAhead(scene, {static_cast<float>(output.width), static_cast<float>(output.height)});
@@ -190,6 +211,7 @@ PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
 }
 
 PaintTally SceneRenderer::RenderSharp(Scene& scene, PixelSize output) {
+    textures_.BeginFrame();
     shown_.reset();
     lastAreas_.reset();
     return PaintResolved(scene, output, true);

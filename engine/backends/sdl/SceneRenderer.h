@@ -52,6 +52,11 @@ public:
     // pictures changed and the output keeps its pixels, only the areas they
     // left and reach are painted. True when it painted.
     bool RenderChanged(Scene& scene, PixelSize output);
+    // Before a new scene's first frame, while no frame waits: makes the
+    // pictures it shows on every core, within the textures' first budget, so
+    // that its first frame can be shown at once. Its frames are held back as
+    // usual for what is still missing.
+    void Prepare(Scene& scene, PixelSize output);
     // Whether the last RenderChanged held a new scene's frame back (nothing
     // reached the output): the next frame need not wait for its time.
     bool LastFrameHeldBack() const { return heldBack_; }
@@ -87,7 +92,8 @@ private:
                              TextureCache::Wait wait = TextureCache::Wait::ForEveryMissingPicture);
     // Paints a held-back frame out of sight: it makes pictures within the
     // budget of a new scene's first frames.
-    PaintTally Rehearse(Scene& scene, PixelSize output);
+    PaintTally Rehearse(Scene& scene, PixelSize output,
+                        TextureCache::Wait wait = TextureCache::Wait::Bounded);
     PaintTally PaintAreas(Scene& scene, PixelSize output, const std::vector<PixelRect>& areas);
 
     SDL_Renderer* renderer_;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string_view>
 #include <thread>
 #include <tuple>
@@ -41,9 +42,20 @@ constexpr int kLargestRaster = 4096;
 // A page without cross-origin isolation has no threads: the main thread
 // rasterises alone.
 constexpr size_t kRasterThreads = 0;
+size_t MostRasterThreads() {
+    return 0;
+}
 #else
 constexpr size_t kRasterThreads = 4;
+// Before a scene's first frame nothing else runs: every core may help.
+size_t MostRasterThreads() {
+    static const size_t threads =
+        std::clamp<size_t>(std::thread::hardware_concurrency(), kRasterThreads, 16);
+    return threads;
+}
 #endif
+// What a raster costs until one has been made (a vector shop picture here).
+constexpr double kFirstMillisecondsPerMegapixel = 40.0;
 
 bool IsVectorFile(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
@@ -247,89 +259,185 @@ Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
     if (requests.empty()) {
         return {};
     }
-    const auto missing = static_cast<size_t>(std::count_if(
-        requests.begin(), requests.end(), [](const Request& request) { return request.missing; }));
+    // What the frame shows with a hole: an off-screen tile (scenery painted
+    // ahead into a cache) waits behind them like a picture with a stand-in.
+    const auto missing = static_cast<size_t>(
+        std::count_if(requests.begin(), requests.end(),
+                      [](const Request& request) { return request.missing && request.onScreen; }));
+    // Pictures noted ahead are sorted last, off-screen ones before them.
     const auto shown = static_cast<size_t>(std::count_if(
         requests.begin(), requests.end(), [](const Request& request) { return !request.ahead; }));
-    const bool bounded = wait == Wait::Bounded && !sharp;
-    const size_t guaranteed = sharp     ? shown
-                              : bounded ? std::min(shown, budget_.atLeast)
-                                        : std::min(shown, missing + budget_.atLeast);
-    std::vector<Made> made(requests.size());
-    std::vector<char> done(requests.size(), 0);
-    Rasterise(
-        requests, guaranteed,
-        bounded ? std::max(budget_.heldMilliseconds, budget_.milliseconds) : budget_.milliseconds,
-        made, done);
+    const auto onScreen = static_cast<size_t>(
+        std::count_if(requests.begin(), requests.end(),
+                      [](const Request& request) { return !request.ahead && request.onScreen; }));
+    const RasterPlan plan = PlanFor(sharp, wait, {shown, onScreen, missing}, requests.size());
+    std::vector<Outcome> made = Rasterise(requests, plan);
     bool repaint = false;
     for (size_t i = 0; i < requests.size(); ++i) {
-        if (!done[i]) {
+        if (!made[i].tried) {
             backlog_ += requests[i].ahead ? 0 : 1;
             continue;
         }
         Source& source = sources_.at(requests[i].path);
+        LearnCost(source, requests[i], made[i]);
+        frameMilliseconds_ += made[i].milliseconds;
+        frameExtras_ += requests[i].missing && requests[i].onScreen ? 0 : 1;
         const bool stored =
-            Store(requests[i].path, source, requests[i].size, std::move(made[i])) != nullptr;
-        // A stand-in already filled its place; the sharp raster can wait a frame.
-        repaint = repaint || (stored && (requests[i].missing || (sharp && !requests[i].ahead)));
+            Store(requests[i].path, source, requests[i].size, std::move(made[i].made)) != nullptr;
+        // A stand-in already filled its place, and nothing of the frame shows
+        // an off-screen tile: the sharp raster and the cache can wait a frame.
+        repaint = repaint || (stored && ((requests[i].missing && requests[i].onScreen) ||
+                                         (sharp && !requests[i].ahead)));
     }
     return {repaint, backlog_};
+}
+
+TextureCache::RasterPlan TextureCache::PlanFor(bool sharp, Wait wait, const Counts& counts,
+                                               size_t requests) const {
+    RasterPlan plan;
+    plan.milliseconds = budget_.milliseconds;
+    // A frame painted in several areas resolves once per area: what its
+    // earlier areas made counts against the frame's budget.
+    plan.workMilliseconds = std::max(0.0, budget_.workMilliseconds - frameMilliseconds_);
+    const size_t atLeast = budget_.atLeast - std::min(budget_.atLeast, frameExtras_);
+    plan.threads = kRasterThreads;
+    if (sharp) {
+        plan.guaranteed = counts.shown;
+        plan.considered = requests;
+    } else if (wait == Wait::EveryShownPicture) {
+        plan.considered = counts.shown;
+        plan.milliseconds = budget_.firstMilliseconds;
+        plan.workMilliseconds = std::numeric_limits<double>::infinity();
+        plan.threads = MostRasterThreads();
+    } else if (wait == Wait::Bounded) {
+        plan.guaranteed = std::min(counts.onScreen, atLeast);
+        plan.considered = counts.shown;
+        plan.milliseconds = std::max(budget_.heldMilliseconds, budget_.milliseconds);
+    } else {
+        // Only what is on screen is guaranteed: scenery off it can wait.
+        plan.guaranteed = std::min(counts.onScreen, counts.missing + atLeast);
+        plan.considered = requests;
+    }
+    return plan;
 }
 
 std::vector<TextureCache::Request> TextureCache::TakeRequests() {
     std::vector<Request> requests;
     requests.swap(pending_);
     std::stable_sort(requests.begin(), requests.end(), [](const Request& a, const Request& b) {
-        return std::tuple(a.ahead, !a.missing, !a.onScreen, -a.uses) <
-               std::tuple(b.ahead, !b.missing, !b.onScreen, -b.uses);
+        return std::tuple(a.ahead, !a.onScreen, !a.missing, -a.uses) <
+               std::tuple(b.ahead, !b.onScreen, !b.missing, -b.uses);
     });
     return requests;
 }
 
-void TextureCache::Rasterise(const std::vector<Request>& requests, size_t guaranteed,
-                             double milliseconds, std::vector<Made>& made,
-                             std::vector<char>& done) const {
+std::vector<TextureCache::Outcome> TextureCache::Rasterise(const std::vector<Request>& requests,
+                                                           const RasterPlan& plan) const {
     using Clock = std::chrono::steady_clock;
     const auto deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::duration<double, std::milli>(milliseconds));
+                           std::chrono::duration<double, std::milli>(plan.milliseconds));
     std::vector<const Source*> sources;
+    std::vector<double> estimates;
     for (const Request& request : requests) {
         sources.push_back(&sources_.at(request.path));
+        estimates.push_back(EstimatedMilliseconds(request));
     }
     // The threads' rasters add up: a frame's share of the machine is the sum
-    // of their times, not the wall clock's, so that is capped too.
-    const auto most = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double, std::milli>(budget_.workMilliseconds));
-    std::atomic<Clock::rep> spent{0};
+    // of their times, not the wall clock's, so that is capped too. A raster
+    // is started only if what it will cost still fits (a large picture can
+    // take longer than the whole budget): its estimate is booked as it
+    // starts, and what it really cost once it is done.
+    const auto nanos = [](double milliseconds) {
+        return static_cast<int64_t>(milliseconds * 1.0e6);
+    };
+    const int64_t most = std::isfinite(plan.workMilliseconds)
+                             ? nanos(plan.workMilliseconds)
+                             : std::numeric_limits<int64_t>::max() / 2;
+    std::atomic<int64_t> booked{0};
     std::atomic<size_t> next{0};
+    std::vector<Outcome> made(requests.size());
     const auto work = [&] {
-        for (size_t i = next++; i < requests.size(); i = next++) {
+        for (size_t i = next++; i < plan.considered; i = next++) {
             const auto start = Clock::now();
-            if (i >= guaranteed && (start >= deadline || spent.load() >= most.count())) {
-                return;
+            const int64_t estimate = nanos(estimates[i]);
+            if (i >= plan.guaranteed) {
+                if (start >= deadline) {
+                    return;
+                }
+                if (booked.fetch_add(estimate) + estimate > most) {
+                    booked -= estimate;
+                    continue;  // a smaller picture further on may still fit
+                }
+            } else {
+                booked += estimate;
             }
-            made[i] = MakeRaster(*sources[i], requests[i].size, pixelFormat_, requests[i].ahead);
-            done[i] = 1;
-            spent += (Clock::now() - start).count();
+            made[i].made =
+                MakeRaster(*sources[i], requests[i].size, pixelFormat_, requests[i].ahead);
+            made[i].tried = true;
+            const std::chrono::duration<double, std::milli> took = Clock::now() - start;
+            made[i].milliseconds = took.count();
+            booked += nanos(took.count()) - estimate;
         }
     };
-    if (kRasterThreads == 0) {
+    if (plan.threads == 0) {
         work();
-        return;
+        return made;
     }
+    const size_t threads = std::min(plan.considered, plan.threads);
     // Helpers only: SDL keeps error text per thread and frees it only for
     // threads that say they are done (the main thread would keep it forever).
-    std::vector<std::thread> threads;
-    for (size_t i = 0; i < std::min(requests.size(), kRasterThreads); ++i) {
-        threads.emplace_back([&work] {
+    std::vector<std::thread> helpers;
+    for (size_t i = 0; i < threads; ++i) {
+        helpers.emplace_back([&work] {
             work();
             SDL_TLSCleanup();
         });
     }
-    for (std::thread& thread : threads) {
-        thread.join();
+    for (std::thread& helper : helpers) {
+        helper.join();
     }
+    return made;
+}
+
+namespace {
+
+// A raster's pixels, its height foreseen from the picture's shape when it
+// keeps it (a square while that is not known yet).
+double Megapixels(int width, int height, int naturalWidth, int naturalHeight) {
+    const double wanted = height > 0 ? height
+                          : naturalWidth > 0
+                              ? static_cast<double>(width) * naturalHeight / naturalWidth
+                              : width;
+    return static_cast<double>(width) * wanted / 1.0e6;
+}
+
+}  // namespace
+
+double TextureCache::EstimatedMilliseconds(const Request& request) const {
+    const Source& source = sources_.at(request.path);
+    const double rate = source.millisecondsPerMegapixel > 0.0 ? source.millisecondsPerMegapixel
+                        : millisecondsPerMegapixel_ > 0.0     ? millisecondsPerMegapixel_
+                                                              : kFirstMillisecondsPerMegapixel;
+    return rate * Megapixels(request.size.first, request.size.second, source.naturalWidth,
+                             source.naturalHeight);
+}
+
+// Measured the way estimates are made, so that the next estimate of the
+// same raster comes out at what it cost.
+void TextureCache::LearnCost(Source& source, const Request& request, const Outcome& outcome) {
+    if (outcome.made.surface == nullptr && outcome.made.packed.Empty()) {
+        return;  // it could not be made: no cost to learn from
+    }
+    const double megapixels =
+        std::max(1.0e-6, Megapixels(request.size.first, request.size.second, source.naturalWidth,
+                                    source.naturalHeight));
+    source.millisecondsPerMegapixel = outcome.milliseconds / megapixels;
+    // A running mean, so that one odd picture does not set every guess.
+    millisecondsPerMegapixel_ =
+        millisecondsPerMegapixel_ > 0.0
+            ? 0.8 * millisecondsPerMegapixel_ + 0.2 * source.millisecondsPerMegapixel
+            : source.millisecondsPerMegapixel;
 }
 
 TextureCache::Made TextureCache::MakeRaster(const Source& source, Size size, uint32_t format,
@@ -666,7 +774,13 @@ void TextureCache::Release(Source& source) {
     }
 }
 
+void TextureCache::BeginFrame() {
+    frameMilliseconds_ = 0.0;
+    frameExtras_ = 0;
+}
+
 void TextureCache::EndFrame() {
+    BeginFrame();
     ++frame_;
     unpacked_ = 0;
     unpackedMilliseconds_ = 0.0;

@@ -153,19 +153,23 @@ public:
 
     // How much of one ResolvePending may go to pictures that already have a
     // stand-in: new rasters are started until `milliseconds` have passed, but
-    // always at least `atLeast` of them, so a zoom gets sharp in a few frames
-    // however busy the machine is. Pictures with nothing to draw are always
-    // rasterised at once, except in a frame that may be held back (a new
+    // always at least `atLeast` of them in a frame (on screen), so a zoom
+    // gets sharp in a few frames however busy the machine is. Pictures with
+    // nothing to draw on screen are always rasterised at once (off-screen
+    // scenery waits like a stand-in), except in a frame that may be held back (a new
     // scene's first: nothing of it is on screen yet), which starts them only
     // until `heldMilliseconds` have passed. Beyond those it guarantees, no
     // raster is started once the rasters' own times, summed over the threads,
-    // reach `workMilliseconds` (on a busy machine the threads' time adds up
-    // faster than the clock's).
+    // reach `workMilliseconds` in the frame (on a busy machine the threads'
+    // time adds up faster than the clock's). Before a scene's first frame, when no frame
+    // waits, its pictures are made on every core for `firstMilliseconds` at
+    // most (the window shows a plain frame meanwhile).
     struct Budget {
         double milliseconds = 3.0;
         size_t atLeast = 4;
         double heldMilliseconds = 6.0;
         double workMilliseconds = 12.0;
+        double firstMilliseconds = 250.0;
     };
     void SetBudget(Budget budget) { budget_ = budget; }
     const Budget& GetBudget() const { return budget_; }
@@ -173,13 +177,20 @@ public:
     bool HasPending() const { return !pending_.empty(); }
     // Rasterises what deferred look-ups noted (within the budget unless
     // sharp). What the budget left out is noted again by the next frame that
-    // draws it.
-    enum class Wait { ForEveryMissingPicture, Bounded };
+    // draws it. A held-back frame (Bounded) and the making of a scene before
+    // its first frame (EveryShownPicture: every picture it draws, on every
+    // core the machine has) make no picture ahead: a frame that could be
+    // shown is not held back for pictures nobody sees yet.
+    enum class Wait { ForEveryMissingPicture, Bounded, EveryShownPicture };
     Resolved ResolvePending(bool sharp, Wait wait = Wait::ForEveryMissingPicture);
     // Whether the last ResolvePending left pictures for later frames (pictures
     // noted ahead do not count: no frame shows them yet).
     bool HasBacklog() const { return backlog_ > 0; }
 
+    // A frame's budget starts again (however many times the frame resolves,
+    // once per area it paints, it has one). Call as each frame starts to
+    // paint, shown or held back; EndFrame does it too.
+    void BeginFrame();
     // Frees rasters that were not drawn for a while. Call once per frame.
     void EndFrame();
     // How many bytes of packed pixels are kept of pictures neither drawn nor
@@ -233,6 +244,8 @@ private:
         std::map<Size, Entry> rasters;
         std::vector<Size> wantedThisFrame;
         std::vector<Size> wantedLastFrame;
+        // What its last raster cost, to foresee the next one's (0: none made yet).
+        double millisecondsPerMegapixel = 0.0;
     };
     // Packed pixels that stay only while the spare bytes allow.
     struct Spare {
@@ -276,10 +289,36 @@ private:
     RasterLookup Ahead(const std::string& path, Source& source, Size size);
     // The pictures ResolvePending makes now, most wanted first (the rest waits).
     std::vector<Request> TakeRequests();
-    // Rasterises the first `guaranteed` requests and then more until the
-    // budget is spent; `done` tells which were tried.
-    void Rasterise(const std::vector<Request>& requests, size_t guaranteed, double milliseconds,
-                   std::vector<Made>& made, std::vector<char>& done) const;
+    // How one ResolvePending spends its time: the first `guaranteed` requests
+    // are made whatever they cost, the others while the clock's and the
+    // threads' budgets last; none from `considered` on.
+    struct RasterPlan {
+        size_t guaranteed = 0;
+        size_t considered = 0;
+        double milliseconds = 0.0;
+        double workMilliseconds = 0.0;
+        size_t threads = 1;
+    };
+    // One request's outcome: what was made (nothing when not tried or
+    // failed), whether it was tried, and its own time.
+    struct Outcome {
+        Made made;
+        bool tried = false;
+        double milliseconds = 0.0;
+    };
+    // Of the requests: not noted ahead, those on screen, those missing there.
+    struct Counts {
+        size_t shown = 0;
+        size_t onScreen = 0;
+        size_t missing = 0;
+    };
+    RasterPlan PlanFor(bool sharp, Wait wait, const Counts& counts, size_t requests) const;
+    std::vector<Outcome> Rasterise(const std::vector<Request>& requests,
+                                   const RasterPlan& plan) const;
+    // What a request's raster will cost, from what its picture's (or, for a
+    // picture not yet made, any picture's) last raster cost per pixel.
+    double EstimatedMilliseconds(const Request& request) const;
+    void LearnCost(Source& source, const Request& request, const Outcome& outcome);
     void Trim(std::vector<Spare>& spares, size_t bytes);
     void Fail(Source& source, const std::string& path, const std::string& why);
     static void Release(Source& source);
@@ -297,6 +336,12 @@ private:
     size_t unpacked_ = 0;  // pictures unpacked this frame, and in how long
     double unpackedMilliseconds_ = 0.0;
     int64_t frame_ = 0;
+    // The cost per pixel of the rasters made so far, for pictures not made yet.
+    double millisecondsPerMegapixel_ = 0.0;
+    // What the frame's resolves made so far: their time, and how many of
+    // them were not missing on screen (they count towards `atLeast`).
+    double frameMilliseconds_ = 0.0;
+    size_t frameExtras_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -166,20 +166,7 @@ LayerSignature WorldPainter::SignatureOf(const Camera& camera, const RenderList&
 bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
                            const RenderList& list, const Rect& view, const SDL_Rect& viewport,
                            RasterMode mode) {
-    // Back to where the frame is painted, which need not be the output (a
-    // rehearsed frame).
-    SDL_Texture* const frameTarget = SDL_GetRenderTarget(renderer_);
-    SDL_Texture* target =
-        cache.layers.Begin(renderer_, signature, view, kCacheMargin, sceneryFormat_);
-    if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
-        return false;
-    }
-    const Rect& area = cache.layers.World();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    const Color background = signature.background;
-    SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g),
-                           Channel(background.b), 255);
-    SDL_RenderClear(renderer_);
+    const Rect area = LayerCache::AreaAround(signature, view, kCacheMargin);
     Projection projection;
     projection.pixelsPerUnit = signature.pixelsPerUnit;
     projection.origin = {-area.x * signature.pixelsPerUnit, -area.y * signature.pixelsPerUnit};
@@ -189,18 +176,40 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
     // Tiles on screen are asked for again by the sprites' pass; these wait.
     RasterMode ahead = mode;
     ahead.offScreen = true;
+    // Every tile is placed first: while one is still to be made (a new
+    // scene's first frames), the cache waits for it instead of being painted
+    // with a hole now and all over again next frame.
     PaintTally tally;
+    std::vector<Placement> tiles;
     for (const DrawItem& item : items) {
         if (IsTile(item)) {
-            PaintItem(item, projection, ahead, tally);
+            if (const std::optional<Placement> placement = Place(item, projection, ahead, tally)) {
+                tiles.push_back(*placement);
+            }
         }
+    }
+    if (tally.missing > 0) {
+        return false;
+    }
+    // Back to where the frame is painted, which need not be the output (a
+    // rehearsed frame).
+    SDL_Texture* const frameTarget = SDL_GetRenderTarget(renderer_);
+    SDL_Texture* target =
+        cache.layers.Begin(renderer_, signature, view, kCacheMargin, sceneryFormat_);
+    if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
+        return false;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const Color background = signature.background;
+    SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g),
+                           Channel(background.b), 255);
+    SDL_RenderClear(renderer_);
+    for (const Placement& tile : tiles) {
+        Draw(tile);
     }
     SDL_SetRenderTarget(renderer_, frameTarget);
     clip_.Apply(renderer_, &viewport);
-    if (tally.missing > 0) {
-        // Shown this once, but painted again as soon as every tile is at hand.
-        cache.layers.Invalidate();
-    } else if (tally.standIns > 0) {
+    if (tally.standIns > 0) {
         cache.layers.MarkPartial();
     }
     return true;
