@@ -94,6 +94,8 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     heldBack_ = false;
     textures_.BeginFrame();
     FrameSignature signature = FrameSignature::Of(scene, output, ui_);
+    interfaceChanged_ = !lastSeen_ || !lastSeen_->SameInterface(signature);
+    lastSeen_ = signature;
     if (shown_ && *shown_ == signature) {
         return false;
     }
