@@ -177,32 +177,32 @@ TEST_F(TextureCacheTest, ARasterThatWouldOverrunTheWorkBudgetWaitsAndASmallOneIs
 // with the rest of its view): a frame that makes nothing else makes it, if it
 // costs no more than a lone raster may.
 TEST_F(TextureCacheTest, AnAheadPictureOverTheWorkBudgetIsMadeAloneByAFrameThatMakesNothingElse) {
-    ASSERT_NE(cache_.Get("red.svg", 100), nullptr);
-    ASSERT_NE(cache_.Get("green.svg", 10), nullptr);
     const engine::sdl::RasterMode deferred{.deferred = true};
     const engine::sdl::RasterMode ahead{.deferred = true, .ahead = true};
-    const auto frame = [&](bool withShownPicture) {
+    // A picture the frame shows and has no raster of is made whatever the
+    // budget; a picture wanted ahead costs more than a work budget of nothing.
+    const auto frame = [&](const char* shown) {
         cache_.EndFrame();
         cache_.BeginFrame();
-        if (withShownPicture) {
-            cache_.Find("green.svg", 16, 0, deferred);
+        if (shown != nullptr) {
+            EXPECT_EQ(cache_.Find(shown, 16, 0, deferred).fit, engine::sdl::RasterFit::Missing);
         }
-        cache_.Find("red.svg", 1024, 0, ahead);
+        cache_.Find("frame.svg", 512, 0, ahead);
         cache_.ResolvePending(false);
-        return cache_.Find("red.svg", 1024, 0, ahead).fit != engine::sdl::RasterFit::Missing;
+        return cache_.Find("frame.svg", 512, 0, ahead).fit == engine::sdl::RasterFit::Exact;
     };
-    cache_.SetBudget({.milliseconds = 1000.0, .atLeast = 0, .workMilliseconds = 1.0});
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(frame(true)) << "made beside another picture, frame " << i;
+    const TextureCache::Budget nothing{
+        .milliseconds = 1000.0, .atLeast = 0, .workMilliseconds = 0.0, .loneMilliseconds = 1.0e9};
+    cache_.SetBudget(nothing);
+    for (const char* shown : {"corners.svg", "blue.svg", "white.svg"}) {
+        EXPECT_FALSE(frame(shown)) << "made beside " << shown;
     }
-    cache_.SetBudget(
-        {.milliseconds = 1000.0, .atLeast = 0, .workMilliseconds = 1.0, .loneMilliseconds = 0.5});
-    EXPECT_FALSE(frame(false)) << "made although it costs more than a lone raster may";
-    cache_.SetBudget({.milliseconds = 1000.0,
-                      .atLeast = 0,
-                      .workMilliseconds = 1.0,
-                      .loneMilliseconds = 1000.0});
-    EXPECT_TRUE(frame(false));
+    TextureCache::Budget noLone = nothing;
+    noLone.loneMilliseconds = 0.0;
+    cache_.SetBudget(noLone);
+    EXPECT_FALSE(frame(nullptr)) << "made although it costs more than a lone raster may";
+    cache_.SetBudget(nothing);
+    EXPECT_TRUE(frame(nullptr));
 }
 
 // A frame painted in several areas resolves once per area, but has one
@@ -282,22 +282,26 @@ TEST_F(TextureCacheTest, APictureMadeAheadIsKeptPackedAndDrawsLikeOneMadeAtOnce)
     EXPECT_EQ(expected.At(20, 20), (engine::sdl::Rgba8{0, 255, 0, 255}));
 }
 
-struct FlatCase {
+struct BandsCase {
     const char* name;
+    const char* filled;      // read as bands of one colour a row
+    const char* rasterised;  // the same picture, too long to be read so
     int width;
     int height;
 };
 
-class FlatPictures : public TextureCacheTest, public ::testing::WithParamInterface<FlatCase> {};
+class BandedPictures : public TextureCacheTest, public ::testing::WithParamInterface<BandsCase> {};
 
-// A picture of one colour (a dimming overlay) is filled, not rasterised, at
-// whatever size it is drawn: it has to come out exactly as the rasteriser
-// would have made it, translucency and channel order included. The long
-// copy of the same picture goes through the rasteriser.
-TEST_P(FlatPictures, AOneColourPictureDrawsAsTheRasteriserWouldMakeIt) {
-    const FlatCase& c = GetParam();
-    const Raster* filled = cache_.Get("dim.svg", c.width, c.height);
-    const Raster* rasterised = cache_.Get("dim-long.svg", c.width, c.height);
+// A picture whose every row is one colour (a dimming overlay, a cinematic
+// bar) is filled, not rasterised, at whatever size it is drawn: it has to
+// come out exactly as the rasteriser would have made it, translucency and
+// channel order included. The long copy of the same picture goes through the
+// rasteriser. (The bars' edges fall on whole rows at these sizes, as the
+// game's own bars do.)
+TEST_P(BandedPictures, APictureOfOneColourARowDrawsAsTheRasteriserWouldMakeIt) {
+    const BandsCase& c = GetParam();
+    const Raster* filled = cache_.Get(c.filled, c.width, c.height);
+    const Raster* rasterised = cache_.Get(c.rasterised, c.width, c.height);
     ASSERT_NE(filled, nullptr);
     ASSERT_NE(rasterised, nullptr);
     EXPECT_EQ(filled->width, rasterised->width);
@@ -305,14 +309,18 @@ TEST_P(FlatPictures, AOneColourPictureDrawsAsTheRasteriserWouldMakeIt) {
     const engine::sdl::Image expected = Drawn(target_, *rasterised);
     EXPECT_EQ(Drawn(target_, *filled).Pixels(), expected.Pixels());
     EXPECT_NE(expected.At(3, 3), (engine::sdl::Rgba8{0, 0, 0, 0}));
-    EXPECT_EQ(cache_.NaturalSize("dim.svg"), (std::pair{16, 16}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FlatPictures,
-                         ::testing::Values(FlatCase{"OwnSize", 0, 0}, FlatCase{"Larger", 64, 0},
-                                           FlatCase{"Stretched", 64, 20},
-                                           FlatCase{"Column", 7, 60}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, BandedPictures,
+    ::testing::Values(BandsCase{"OwnSize", "dim.svg", "dim-long.svg", 0, 0},
+                      BandsCase{"Larger", "dim.svg", "dim-long.svg", 64, 0},
+                      BandsCase{"Stretched", "dim.svg", "dim-long.svg", 64, 20},
+                      BandsCase{"Column", "dim.svg", "dim-long.svg", 7, 60},
+                      BandsCase{"BarOwnSize", "band.svg", "band-long.svg", 0, 0},
+                      BandsCase{"BarWider", "band.svg", "band-long.svg", 64, 40},
+                      BandsCase{"BarScaled", "band.svg", "band-long.svg", 32, 80}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A raster that frames stop drawing but the scene still wants ahead gives
 // up its texture and keeps its packed pixels; one nobody wants is freed

@@ -567,34 +567,49 @@ namespace {
 // A bitmap is kept whole in memory: 4096 x 4096 is already 64 MB.
 constexpr int kMostBitmapSide = 4096;
 // A vector this short, and this small at its own size, is rendered once on
-// opening to tell whether it is a single colour: a dimming overlay drawn
-// over the whole window would otherwise go through the rasteriser at the
-// window's size (the longest raster of a menu's first frame).
-constexpr size_t kFlatProbeBytes = 1024;
-constexpr int kFlatProbePixels = 64 * 64;
+// opening to tell whether each of its rows is a single colour: a dimming
+// overlay drawn over the whole window, or a cinematic bar as wide as it,
+// would otherwise go through the rasteriser at the window's size (the
+// longest raster of a menu's first frame, of a level's intro hand-over).
+constexpr size_t kBandsProbeBytes = 1024;
+constexpr int kBandsProbePixels = 128 * 128;
 
-// Whether every pixel of a 32-bit surface is the same.
-bool OneColour(SDL_Surface* surface) {
+// The colour of every row of a 32-bit surface, if each row is one colour.
+std::vector<std::array<uint8_t, 4>> RowColours(SDL_Surface* surface) {
+    std::vector<std::array<uint8_t, 4>> rows;
     if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) {
-        return false;
+        return rows;
     }
-    const auto* rows = static_cast<const unsigned char*>(surface->pixels);
-    const uint32_t first = *reinterpret_cast<const uint32_t*>(rows);
-    bool same = true;
-    for (int y = 0; y < surface->h && same; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(rows + y * surface->pitch);
-        same =
-            std::all_of(row, row + surface->w, [first](uint32_t pixel) { return pixel == first; });
+    const auto* pixels = static_cast<const unsigned char*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(pixels + y * surface->pitch);
+        const uint32_t first = row[0];
+        if (!std::all_of(row, row + surface->w,
+                         [first](uint32_t pixel) { return pixel == first; })) {
+            rows.clear();
+            break;
+        }
+        std::array<uint8_t, 4> rgba{};
+        SDL_GetRGBA(first, surface->format, &rgba[0], &rgba[1], &rgba[2], &rgba[3]);
+        rows.push_back(rgba);
     }
     SDL_UnlockSurface(surface);
-    return same;
+    return rows;
 }
 
-// A surface of `format` filled with one colour.
-SDL_Surface* Filled(int width, int height, uint32_t format, const std::array<uint8_t, 4>& rgba) {
+// A surface of `format` whose rows take the nearest of `bands`' colours.
+SDL_Surface* Banded(int width, int height, uint32_t format,
+                    const std::vector<std::array<uint8_t, 4>>& bands) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
-    if (surface != nullptr) {
-        SDL_FillRect(surface, nullptr,
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    const auto count = static_cast<int64_t>(bands.size());
+    for (int y = 0; y < height; ++y) {
+        const std::array<uint8_t, 4>& rgba =
+            bands[static_cast<size_t>(std::min(count - 1, y * count / height))];
+        const SDL_Rect row{0, y, width, 1};
+        SDL_FillRect(surface, &row,
                      SDL_MapRGBA(surface->format, rgba[0], rgba[1], rgba[2], rgba[3]));
     }
     return surface;
@@ -626,8 +641,8 @@ void TextureCache::Open(Source& source, const std::string& path) {
             Fail(source, path, "not an SVG picture");
             return;
         }
-        if (source.bytes.size() <= kFlatProbeBytes) {
-            ProbeFlat(source, path);
+        if (source.bytes.size() <= kBandsProbeBytes) {
+            ProbeBands(source, path);
         }
         return;
     }
@@ -667,7 +682,7 @@ void TextureCache::MeasureVector(Source& source, const std::string& path) {
     SDL_FreeSurface(probe);
 }
 
-void TextureCache::ProbeFlat(Source& source, const std::string& path) {
+void TextureCache::ProbeBands(Source& source, const std::string& path) {
     SDL_Surface* probe = RenderVector(source.bytes, 0, 0);
     if (probe == nullptr) {
         Fail(source, path, IMG_GetError());
@@ -675,12 +690,9 @@ void TextureCache::ProbeFlat(Source& source, const std::string& path) {
     }
     source.naturalWidth = probe->w;
     source.naturalHeight = probe->h;
-    if (probe->w * probe->h <= kFlatProbePixels && OneColour(probe)) {
-        source.flat = true;
-        source.flatFormat = probe->format->format;
-        SDL_GetRGBA(*static_cast<const uint32_t*>(probe->pixels), probe->format,
-                    &source.flatRgba[0], &source.flatRgba[1], &source.flatRgba[2],
-                    &source.flatRgba[3]);
+    if (probe->w * probe->h <= kBandsProbePixels) {
+        source.bands = RowColours(probe);
+        source.bandsFormat = probe->format->format;
     }
     SDL_FreeSurface(probe);
 }
@@ -688,13 +700,13 @@ void TextureCache::ProbeFlat(Source& source, const std::string& path) {
 SDL_Surface* TextureCache::RasteriseSurface(const Source& source, Size size, uint32_t format) {
     const auto [width, height] = size;
     SDL_Surface* picture = nullptr;
-    if (source.flat) {
+    if (!source.bands.empty()) {
         const int ownHeight =
             std::max(1, static_cast<int>(std::lround(static_cast<double>(source.naturalHeight) *
                                                      width / std::max(1, source.naturalWidth))));
-        return Filled(width, height > 0 ? height : ownHeight,
-                      format != SDL_PIXELFORMAT_UNKNOWN ? format : source.flatFormat,
-                      source.flatRgba);
+        return Banded(width, height > 0 ? height : ownHeight,
+                      format != SDL_PIXELFORMAT_UNKNOWN ? format : source.bandsFormat,
+                      source.bands);
     }
     if (source.vector) {
         // Rendered to fit the size (a vector keeps its shape), stretched after.

@@ -242,11 +242,11 @@ private:
         SDL_Surface* bitmap = nullptr;     // the decoded bitmap, kept to scale again
         int naturalWidth = 0;
         int naturalHeight = 0;
-        // A vector whose every pixel is one colour (a dimming overlay): any
-        // size of it is a plain fill, made without the rasteriser.
-        bool flat = false;
-        std::array<uint8_t, 4> flatRgba{};
-        uint32_t flatFormat = 0;  // the rasteriser's own, for a raster of no set format
+        // A vector whose every row is one colour, top to bottom (a dimming
+        // overlay, a cinematic bar): any size of it is filled row by row,
+        // made without the rasteriser. Empty for any other picture.
+        std::vector<std::array<uint8_t, 4>> bands;
+        uint32_t bandsFormat = 0;  // the rasteriser's own, for a raster of no set format
         std::map<Size, Entry> rasters;
         std::vector<Size> wantedThisFrame;
         std::vector<Size> wantedLastFrame;
@@ -273,7 +273,7 @@ private:
     void Open(Source& source, const std::string& path);
     void MeasureVector(Source& source, const std::string& path);
     // Tells a small vector file of one colour at its own size.
-    void ProbeFlat(Source& source, const std::string& path);
+    void ProbeBands(Source& source, const std::string& path);
     // Safe to call from several threads at once (it only reads the source).
     // The raster comes out in `format` (a vector's own rasteriser writes another).
     static SDL_Surface* RasteriseSurface(const Source& source, Size size, uint32_t format);
