@@ -14,6 +14,9 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/sdl/RenderFixture.h"
 
 namespace sdltest {
@@ -246,6 +249,54 @@ TEST_F(DesktopAppTest, TheFirstFrameOfARunShowsItsSceneWhole) {
     const engine::sdl::PixelSize size = app_->Window().DrawableSize();
     EXPECT_TRUE(PixelIs(engine::sdl::Image::ReadFrom(app_->Window().Renderer()), size.width / 2,
                         size.height / 2, kRed));
+}
+
+// The lower idle rate is for a scene only its cameras keep moving (the main
+// menu's preview): a menu filled in or animated while nobody touches
+// anything, or a camera alone, decide it.
+TEST_F(DesktopAppTest, TheIdleRateWaitsWhileTheInterfaceChanges) {
+    struct Case {
+        const char* name;
+        bool interfaceMoves;
+        bool cameraMoves;
+        bool idle;
+    };
+    const Case cases[] = {
+        {"nothing changes", false, false, true},
+        {"only the camera pans", false, true, true},
+        {"a menu moves", true, false, false},
+        {"a menu moves under a panning camera", true, true, false},
+    };
+    for (const Case& test : cases) {
+        auto scene = std::make_unique<engine::Scene>(context_, "Menu");
+        engine::GameObject& camera = scene->CreateGameObject("Camera");
+        camera.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+        camera.AddComponent<engine::Camera>().SetBackgroundColor(engine::Color::Black());
+        scene->CreateGameObject("Figure").AddComponent<engine::SpriteRenderer>().SetSprite(
+            SolidSprite("red.svg", {1.0f, 1.0f}));
+        engine::GameObject& canvas = scene->CreateGameObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        engine::GameObject& panel = scene->CreateGameObject("Panel", &canvas);
+        auto& rect = panel.AddComponent<engine::RectTransform>();
+        rect.SetSizeDelta({40.0f, 20.0f});
+        panel.AddComponent<engine::Image>().SetColor(engine::Color::White());
+        loop_.SetScene(std::move(scene));
+        context_.time.SetIdleFrameRate(20);
+        const int full = context_.time.FrameRateFor(0.0);
+        ASSERT_GT(full, 20) << test.name;
+
+        const int frames = static_cast<int>(3.0 * 60.0);
+        for (int i = 0; i < frames; ++i) {
+            if (test.interfaceMoves) {
+                rect.SetAnchoredPosition({static_cast<float>(i % 50), 0.0f});
+            }
+            if (test.cameraMoves) {
+                camera.GetTransform().SetPosition({0.01f * static_cast<float>(i), 0.0f, -10.0f});
+            }
+            Frame();
+        }
+        EXPECT_EQ(app_->FrameRate(), test.idle ? 20 : full) << test.name;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/grid/TileBase.h"
 #include "engine/grid/Tilemap.h"
@@ -35,6 +36,7 @@ protected:
         figure_->SetSortingOrder(1);
         engine::GameObject& canvas = world_.scene.CreateGameObject("Canvas");
         canvas.AddComponent<engine::Canvas>();
+        canvas_ = &canvas;
         label_ = &AddElement(canvas, "Label", {10.0f, 10.0f, 120.0f, 40.0f})
                       .AddComponent<engine::Text>();
         label_->SetText("0:00.0");
@@ -74,6 +76,7 @@ protected:
     engine::SpriteRenderer* figure_ = nullptr;
     engine::Text* label_ = nullptr;
     engine::Image* bar_ = nullptr;
+    engine::GameObject* canvas_ = nullptr;
 };
 
 // Each change to what the frame shows paints it once; the same scene again
@@ -226,6 +229,58 @@ TEST_F(StillFrame, AFramePaintedWhereItChangedIsTheWholePicture) {
             }
         }
         EXPECT_EQ(differing, 0) << change.what;
+    }
+}
+
+// Interface pictures the frame meets for the first time are made after it
+// was painted and then painted again in their places only: the picture has
+// to be the one a whole frame paints, wherever they lie and however many.
+TEST_F(StillFrame, NewInterfacePicturesArePaintedAgainWhereTheyGo) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::vector<engine::Rect> places;
+        bool cameraMoves;
+    };
+    const Case cases[] = {
+        {"one picture", "blue.svg", {{40.0f, 60.0f, 50.0f, 30.0f}}, false},
+        {"a picture over the figure and the floor",
+         "dim.svg",
+         {{100.0f, 40.0f, 120.0f, 90.0f}},
+         false},
+        {"more pictures than places painted apart",
+         "frame.svg",
+         {{5.0f, 5.0f, 20.0f, 20.0f},
+          {60.0f, 100.0f, 24.0f, 24.0f},
+          {150.0f, 20.0f, 28.0f, 28.0f},
+          {250.0f, 120.0f, 32.0f, 32.0f},
+          {280.0f, 10.0f, 36.0f, 36.0f}},
+         false},
+        {"a picture while the camera moves", "dim-long.svg", {{20.0f, 90.0f, 70.0f, 60.0f}}, true},
+    };
+    engine::sdl::HeadlessRenderer whole(world_.context, world_.renderer.Size().width,
+                                        world_.renderer.Size().height, PLENKOR_TEST_DATA_DIR);
+    ASSERT_TRUE(Painted());
+    for (const Case& c : cases) {
+        for (const engine::Rect& place : c.places) {
+            auto& image = AddElement(*canvas_, c.file, place).AddComponent<engine::Image>();
+            image.SetSprite(SolidSprite(c.file, {1.0f, 1.0f}));
+        }
+        if (c.cameraMoves) {
+            camera_.GetTransform().SetPosition({0.3f, 0.6f, -10.0f});
+        }
+        ASSERT_TRUE(Painted()) << c.what;
+        whole.Render(world_.scene);
+        const engine::sdl::Image got = world_.renderer.ReadPixels();
+        const engine::sdl::Image want = whole.ReadPixels();
+        int differing = 0;
+        for (int y = 0; y < want.Height(); ++y) {
+            for (int x = 0; x < want.Width(); ++x) {
+                differing += Near(got.At(x, y), want.At(x, y), 0) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differing, 0) << c.what;
+        EXPECT_FALSE(Painted()) << c.what << ": the frame was left incomplete";
     }
 }
 

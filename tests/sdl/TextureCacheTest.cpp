@@ -249,6 +249,38 @@ TEST_F(TextureCacheTest, APictureMadeAheadIsKeptPackedAndDrawsLikeOneMadeAtOnce)
     EXPECT_EQ(expected.At(20, 20), (engine::sdl::Rgba8{0, 255, 0, 255}));
 }
 
+struct FlatCase {
+    const char* name;
+    int width;
+    int height;
+};
+
+class FlatPictures : public TextureCacheTest, public ::testing::WithParamInterface<FlatCase> {};
+
+// A picture of one colour (a dimming overlay) is filled, not rasterised, at
+// whatever size it is drawn: it has to come out exactly as the rasteriser
+// would have made it, translucency and channel order included. The long
+// copy of the same picture goes through the rasteriser.
+TEST_P(FlatPictures, AOneColourPictureDrawsAsTheRasteriserWouldMakeIt) {
+    const FlatCase& c = GetParam();
+    const Raster* filled = cache_.Get("dim.svg", c.width, c.height);
+    const Raster* rasterised = cache_.Get("dim-long.svg", c.width, c.height);
+    ASSERT_NE(filled, nullptr);
+    ASSERT_NE(rasterised, nullptr);
+    EXPECT_EQ(filled->width, rasterised->width);
+    EXPECT_EQ(filled->height, rasterised->height);
+    const engine::sdl::Image expected = Drawn(target_, *rasterised);
+    EXPECT_EQ(Drawn(target_, *filled).Pixels(), expected.Pixels());
+    EXPECT_NE(expected.At(3, 3), (engine::sdl::Rgba8{0, 0, 0, 0}));
+    EXPECT_EQ(cache_.NaturalSize("dim.svg"), (std::pair{16, 16}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FlatPictures,
+                         ::testing::Values(FlatCase{"OwnSize", 0, 0}, FlatCase{"Larger", 64, 0},
+                                           FlatCase{"Stretched", 64, 20},
+                                           FlatCase{"Column", 7, 60}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A raster that frames stop drawing but the scene still wants ahead gives
 // up its texture and keeps its packed pixels; one nobody wants is freed
 // (with no spare bytes to keep it packed).

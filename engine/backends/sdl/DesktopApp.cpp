@@ -227,7 +227,7 @@ bool DesktopApp::Step(FrameLoop& loop, float realSeconds) {
 void DesktopApp::InputStep() {
     pump_->Pump();
     if (context_.input.HasPendingEvents()) {
-        lastInput_ = context_.time.RealTime();
+        lastActivity_ = context_.time.RealTime();
     }
     context_.input.Step();
 }
@@ -240,6 +240,12 @@ void DesktopApp::RenderStep(Scene& scene) {
     // the window showing the picture it has.
     painted_ = renderer_->RenderChanged(scene, window_->DrawableSize());
     rendered_ = true;
+    // A menu being built or animated while nobody touches anything (a level
+    // list filled in a button a frame, a prize shown off) is not idle; nor is
+    // a load, whose steps go a frame at a time.
+    if (renderer_->LastFrameChangedInterface() || context_.scenes.IsLoading()) {
+        lastActivity_ = context_.time.RealTime();
+    }
 }
 
 void DesktopApp::Present() {
@@ -342,7 +348,7 @@ void DesktopApp::ToggleFullScreen() {
 }
 
 int DesktopApp::FrameRate() const {
-    return context_.time.FrameRateFor(context_.time.RealTime() - lastInput_);
+    return context_.time.FrameRateFor(context_.time.RealTime() - lastActivity_);
 }
 
 }  // namespace engine::sdl

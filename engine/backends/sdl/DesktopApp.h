@@ -71,6 +71,9 @@ public:
     // once the app should stop.
     bool Step(FrameLoop& loop, float realSeconds);
     void RequestQuit() { quit_ = true; }
+    // The frame rate the loop keeps now: the idle rate only once nothing
+    // has happened for a while (see lastActivity_).
+    int FrameRate() const;
 
     SdlWindow& Window() { return *window_; }
     SceneRenderer& Renderer() { return *renderer_; }
@@ -91,7 +94,6 @@ private:
     void SyncScreen();
     void ApplyResolution(int width, int height, bool fullScreen);
     void ToggleFullScreen();
-    int FrameRate() const;
 
     Context& context_;
     Options options_;
@@ -107,7 +109,9 @@ private:
     Subscription resolutionRequests_;
     FrameLoop* loop_ = nullptr;
     int64_t framesShown_ = 0;
-    double lastInput_ = 0.0;  // real seconds of the run when input last arrived
+    // Real seconds of the run when input last arrived, a scene was being loaded
+    // or the interface changed: the idle frame rate waits for none of them.
+    double lastActivity_ = 0.0;
     bool rendered_ = false;
     bool painted_ = false;  // the frame changed the picture: it is presented
     bool quit_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -114,16 +115,32 @@ FrameSignature FrameSignature::Of(Scene& scene, PixelSize output, UiPainter& ui)
     signature.whole_.Add(static_cast<int64_t>(output.width));
     signature.whole_.Add(static_cast<int64_t>(output.height));
     signature.AddCameras(scene, output);
+    signature.firstInterfacePiece_ = signature.pieces_.size();
     signature.AddInterfaces(scene, output, ui);
     return signature;
 }
 
+namespace {
+
+template <class Piece>
+bool SamePieces(std::span<const Piece> a, std::span<const Piece> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Piece& x, const Piece& y) {
+        return x.id == y.id && x.look == y.look && x.covers == y.covers;
+    });
+}
+
+}  // namespace
+
 bool FrameSignature::operator==(const FrameSignature& other) const {
-    return whole_.Value() == other.whole_.Value() &&
-           std::equal(pieces_.begin(), pieces_.end(), other.pieces_.begin(), other.pieces_.end(),
-                      [](const Piece& a, const Piece& b) {
-                          return a.id == b.id && a.look == b.look && a.covers == b.covers;
-                      });
+    return whole_.Value() == other.whole_.Value() && SamePieces<Piece>(pieces_, other.pieces_);
+}
+
+bool FrameSignature::SameInterface(const FrameSignature& other) const {
+    const std::span<const Piece> mine(pieces_);
+    const std::span<const Piece> theirs(other.pieces_);
+    return output_ == other.output_ &&
+           SamePieces<Piece>(mine.subspan(firstInterfacePiece_),
+                             theirs.subspan(other.firstInterfacePiece_));
 }
 
 void FrameSignature::AddCameras(Scene& scene, PixelSize output) {

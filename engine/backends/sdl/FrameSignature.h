@@ -44,6 +44,11 @@ public:
     static std::optional<std::vector<PixelRect>> ChangedAreas(const FrameSignature& before,
                                                               const FrameSignature& now);
 
+    // Whether the interface's pieces (everything drawn over the cameras) are
+    // the same in both: a menu being built, animated or filled in changes
+    // them, a camera filming a moving world does not.
+    bool SameInterface(const FrameSignature& other) const;
+
 private:
     struct Piece {
         uint64_t id = 0;
@@ -76,6 +81,7 @@ private:
 
     Mix whole_;  // the whole frame's
     std::vector<Piece> pieces_;
+    size_t firstInterfacePiece_ = 0;
     PixelSize output_;
 };
 

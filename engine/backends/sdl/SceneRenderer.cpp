@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <vector>
+
 #include "engine/backends/sdl/PixelRects.h"
 #include "engine/backends/sdl/ScreenMapping.h"
 #include "engine/camera/Camera.h"
@@ -13,6 +16,9 @@ namespace {
 
 // A new scene is shown after this many frames at the latest, whole or not.
 constexpr int kMostHeldFrames = 12;
+// Pictures made in a frame after it was painted are painted again each in
+// its own place up to this many; more, in the one rectangle around them all.
+constexpr size_t kMostRepaintAreas = 4;
 // Rehearsals before a scene's first frame, at most.
 constexpr int kPreparePasses = 2;
 
@@ -88,6 +94,8 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     heldBack_ = false;
     textures_.BeginFrame();
     FrameSignature signature = FrameSignature::Of(scene, output, ui_);
+    interfaceChanged_ = !lastSeen_ || !lastSeen_->SameInterface(signature);
+    lastSeen_ = signature;
     if (shown_ && *shown_ == signature) {
         return false;
     }
@@ -216,11 +224,46 @@ PaintTally SceneRenderer::RenderSharp(Scene& scene, PixelSize output) {
 PaintTally SceneRenderer::PaintResolved(Scene& scene, PixelSize output, bool sharp,
                                         TextureCache::Wait wait) {
     const RasterMode mode{.deferred = true, .sharp = sharp};
-    const PaintTally first = Paint(scene, output, mode);
-    if (textures_.ResolvePending(sharp, wait).repaint) {
-        return Paint(scene, output, mode);
+    PaintTally first = Paint(scene, output, mode);
+    if (!textures_.ResolvePending(sharp, wait).repaint) {
+        return first;
     }
-    return first;
+    // A menu opening finds a few of its pictures new: once they are made,
+    // only their places are painted again, not the whole shop behind them.
+    if (!sharp && !first.missingAreas.empty() && first.MissingPlaced()) {
+        return Repaint(scene, output, mode, std::move(first));
+    }
+    return Paint(scene, output, mode);
+}
+
+PaintTally SceneRenderer::Repaint(Scene& scene, PixelSize output, RasterMode mode,
+                                  PaintTally first) {
+    std::vector<SDL_Rect> areas;
+    for (const PixelRect& area : first.missingAreas) {
+        areas.push_back(ToSdl(area));
+    }
+    // Each area costs a pass over the scene: many become the one around them.
+    if (areas.size() > kMostRepaintAreas) {
+        SDL_Rect around = areas.front();
+        for (const SDL_Rect& area : areas) {
+            SDL_UnionRect(&around, &area, &around);
+        }
+        areas.assign(1, around);
+    }
+    const std::optional<PixelRect> region = clip_.Region();
+    const SDL_Rect whole = region ? ToSdl(*region) : SDL_Rect{0, 0, output.width, output.height};
+    std::optional<PaintTally> tally;
+    for (const SDL_Rect& area : areas) {
+        SDL_Rect inside;
+        if (!SDL_IntersectRect(&area, &whole, &inside)) {
+            continue;
+        }
+        clip_.Limit(FromSdl(inside));
+        tally = Paint(scene, output, mode);
+    }
+    clip_.Limit(region);
+    // Nothing painted again: the frame stays incomplete and the next is painted whole.
+    return tally ? std::move(*tally) : std::move(first);
 }
 
 PaintTally SceneRenderer::Paint(Scene& scene, PixelSize output, RasterMode mode) {

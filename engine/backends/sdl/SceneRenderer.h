@@ -66,6 +66,9 @@ public:
     // The output no longer holds the last frame (the window was uncovered or
     // resized, or a screenshot wants a fresh picture).
     void ForgetLastFrame() { shown_.reset(); }
+    // Whether the last RenderChanged found the interface other than the frame
+    // before (painted or not): a scene whose menus are busy is in use.
+    bool LastFrameChangedInterface() const { return interfaceChanged_; }
     // Paints an empty frame (no scene yet).
     void Clear();
     // Lets the caches drop what was not drawn lately. Once per presented frame.
@@ -84,6 +87,8 @@ private:
     PaintTally Paint(Scene& scene, PixelSize output, RasterMode mode);
     // Paints the frame's area (the whole output unless limited) black.
     void ClearArea();
+    // Paints again only where the pictures missing from `first` go.
+    PaintTally Repaint(Scene& scene, PixelSize output, RasterMode mode, PaintTally first);
     // Whether one camera's viewport holds the frame's whole area.
     bool OneCameraCovers(Scene& scene, PixelSize output) const;
     PaintTally PaintResolved(Scene& scene, PixelSize output, bool sharp,
@@ -102,7 +107,9 @@ private:
     WorldPainter world_;
     UiPainter ui_;
     size_t worldCount_ = 0;
-    std::optional<FrameSignature> shown_;  // what the output holds, if known
+    std::optional<FrameSignature> shown_;     // what the output holds, if known
+    std::optional<FrameSignature> lastSeen_;  // the last frame's, painted or not
+    bool interfaceChanged_ = false;
     std::optional<std::vector<PixelRect>> lastAreas_;
     // The generation of the scene whose first frame the output shows (0: none
     // yet; an address could be reused by the next scene), and how many of a

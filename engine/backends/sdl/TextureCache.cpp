@@ -562,6 +562,39 @@ namespace {
 
 // A bitmap is kept whole in memory: 4096 x 4096 is already 64 MB.
 constexpr int kMostBitmapSide = 4096;
+// A vector this short, and this small at its own size, is rendered once on
+// opening to tell whether it is a single colour: a dimming overlay drawn
+// over the whole window would otherwise go through the rasteriser at the
+// window's size (the longest raster of a menu's first frame).
+constexpr size_t kFlatProbeBytes = 1024;
+constexpr int kFlatProbePixels = 64 * 64;
+
+// Whether every pixel of a 32-bit surface is the same.
+bool OneColour(SDL_Surface* surface) {
+    if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) {
+        return false;
+    }
+    const auto* rows = static_cast<const unsigned char*>(surface->pixels);
+    const uint32_t first = *reinterpret_cast<const uint32_t*>(rows);
+    bool same = true;
+    for (int y = 0; y < surface->h && same; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(rows + y * surface->pitch);
+        same =
+            std::all_of(row, row + surface->w, [first](uint32_t pixel) { return pixel == first; });
+    }
+    SDL_UnlockSurface(surface);
+    return same;
+}
+
+// A surface of `format` filled with one colour.
+SDL_Surface* Filled(int width, int height, uint32_t format, const std::array<uint8_t, 4>& rgba) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+    if (surface != nullptr) {
+        SDL_FillRect(surface, nullptr,
+                     SDL_MapRGBA(surface->format, rgba[0], rgba[1], rgba[2], rgba[3]));
+    }
+    return surface;
+}
 
 }  // namespace
 
@@ -587,6 +620,10 @@ void TextureCache::Open(Source& source, const std::string& path) {
                                     source.bytes.size());
         if (text.find("<svg") == std::string_view::npos) {
             Fail(source, path, "not an SVG picture");
+            return;
+        }
+        if (source.bytes.size() <= kFlatProbeBytes) {
+            ProbeFlat(source, path);
         }
         return;
     }
@@ -626,9 +663,35 @@ void TextureCache::MeasureVector(Source& source, const std::string& path) {
     SDL_FreeSurface(probe);
 }
 
+void TextureCache::ProbeFlat(Source& source, const std::string& path) {
+    SDL_Surface* probe = RenderVector(source.bytes, 0, 0);
+    if (probe == nullptr) {
+        Fail(source, path, IMG_GetError());
+        return;
+    }
+    source.naturalWidth = probe->w;
+    source.naturalHeight = probe->h;
+    if (probe->w * probe->h <= kFlatProbePixels && OneColour(probe)) {
+        source.flat = true;
+        source.flatFormat = probe->format->format;
+        SDL_GetRGBA(*static_cast<const uint32_t*>(probe->pixels), probe->format,
+                    &source.flatRgba[0], &source.flatRgba[1], &source.flatRgba[2],
+                    &source.flatRgba[3]);
+    }
+    SDL_FreeSurface(probe);
+}
+
 SDL_Surface* TextureCache::RasteriseSurface(const Source& source, Size size, uint32_t format) {
     const auto [width, height] = size;
     SDL_Surface* picture = nullptr;
+    if (source.flat) {
+        const int ownHeight =
+            std::max(1, static_cast<int>(std::lround(static_cast<double>(source.naturalHeight) *
+                                                     width / std::max(1, source.naturalWidth))));
+        return Filled(width, height > 0 ? height : ownHeight,
+                      format != SDL_PIXELFORMAT_UNKNOWN ? format : source.flatFormat,
+                      source.flatRgba);
+    }
     if (source.vector) {
         // Rendered to fit the size (a vector keeps its shape), stretched after.
         picture = InFormat(RenderVector(source.bytes, width, height), format);

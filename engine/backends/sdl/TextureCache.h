@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -69,17 +70,32 @@ struct RasterLookup {
 struct PaintTally {
     size_t standIns = 0;
     size_t missing = 0;
+    // The output pixels of the missing pictures whose place is known (an
+    // interface picture's rectangle): once they are made, only those need
+    // painting again.
+    std::vector<PixelRect> missingAreas;
 
     // An unreadable file is not counted: no later frame would make it good.
     void Add(const RasterLookup& lookup) {
         standIns += lookup.fit == RasterFit::StandIn ? 1 : 0;
         missing += lookup.fit == RasterFit::Missing ? 1 : 0;
     }
+    // The same, with where the picture would have been drawn.
+    void Add(const RasterLookup& lookup, const PixelRect& area) {
+        Add(lookup);
+        if (lookup.fit == RasterFit::Missing) {
+            missingAreas.push_back(area);
+        }
+    }
     void Add(const PaintTally& other) {
         standIns += other.standIns;
         missing += other.missing;
+        missingAreas.insert(missingAreas.end(), other.missingAreas.begin(),
+                            other.missingAreas.end());
     }
     bool Complete() const { return standIns == 0 && missing == 0; }
+    // Whether every missing picture's place is known.
+    bool MissingPlaced() const { return missingAreas.size() == missing; }
 };
 
 // What ResolvePending did.
@@ -220,6 +236,11 @@ private:
         SDL_Surface* bitmap = nullptr;     // the decoded bitmap, kept to scale again
         int naturalWidth = 0;
         int naturalHeight = 0;
+        // A vector whose every pixel is one colour (a dimming overlay): any
+        // size of it is a plain fill, made without the rasteriser.
+        bool flat = false;
+        std::array<uint8_t, 4> flatRgba{};
+        uint32_t flatFormat = 0;  // the rasteriser's own, for a raster of no set format
         std::map<Size, Entry> rasters;
         std::vector<Size> wantedThisFrame;
         std::vector<Size> wantedLastFrame;
@@ -245,6 +266,8 @@ private:
     Source& SourceFor(const std::string& path);
     void Open(Source& source, const std::string& path);
     void MeasureVector(Source& source, const std::string& path);
+    // Tells a small vector file of one colour at its own size.
+    void ProbeFlat(Source& source, const std::string& path);
     // Safe to call from several threads at once (it only reads the source).
     // The raster comes out in `format` (a vector's own rasteriser writes another).
     static SDL_Surface* RasteriseSurface(const Source& source, Size size, uint32_t format);

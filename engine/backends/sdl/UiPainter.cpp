@@ -106,7 +106,8 @@ void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const Scr
                          sprite->image, static_cast<int>(std::lround(sprite->width * canvasScale)),
                          static_cast<int>(std::lround(sprite->height * canvasScale)), mode)
                    : textures_.Find(sprite->image, dest.w, dest.h, mode);
-        tally.Add(lookup);
+        // A pixel wider all round: the picture's edges may fall between pixels.
+        tally.Add(lookup, {dest.x - 1, dest.y - 1, dest.w + 2, dest.h + 2});
         raster = lookup.raster;
         if (raster == nullptr) {
             return;  // a missing picture draws as nothing, not as a plain box
