@@ -172,6 +172,39 @@ TEST_F(TextureCacheTest, ARasterThatWouldOverrunTheWorkBudgetWaitsAndASmallOneIs
     EXPECT_TRUE(cache_.HasBacklog());
 }
 
+// A picture wanted ahead that costs more than a frame's work budget is not
+// left out for good (it would then be made by the frame that first shows it,
+// with the rest of its view): a frame that makes nothing else makes it, if it
+// costs no more than a lone raster may.
+TEST_F(TextureCacheTest, AnAheadPictureOverTheWorkBudgetIsMadeAloneByAFrameThatMakesNothingElse) {
+    ASSERT_NE(cache_.Get("red.svg", 100), nullptr);
+    ASSERT_NE(cache_.Get("green.svg", 10), nullptr);
+    const engine::sdl::RasterMode deferred{.deferred = true};
+    const engine::sdl::RasterMode ahead{.deferred = true, .ahead = true};
+    const auto frame = [&](bool withShownPicture) {
+        cache_.EndFrame();
+        cache_.BeginFrame();
+        if (withShownPicture) {
+            cache_.Find("green.svg", 16, 0, deferred);
+        }
+        cache_.Find("red.svg", 1024, 0, ahead);
+        cache_.ResolvePending(false);
+        return cache_.Find("red.svg", 1024, 0, ahead).fit != engine::sdl::RasterFit::Missing;
+    };
+    cache_.SetBudget({.milliseconds = 1000.0, .atLeast = 0, .workMilliseconds = 1.0});
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(frame(true)) << "made beside another picture, frame " << i;
+    }
+    cache_.SetBudget(
+        {.milliseconds = 1000.0, .atLeast = 0, .workMilliseconds = 1.0, .loneMilliseconds = 0.5});
+    EXPECT_FALSE(frame(false)) << "made although it costs more than a lone raster may";
+    cache_.SetBudget({.milliseconds = 1000.0,
+                      .atLeast = 0,
+                      .workMilliseconds = 1.0,
+                      .loneMilliseconds = 1000.0});
+    EXPECT_TRUE(frame(false));
+}
+
 // A frame painted in several areas resolves once per area, but has one
 // budget: the raster its first area was guaranteed, and the time it took,
 // leave nothing for the second area's picture until the next frame.

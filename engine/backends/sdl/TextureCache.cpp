@@ -317,6 +317,7 @@ TextureCache::RasterPlan TextureCache::PlanFor(bool sharp, Wait wait, const Coun
         // Only what is on screen is guaranteed: scenery off it can wait.
         plan.guaranteed = std::min(counts.onScreen, counts.missing + atLeast);
         plan.considered = requests;
+        plan.loneMilliseconds = frameMilliseconds_ > 0.0 ? 0.0 : budget_.loneMilliseconds;
     }
     return plan;
 }
@@ -365,7 +366,10 @@ std::vector<TextureCache::Outcome> TextureCache::Rasterise(const std::vector<Req
                 if (start >= deadline) {
                     return;
                 }
-                if (booked.fetch_add(estimate) + estimate > most) {
+                const int64_t before = booked.fetch_add(estimate);
+                const bool alone =
+                    before == 0 && requests[i].ahead && estimates[i] <= plan.loneMilliseconds;
+                if (before + estimate > most && !alone) {
                     booked -= estimate;
                     continue;  // a smaller picture further on may still fit
                 }

@@ -170,6 +170,12 @@ public:
         double heldMilliseconds = 6.0;
         double workMilliseconds = 12.0;
         double firstMilliseconds = 250.0;
+        // A picture wanted ahead that alone costs more than the work budget
+        // (a wall at a large window's close-up zoom) is made by a frame that
+        // makes nothing else, if it costs at most this: left out for good, it
+        // would be made by the frame that first shows it, with every other
+        // picture of that view.
+        double loneMilliseconds = 24.0;
     };
     void SetBudget(Budget budget) { budget_ = budget; }
     const Budget& GetBudget() const { return budget_; }
@@ -297,6 +303,7 @@ private:
         size_t considered = 0;
         double milliseconds = 0.0;
         double workMilliseconds = 0.0;
+        double loneMilliseconds = 0.0;  // see Budget::loneMilliseconds
         size_t threads = 1;
     };
     // One request's outcome: what was made (nothing when not tried or
