@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "engine/backends/sdl/PixelRect.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
 struct SDL_Rect;
@@ -39,7 +42,10 @@ struct LayerSignature {
 // sprite) painted once into a texture a little larger than the viewport.
 // While the camera neither zooms nor leaves the painted area and the layers
 // do not change, a frame copies the visible part of it (one opaque copy)
-// instead of clearing and painting every floor tile again.
+// instead of clearing and painting every floor tile again. When the camera
+// pans out of the painted area, the picture moves along with it: the part
+// both areas show is copied over and only the strips that come into it are
+// painted.
 class LayerCache {
 public:
     LayerCache() = default;
@@ -60,6 +66,31 @@ public:
     // impossible.
     SDL_Texture* Begin(SDL_Renderer* renderer, const LayerSignature& signature, const Rect& view,
                        int margin, uint32_t format);
+    // How far (whole pixels, texture rows down) a picture that moves to the
+    // area around `view` shifts; nullopt when it cannot move there (another
+    // signature, no valid or only a partial picture, nothing in common) and
+    // must be painted whole.
+    struct Shift {
+        int x = 0;  // the area moves this many pixels right
+        int y = 0;  // and this many up
+    };
+    std::optional<Shift> ShiftTo(const LayerSignature& signature, const Rect& view,
+                                 int margin) const;
+    // The world rectangle the picture shows once shifted.
+    Rect WorldAfter(const Shift& shift) const;
+    // Where world (0, 0) lands on the texture once shifted, y up from its
+    // bottom edge.
+    Vector2 OriginAfter(const Shift& shift) const;
+    // Where world (0, 0) lands on a picture of `area` painted whole.
+    static Vector2 OriginOf(const Rect& area, float pixelsPerUnit);
+    // The texture rectangles (y down) that the shift brings in and that are
+    // still to be painted.
+    std::vector<PixelRect> ExposedBy(const Shift& shift) const;
+    // Copies what stays in view of the picture to its shifted place (in the
+    // second texture, which then becomes the picture) and returns the texture
+    // to paint the exposed strips into; nullptr if impossible (the picture
+    // is then forgotten).
+    SDL_Texture* Move(SDL_Renderer* renderer, const Shift& shift);
     // Forgets the picture.
     void Invalidate() { valid_ = false; }
     // The picture was painted while some tiles were missing or stood in for
@@ -78,12 +109,21 @@ public:
 
 private:
     bool Covers(const Rect& view) const;
+    // The part of the shifted picture the old one shows too (texture pixels).
+    PixelRect KeptBy(const Shift& shift) const;
 
     SDL_Texture* texture_ = nullptr;
+    SDL_Texture* spare_ = nullptr;  // the next picture, while moving
     int width_ = 0;
     int height_ = 0;
     uint32_t format_ = 0;
     Rect world_;
+    // The lower left corner of the area last painted whole, and how far
+    // (pixels) the picture has moved from it since: it moves in whole
+    // pixels so that what is kept stays exactly where a whole paint puts it.
+    Vector2 anchor_;
+    int movedX_ = 0;
+    int movedY_ = 0;
     LayerSignature signature_;
     bool valid_ = false;
     bool partial_ = false;

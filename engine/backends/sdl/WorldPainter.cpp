@@ -166,10 +166,14 @@ LayerSignature WorldPainter::SignatureOf(const Camera& camera, const RenderList&
 bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
                            const RenderList& list, const Rect& view, const SDL_Rect& viewport,
                            RasterMode mode) {
+    if (const std::optional<LayerCache::Shift> shift =
+            cache.layers.ShiftTo(signature, view, kCacheMargin)) {
+        return Move(cache, signature, *shift, list, viewport, mode);
+    }
     const Rect area = LayerCache::AreaAround(signature, view, kCacheMargin);
     Projection projection;
     projection.pixelsPerUnit = signature.pixelsPerUnit;
-    projection.origin = {-area.x * signature.pixelsPerUnit, -area.y * signature.pixelsPerUnit};
+    projection.origin = LayerCache::OriginOf(area, signature.pixelsPerUnit);
     projection.targetHeight = static_cast<float>(signature.viewportHeight + 2 * kCacheMargin);
     std::vector<DrawItem> items;
     list.Collect(items, RenderList::View{area.Min(), area.Max()});
@@ -213,6 +217,82 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
         cache.layers.MarkPartial();
     }
     return true;
+}
+
+// A panning camera's picture moves with it: what both areas show is copied,
+// and only the strips coming into the picture are painted, each cleared and
+// then every tile reaching into it drawn clipped to it (tiles overlap their
+// neighbours, so a strip's pixels come out as a whole paint's would). The
+// same rules as for a whole paint hold: no strip while a tile is missing.
+bool WorldPainter::Move(CameraCache& cache, const LayerSignature& signature,
+                        const LayerCache::Shift& shift, const RenderList& list,
+                        const SDL_Rect& viewport, RasterMode mode) {
+    const float ppu = signature.pixelsPerUnit;
+    const Rect area = cache.layers.WorldAfter(shift);
+    const int height = signature.viewportHeight + 2 * kCacheMargin;
+    Projection projection;
+    projection.pixelsPerUnit = ppu;
+    projection.origin = cache.layers.OriginAfter(shift);
+    projection.targetHeight = static_cast<float>(height);
+    RasterMode ahead = mode;
+    ahead.offScreen = true;
+    PaintTally tally;
+    struct Strip {
+        SDL_Rect rect;
+        std::vector<Placement> tiles;
+    };
+    std::vector<Strip> strips;
+    std::vector<DrawItem> items;
+    for (const PixelRect& exposed : cache.layers.ExposedBy(shift)) {
+        Strip& strip = strips.emplace_back();
+        strip.rect = {exposed.x, exposed.y, exposed.w, exposed.h};
+        // A pixel wider on every side than the strip: which tiles reach
+        // into it is decided by their placed rectangles.
+        const float pad = 2.0f;
+        const Vector2 min{
+            area.x + (static_cast<float>(exposed.x) - pad) / ppu,
+            area.y + (static_cast<float>(height - exposed.y - exposed.h) - pad) / ppu};
+        const Vector2 max{area.x + (static_cast<float>(exposed.x + exposed.w) + pad) / ppu,
+                          area.y + (static_cast<float>(height - exposed.y) + pad) / ppu};
+        list.Collect(items, RenderList::View{min, max});
+        for (const DrawItem& item : items) {
+            if (!IsTile(item)) {
+                continue;
+            }
+            if (const std::optional<Placement> placement = Place(item, projection, ahead, tally)) {
+                const SDL_Rect bounds = ToSdl(placement->bounds);
+                if (SDL_HasIntersection(&bounds, &strip.rect)) {
+                    strip.tiles.push_back(*placement);
+                }
+            }
+        }
+    }
+    if (tally.missing > 0) {
+        return false;
+    }
+    SDL_Texture* const frameTarget = SDL_GetRenderTarget(renderer_);
+    const bool moved = cache.layers.Move(renderer_, shift) != nullptr;
+    if (moved) {
+        const Color background = signature.background;
+        SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g),
+                               Channel(background.b), 255);
+        for (const Strip& strip : strips) {
+            SDL_RenderSetClipRect(renderer_, &strip.rect);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, &strip.rect);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            for (const Placement& tile : strip.tiles) {
+                Draw(tile);
+            }
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    SDL_SetRenderTarget(renderer_, frameTarget);
+    clip_.Apply(renderer_, &viewport);
+    if (tally.standIns > 0) {
+        cache.layers.MarkPartial();
+    }
+    return moved;
 }
 
 // Over the cached scenery, each sprite in depth order, and after it again

@@ -125,6 +125,8 @@ private:
                                       float pixelsPerUnit, const SDL_Rect& viewport);
     bool Rebuild(CameraCache& cache, const LayerSignature& signature, const RenderList& list,
                  const Rect& view, const SDL_Rect& viewport, RasterMode mode);
+    bool Move(CameraCache& cache, const LayerSignature& signature, const LayerCache::Shift& shift,
+              const RenderList& list, const SDL_Rect& viewport, RasterMode mode);
     void PaintOverCache(const Projection& projection, const SDL_Rect& viewport, RasterMode mode,
                         PaintTally& tally);
     void ClearViewport(const SDL_Rect& viewport, Color background) const;
