@@ -1,10 +1,10 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -37,7 +37,14 @@ private:
         int height = 0;
         bool flipX = false;
         bool flipY = false;
-        auto operator<=>(const Key&) const = default;
+        // Spelled out: the browser build's library has no three-way comparison of
+        // strings and arrays.
+        bool operator==(const Key&) const = default;
+        bool operator<(const Key& other) const {
+            return std::tie(path, raster, width, height, flipX, flipY) <
+                   std::tie(other.path, other.raster, other.width, other.height, other.flipX,
+                            other.flipY);
+        }
     };
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -21,7 +21,13 @@ struct SliceLayout {
     std::array<int, 4> sourceY{};
     std::array<int, 4> targetX{};
     std::array<int, 4> targetY{};
-    auto operator<=>(const SliceLayout&) const = default;
+    // Spelled out: the browser build's library has no three-way comparison of
+    // strings and arrays.
+    bool operator==(const SliceLayout&) const = default;
+    bool operator<(const SliceLayout& other) const {
+        return std::tie(sourceX, sourceY, targetX, targetY) <
+               std::tie(other.sourceX, other.sourceY, other.targetX, other.targetY);
+    }
 };
 
 // Nine-sliced interface pictures put together once at the size they are
@@ -49,7 +55,13 @@ private:
         int width = 0;
         int height = 0;
         SliceLayout layout;
-        auto operator<=>(const Key&) const = default;
+        // Spelled out: the browser build's library has no three-way comparison of
+        // strings and arrays.
+        bool operator==(const Key&) const = default;
+        bool operator<(const Key& other) const {
+            return std::tie(path, raster, width, height, layout) <
+                   std::tie(other.path, other.raster, other.width, other.height, other.layout);
+        }
     };
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -37,7 +37,13 @@ private:
         int width = 0;
         int height = 0;
         uint32_t tint = 0;
-        auto operator<=>(const Key&) const = default;
+        // Spelled out: the browser build's library has no three-way comparison of
+        // strings and arrays.
+        bool operator==(const Key&) const = default;
+        bool operator<(const Key& other) const {
+            return std::tie(texture, name, width, height, tint) <
+                   std::tie(other.texture, other.name, other.width, other.height, other.tint);
+        }
     };
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const;
