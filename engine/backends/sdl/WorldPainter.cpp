@@ -85,8 +85,7 @@ PaintTally WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 scree
     list.Collect(items_, RenderList::View{world.Min(), world.Max()});
     const Projection projection = ProjectionOf(camera, screenSize);
 
-    usedCache_ =
-        cacheEnabled_ && UseCache(camera, list, world, viewport, projection.pixelsPerUnit, mode);
+    usedCache_ = cacheEnabled_ && UseCache(camera, list, world, viewport, projection, mode);
     // What the view shows (every tile on screen is placed either way).
     if (usedCache_) {
         PaintOverCache(projection, viewport, mode, tally);
@@ -106,7 +105,10 @@ PaintTally WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 scree
 // Copies the camera's cached scenery into the viewport, painting it first if
 // it is missing or out of date. False when the scenery must be painted directly.
 bool WorldPainter::UseCache(const Camera& camera, const RenderList& list, const Rect& view,
-                            const SDL_Rect& viewport, float pixelsPerUnit, RasterMode mode) {
+                            const SDL_Rect& viewport, const Projection& projection,
+                            RasterMode mode) {
+    const float pixelsPerUnit = projection.pixelsPerUnit;
+    const Vector2 origin = ViewportOrigin(projection, viewport);
     const LayerSignature signature = SignatureOf(camera, list, pixelsPerUnit, viewport);
     if (signature.layers.empty()) {
         return false;
@@ -129,11 +131,11 @@ bool WorldPainter::UseCache(const Camera& camera, const RenderList& list, const 
     // A picture painted with stand-ins serves until the textures have
     // caught up with their backlog (painting it again every frame would
     // cost as much as not caching at all).
-    const bool current = cache.layers.Serves(signature, view) &&
+    const bool current = cache.layers.Serves(signature, origin) &&
                          !(cache.layers.Partial() && (sharp || !textures_.HasBacklog()));
-    if (current || (settled && Rebuild(cache, signature, list, view, viewport, mode)) ||
-        (!sharp && cache.layers.Serves(signature, view))) {
-        cache.layers.Blit(renderer_, view, viewport.x, viewport.y);
+    if (current || (settled && Rebuild(cache, signature, list, origin, viewport, mode)) ||
+        (!sharp && cache.layers.Serves(signature, origin))) {
+        cache.layers.Blit(renderer_, origin, viewport.x, viewport.y);
         return true;
     }
     // Just zoomed: the scenery of the old zoom, scaled, is one copy instead
@@ -164,16 +166,17 @@ LayerSignature WorldPainter::SignatureOf(const Camera& camera, const RenderList&
 }
 
 bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
-                           const RenderList& list, const Rect& view, const SDL_Rect& viewport,
+                           const RenderList& list, Vector2 origin, const SDL_Rect& viewport,
                            RasterMode mode) {
     if (const std::optional<LayerCache::Shift> shift =
-            cache.layers.ShiftTo(signature, view, kCacheMargin)) {
+            cache.layers.ShiftTo(signature, origin, kCacheMargin)) {
         return Move(cache, signature, *shift, list, viewport, mode);
     }
-    const Rect area = LayerCache::AreaAround(signature, view, kCacheMargin);
+    const Rect area = LayerCache::AreaAround(signature, origin, kCacheMargin);
     Projection projection;
     projection.pixelsPerUnit = signature.pixelsPerUnit;
-    projection.origin = LayerCache::OriginOf(area, signature.pixelsPerUnit);
+    const auto margin = static_cast<float>(kCacheMargin);
+    projection.origin = {origin.x + margin, origin.y + margin};
     projection.targetHeight = static_cast<float>(signature.viewportHeight + 2 * kCacheMargin);
     std::vector<DrawItem> items;
     list.Collect(items, RenderList::View{area.Min(), area.Max()});
@@ -199,7 +202,7 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
     // rehearsed frame).
     SDL_Texture* const frameTarget = SDL_GetRenderTarget(renderer_);
     SDL_Texture* target =
-        cache.layers.Begin(renderer_, signature, view, kCacheMargin, sceneryFormat_);
+        cache.layers.Begin(renderer_, signature, origin, kCacheMargin, sceneryFormat_);
     if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
         return false;
     }
@@ -491,9 +494,19 @@ WorldPainter::Box WorldPainter::BoundsOf(const Footing& footing, const Projectio
 WorldPainter::Projection WorldPainter::ProjectionOf(const Camera& camera, Vector2 screenSize) {
     Projection projection;
     projection.pixelsPerUnit = camera.PixelsPerUnit(screenSize);
-    projection.origin = camera.WorldToScreenPoint(Vector3{0.0f, 0.0f, 0.0f}, screenSize);
+    // On whole pixels: a camera that pans moves every picture by the same
+    // whole number of pixels, scenery and sprites alike, so what the output
+    // shows can be moved along instead of painted again.
+    const Vector2 origin = camera.WorldToScreenPoint(Vector3{0.0f, 0.0f, 0.0f}, screenSize);
+    projection.origin = {std::round(origin.x), std::round(origin.y)};
     projection.targetHeight = screenSize.y;
     return projection;
+}
+
+Vector2 WorldPainter::ViewportOrigin(const Projection& projection, const SDL_Rect& viewport) {
+    const auto bottom = static_cast<float>(viewport.y + viewport.h);
+    return {projection.origin.x - static_cast<float>(viewport.x),
+            projection.origin.y - (projection.targetHeight - bottom)};
 }
 
 std::optional<PixelRect> WorldPainter::Footprint(const DrawItem& item,

@@ -120,11 +120,13 @@ private:
     };
 
     bool UseCache(const Camera& camera, const RenderList& list, const Rect& view,
-                  const SDL_Rect& viewport, float pixelsPerUnit, RasterMode mode);
+                  const SDL_Rect& viewport, const Projection& projection, RasterMode mode);
+    // Where world (0, 0) lands from the viewport's lower left corner (y up).
+    static Vector2 ViewportOrigin(const Projection& projection, const SDL_Rect& viewport);
     static LayerSignature SignatureOf(const Camera& camera, const RenderList& list,
                                       float pixelsPerUnit, const SDL_Rect& viewport);
     bool Rebuild(CameraCache& cache, const LayerSignature& signature, const RenderList& list,
-                 const Rect& view, const SDL_Rect& viewport, RasterMode mode);
+                 Vector2 origin, const SDL_Rect& viewport, RasterMode mode);
     bool Move(CameraCache& cache, const LayerSignature& signature, const LayerCache::Shift& shift,
               const RenderList& list, const SDL_Rect& viewport, RasterMode mode);
     void PaintOverCache(const Projection& projection, const SDL_Rect& viewport, RasterMode mode,
