@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <iomanip>
 #include <sstream>
 #include <system_error>
@@ -97,9 +98,13 @@ DesktopApp::DesktopApp(Context& context, Options options)
     }
     // The software renderer paints straight into the window's own pixels,
     // which stay as painted; an accelerated one's are gone after each present.
+    std::function<SDL_Surface*()> windowPixels;
+    if (window_->IsSoftware()) {
+        windowPixels = [window = window_->Window()] { return SDL_GetWindowSurface(window); };
+    }
     renderer_ = std::make_unique<SceneRenderer>(window_->Renderer(), options_.contentFolder,
                                                 SDL_GetWindowPixelFormat(window_->Window()),
-                                                window_->IsSoftware());
+                                                window_->IsSoftware(), std::move(windowPixels));
     // The window shows a frame at once, as any program's would, instead of
     // whatever the screen held there until the content is loaded.
     renderer_->Clear();

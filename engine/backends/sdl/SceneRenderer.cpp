@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/backends/sdl/PixelRects.h"
 #include "engine/backends/sdl/ScreenMapping.h"
+#include "engine/backends/sdl/ScrollPixels.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 
@@ -54,9 +56,11 @@ uint32_t RasterFormat(uint32_t output) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& contentFolder,
-                             uint32_t outputFormat, bool keepsPixels)
+                             uint32_t outputFormat, bool keepsPixels,
+                             std::function<SDL_Surface*()> outputPixels)
     : renderer_(renderer),
       keepsPixels_(keepsPixels),
+      outputPixels_(std::move(outputPixels)),
       textures_(renderer, RasterFormat(outputFormat)),
       texts_(renderer),
       world_(renderer, textures_, SceneryFormat(renderer, outputFormat), clip_),
@@ -70,6 +74,7 @@ void SceneRenderer::TextureDeleter::operator()(SDL_Texture* texture) const {
 }
 
 void SceneRenderer::Clear() {
+    scrolled_ = false;
     heldBack_ = false;
     shown_.reset();
     lastAreas_.reset();
@@ -100,8 +105,13 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         return false;
     }
     lastAreas_.reset();
+    scrolled_ = false;
+    std::optional<FrameSignature::Scrolled> scrolled;
     if (keepsPixels_ && shown_) {
         lastAreas_ = FrameSignature::ChangedAreas(*shown_, signature);
+        if (!lastAreas_ && outputPixels_) {
+            scrolled = FrameSignature::ScrolledAreas(*shown_, signature);
+        }
     }
     // A new scene's first frames only rehearse: they make its pictures
     // within a budget and are painted where nobody sees them, and the old
@@ -133,8 +143,25 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         world_.NoteAhead(scene,
                          {static_cast<float>(output.width), static_cast<float>(output.height)});
     }
-    const PaintTally tally =
-        lastAreas_ ? PaintAreas(scene, output, *lastAreas_) : PaintResolved(scene, output, false);
+    PaintTally tally;
+    if (lastAreas_) {
+        tally = PaintAreas(scene, output, *lastAreas_);
+    } else if (scrolled && Scroll(*scrolled)) {
+        scrolled_ = true;
+        tally = PaintAreas(scene, output, scrolled->areas);
+        // The whole viewport shows something else now.
+        lastAreas_.emplace(1, scrolled->viewport);
+        const SDL_Rect viewport = ToSdl(scrolled->viewport);
+        for (const PixelRect& area : scrolled->areas) {
+            const SDL_Rect rect = ToSdl(area);
+            SDL_Rect inside;
+            if (!SDL_IntersectRect(&rect, &viewport, &inside) || !(FromSdl(inside) == area)) {
+                lastAreas_->push_back(area);
+            }
+        }
+    } else {
+        tally = PaintResolved(scene, output, false);
+    }
     // Stand-ins are replaced over the next frames: those are new pictures
     // (and the next frame is painted whole).
     if (tally.Complete() && !textures_.HasBacklog()) {
@@ -203,8 +230,19 @@ PaintTally SceneRenderer::PaintAreas(Scene& scene, PixelSize output,
     return tally;
 }
 
+bool SceneRenderer::Scroll(const FrameSignature::Scrolled& scrolled) {
+    // What is queued lands first; a target other than the output (never
+    // expected here) has no pixels of ours to move.
+    SDL_RenderFlush(renderer_);
+    if (SDL_GetRenderTarget(renderer_) != nullptr) {
+        return false;
+    }
+    return ScrollPixels(outputPixels_(), scrolled.viewport, scrolled.dx, scrolled.dy);
+}
+
 // Painted outside RenderChanged, the output no longer holds what it knows of.
 PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
+    scrolled_ = false;
     textures_.BeginFrame();
     shown_.reset();
     lastAreas_.reset();
@@ -213,6 +251,7 @@ PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
 }
 
 PaintTally SceneRenderer::RenderSharp(Scene& scene, PixelSize output) {
+    scrolled_ = false;
     textures_.BeginFrame();
     shown_.reset();
     lastAreas_.reset();
