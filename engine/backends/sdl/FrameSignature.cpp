@@ -387,9 +387,9 @@ std::optional<FrameSignature::Scrolled> FrameSignature::ScrolledAreas(const Fram
         const Piece& old = before.pieces_[index];
         const SDL_Rect carried = Shifted(old.covers, dx, dy);
         // A sprite that stands still in the world is carried along with it;
-        // the interface stays where it is, so both its places are painted.
-        const bool interface = (piece.id & kInterfaceTag) != 0;
-        if (interface || old.look != piece.look || !(FromSdl(carried) == piece.covers)) {
+        // anything else (the interface stays where it is) is painted again
+        // where the pan took its old pixels and where it is now.
+        if (old.look != piece.look || !(FromSdl(carried) == piece.covers)) {
             areas.push_back(carried);
             areas.push_back(ToSdl(piece.covers));
         }
