@@ -41,15 +41,16 @@ protected:
             }
         }
         for (int i = 0; i < 4; ++i) {
-            world_.AddSprite("Shelf", SolidSprite("frame.svg", {0.6f, 1.0f}, {0.5f, 0.0f}),
-                             {-1.5f + static_cast<float>(i), 0.3f})
+            world_
+                .AddSprite("Shelf", SolidSprite("frame.svg", {0.6f, 1.0f}, {0.5f, 0.0f}),
+                           {-1.5f + static_cast<float>(i), 0.3f})
                 .SetSortingOrder(1);
         }
         walker_ = &world_.AddSprite("Walker", SolidSprite("red.svg", {0.4f, 0.7f}, {0.5f, 0.0f}),
                                     {-1.0f, -0.8f});
         walker_->SetSortingOrder(1);
-        turned_ = &world_.AddSprite("Turned", SolidSprite("corners.svg", {0.5f, 0.5f}),
-                                    {1.2f, -0.4f});
+        turned_ =
+            &world_.AddSprite("Turned", SolidSprite("corners.svg", {0.5f, 0.5f}), {1.2f, -0.4f});
         turned_->SetSortingOrder(1);
         turned_->GetTransform().SetLocalRotation(25.0f);
         mirrored_ = &world_.AddSprite(
@@ -115,13 +116,15 @@ TEST_F(PanningFrame, APictureMovedAlongIsTheWholePicture) {
         {"a pan right", {3.0f, 0.0f}, [] {}},
         {"a pan up and left", {-2.0f, 4.0f}, [] {}},
         {"a pan of part pixels", {2.6f, -1.7f}, [] {}},
-        {"the walker walks on", {-1.4f, 0.8f}, [&] { Walk(*walker_, {0.05f, 0.03f}); }},
+        {"the walker walks on",
+         {-1.4f, 0.8f},
+         [&] {
+             Walk(*walker_, {0.05f, 0.03f});
+         }},
         {"the turned figure turns further",
          {0.0f, -3.0f},
          [&] { turned_->GetTransform().SetLocalRotation(40.0f); }},
-        {"the mirrored figure turns round",
-         {5.0f, 2.0f},
-         [&] { mirrored_->SetFlipX(false); }},
+        {"the mirrored figure turns round", {5.0f, 2.0f}, [&] { mirrored_->SetFlipX(false); }},
         {"the label changes", {-4.0f, -4.0f}, [&] { label_->SetText("Play on"); }},
         {"the bar fills and the walker goes",
          {1.0f, 1.0f},
@@ -135,6 +138,22 @@ TEST_F(PanningFrame, APictureMovedAlongIsTheWholePicture) {
              walker_->SetEnabled(true);
              Walk(*walker_, {0.6f, 0.5f});
          }},
+        {"the walker goes behind the shelves",
+         {2.0f, -2.0f},
+         [&] {
+             Walk(*walker_, {0.0f, 1.2f});
+         }},
+        {"the walker is put in front of them where it stands",
+         {0.0f, 0.0f},
+         [&] { walker_->SetSortingOrder(2); },
+         false},
+        {"and behind them again during a pan", {-2.0f, 1.0f}, [&] { walker_->SetSortingOrder(1); }},
+        {"and comes out again while the camera stands",
+         {0.0f, 0.0f},
+         [&] {
+             Walk(*walker_, {0.1f, -1.0f});
+         },
+         false},
         {"a long way past the cached scenery", {150.0f, 0.0f}, [] {}},
         {"a jump further than the output", {900.0f, 400.0f}, [] {}, false},
         {"and back a little", {-6.0f, 3.0f}, [] {}},

@@ -43,6 +43,20 @@ int64_t Area(const SDL_Rect& rect) {
     return int64_t{rect.w} * rect.h;
 }
 
+// Whether a piece now painted after those kept so far was painted before
+// one of them: who covers whom changed where it lies, so it is painted
+// again in both its places (a pair that swapped always has one such piece,
+// the one the other now comes before). `lastKept` is the latest of the
+// others in the earlier frame's order.
+bool MovedAhead(size_t index, size_t& lastKept, bool& anyKept) {
+    if (anyKept && index < lastKept) {
+        return true;
+    }
+    lastKept = index;
+    anyKept = true;
+    return false;
+}
+
 SDL_Rect Shifted(const PixelRect& rect, int dx, int dy) {
     return {rect.x + dx, rect.y + dy, rect.w, rect.h};
 }
@@ -73,29 +87,45 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     return both;
 }
 
-// Joins areas that overlap or whose joint rectangle wastes little, then all
-// of them when too many are left.
-std::vector<SDL_Rect> Merged(std::vector<SDL_Rect> areas, size_t mostAreas = kMostAreas) {
+// Joins areas that overlap or whose joint rectangle wastes little, then,
+// while too many are left, the two whose joint rectangle adds the least.
+std::vector<SDL_Rect> Merged(std::vector<SDL_Rect> areas, size_t mostAreas = kMostAreas,
+                             bool joinNear = true) {
     for (bool joined = true; joined;) {
         joined = false;
-        for (size_t i = 0; i < areas.size() && !joined; ++i) {
-            for (size_t j = i + 1; j < areas.size() && !joined; ++j) {
+        for (size_t i = 0; i < areas.size(); ++i) {
+            for (size_t j = i + 1; j < areas.size();) {
                 const SDL_Rect both = Union(areas[i], areas[j]);
                 if (SDL_HasIntersection(&areas[i], &areas[j]) ||
-                    Area(both) <= (Area(areas[i]) + Area(areas[j])) * 3 / 2) {
+                    (joinNear && Area(both) <= (Area(areas[i]) + Area(areas[j])) * 3 / 2)) {
                     areas[i] = both;
-                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    areas[j] = areas.back();
+                    areas.pop_back();
                     joined = true;
+                } else {
+                    ++j;
                 }
             }
         }
     }
-    if (areas.size() > mostAreas) {
-        SDL_Rect all = areas.front();
-        for (const SDL_Rect& area : areas) {
-            all = Union(all, area);
+    while (areas.size() > mostAreas) {
+        size_t bestI = 0;
+        size_t bestJ = 1;
+        int64_t leastAdded = -1;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                const int64_t added =
+                    Area(Union(areas[i], areas[j])) - Area(areas[i]) - Area(areas[j]);
+                if (leastAdded < 0 || added < leastAdded) {
+                    leastAdded = added;
+                    bestI = i;
+                    bestJ = j;
+                }
+            }
         }
-        areas = {all};
+        areas[bestI] = Union(areas[bestI], areas[bestJ]);
+        areas[bestJ] = areas.back();
+        areas.pop_back();
     }
     return areas;
 }
@@ -279,14 +309,13 @@ std::optional<std::vector<PixelRect>> FrameSignature::ChangedAreas(const FrameSi
             continue;
         }
         const size_t index = found->second;
-        if (kept[index] || (anyKept && index < lastKept)) {
-            return std::nullopt;  // painted in another order: who covers whom changed
+        if (kept[index]) {
+            return std::nullopt;
         }
         kept[index] = true;
-        lastKept = index;
-        anyKept = true;
+        const bool reordered = MovedAhead(index, lastKept, anyKept);
         const Piece& old = before.pieces_[index];
-        if (old.look != piece.look || !(old.covers == piece.covers)) {
+        if (reordered || old.look != piece.look || !(old.covers == piece.covers)) {
             areas.push_back(ToSdl(old.covers));
             areas.push_back(ToSdl(piece.covers));
         }
@@ -378,18 +407,17 @@ std::optional<FrameSignature::Scrolled> FrameSignature::ScrolledAreas(const Fram
             continue;
         }
         const size_t index = found->second;
-        if (kept[index] || (anyKept && index < lastKept)) {
-            return std::nullopt;  // painted in another order: who covers whom changed
+        if (kept[index]) {
+            return std::nullopt;
         }
         kept[index] = true;
-        lastKept = index;
-        anyKept = true;
+        const bool reordered = MovedAhead(index, lastKept, anyKept);
         const Piece& old = before.pieces_[index];
         const SDL_Rect carried = Shifted(old.covers, dx, dy);
         // A sprite that stands still in the world is carried along with it;
         // anything else (the interface stays where it is) is painted again
         // where the pan took its old pixels and where it is now.
-        if (old.look != piece.look || !(FromSdl(carried) == piece.covers)) {
+        if (reordered || old.look != piece.look || !(FromSdl(carried) == piece.covers)) {
             areas.push_back(carried);
             areas.push_back(ToSdl(piece.covers));
         }
@@ -399,7 +427,10 @@ std::optional<FrameSignature::Scrolled> FrameSignature::ScrolledAreas(const Fram
             areas.push_back(Shifted(before.pieces_[i].covers, dx, dy));
         }
     }
-    const std::vector<SDL_Rect> merged = Merged(Inside(areas, screen), kMostScrolledAreas);
+    // Near areas stay apart: joined, the big ones (the interface's, carried
+    // and in place) would soon take in the whole output.
+    const std::vector<SDL_Rect> merged =
+        Merged(Inside(areas, screen), kMostScrolledAreas, /*joinNear=*/false);
     if (TotalArea(merged) * 100 > Area(screen) * kMostScrolledPercent) {
         return std::nullopt;
     }

@@ -41,8 +41,9 @@ public:
 
     // The output rectangles (SDL's pixels, y down) outside which `now` paints
     // what `before` painted; nothing when the whole output must be painted
-    // again (its size, a camera or the scenery changed, pictures changed
-    // their order, or the changes cover most of it).
+    // again (its size, a camera or the scenery changed, or the changes cover
+    // most of it). Pictures that changed places in the painting order are
+    // painted again where they were and are.
     static std::optional<std::vector<PixelRect>> ChangedAreas(const FrameSignature& before,
                                                               const FrameSignature& now);
 

@@ -34,8 +34,7 @@ bool ScrollPixels(SDL_Surface* surface, const PixelRect& area, int dx, int dy) {
         const int fromY = inside.y + std::max(-dy, 0) + row;
         const int toY = inside.y + std::max(dy, 0) + row;
         std::memmove(pixels + static_cast<ptrdiff_t>(toY) * surface->pitch + toX * 4,
-                     pixels + static_cast<ptrdiff_t>(fromY) * surface->pitch + fromX * 4,
-                     rowBytes);
+                     pixels + static_cast<ptrdiff_t>(fromY) * surface->pitch + fromX * 4, rowBytes);
     };
     // Moving down, the lowest rows go first so none is overwritten unread.
     if (dy > 0) {
