@@ -33,6 +33,9 @@ constexpr int64_t kMostChangedPercent = 60;
 // A pan's areas are painted as passes of their own over the scene, but each
 // pass costs little beside what moving the picture saves: more may stay apart.
 constexpr size_t kMostScrolledAreas = 12;
+// What a pass over the scene costs beside its pixels, as a share of the
+// output's pixels painted (1/64: 14,400 pixels at 1280x720).
+constexpr int64_t kPassShare = 64;
 // Past this share of the output still to be painted, moving the rest first
 // saves too little.
 constexpr int64_t kMostScrolledPercent = 85;
@@ -87,17 +90,29 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     return both;
 }
 
-// Joins areas that overlap or whose joint rectangle wastes little, then,
-// while too many are left, the two whose joint rectangle adds the least.
+// What painting the rectangle around both costs more than painting each
+// (pixels): what neither covers, less what both do (painted twice apart).
+int64_t Wasted(const SDL_Rect& a, const SDL_Rect& b) {
+    return Area(Union(a, b)) - Area(a) - Area(b);
+}
+
+// Joins areas that overlap or whose joint rectangle wastes little, and all
+// when too many are left. Unless `joinNear`, only those it costs less to
+// paint joined (rectangles joined merely because they overlap soon take in
+// everything), then, while too many are left, the two whose joint rectangle
+// wastes least.
 std::vector<SDL_Rect> Merged(std::vector<SDL_Rect> areas, size_t mostAreas = kMostAreas,
-                             bool joinNear = true) {
+                             bool joinNear = true, int64_t passPixels = 0) {
     for (bool joined = true; joined;) {
         joined = false;
         for (size_t i = 0; i < areas.size(); ++i) {
             for (size_t j = i + 1; j < areas.size();) {
                 const SDL_Rect both = Union(areas[i], areas[j]);
-                if (SDL_HasIntersection(&areas[i], &areas[j]) ||
-                    (joinNear && Area(both) <= (Area(areas[i]) + Area(areas[j])) * 3 / 2)) {
+                const bool join = joinNear
+                                      ? SDL_HasIntersection(&areas[i], &areas[j]) ||
+                                            Area(both) <= (Area(areas[i]) + Area(areas[j])) * 3 / 2
+                                      : Wasted(areas[i], areas[j]) <= passPixels;
+                if (join) {
                     areas[i] = both;
                     areas[j] = areas.back();
                     areas.pop_back();
@@ -108,14 +123,20 @@ std::vector<SDL_Rect> Merged(std::vector<SDL_Rect> areas, size_t mostAreas = kMo
             }
         }
     }
+    if (joinNear && areas.size() > mostAreas) {
+        SDL_Rect all = areas.front();
+        for (const SDL_Rect& area : areas) {
+            all = Union(all, area);
+        }
+        areas = {all};
+    }
     while (areas.size() > mostAreas) {
         size_t bestI = 0;
         size_t bestJ = 1;
         int64_t leastAdded = -1;
         for (size_t i = 0; i < areas.size(); ++i) {
             for (size_t j = i + 1; j < areas.size(); ++j) {
-                const int64_t added =
-                    Area(Union(areas[i], areas[j])) - Area(areas[i]) - Area(areas[j]);
+                const int64_t added = Wasted(areas[i], areas[j]);
                 if (leastAdded < 0 || added < leastAdded) {
                     leastAdded = added;
                     bestI = i;
@@ -427,10 +448,10 @@ std::optional<FrameSignature::Scrolled> FrameSignature::ScrolledAreas(const Fram
             areas.push_back(Shifted(before.pieces_[i].covers, dx, dy));
         }
     }
-    // Near areas stay apart: joined, the big ones (the interface's, carried
-    // and in place) would soon take in the whole output.
-    const std::vector<SDL_Rect> merged =
-        Merged(Inside(areas, screen), kMostScrolledAreas, /*joinNear=*/false);
+    // Near areas stay apart: the big ones (the interface's, carried and in
+    // place) would soon take in the whole output.
+    const std::vector<SDL_Rect> merged = Merged(Inside(areas, screen), kMostScrolledAreas,
+                                                /*joinNear=*/false, Area(screen) / kPassShare);
     if (TotalArea(merged) * 100 > Area(screen) * kMostScrolledPercent) {
         return std::nullopt;
     }

@@ -301,8 +301,18 @@ PaintTally SceneRenderer::Repaint(Scene& scene, PixelSize output, RasterMode mod
         tally = Paint(scene, output, mode);
     }
     clip_.Limit(region);
+    if (tally) {
+        return std::move(*tally);
+    }
+    // Made, they lie outside the part of the frame being painted (an
+    // interface picture is looked up by every pass): nothing is missing here.
+    if (region) {
+        first.missing = 0;
+        first.missingAreas.clear();
+        return first;
+    }
     // Nothing painted again: the frame stays incomplete and the next is painted whole.
-    return tally ? std::move(*tally) : std::move(first);
+    return first;
 }
 
 PaintTally SceneRenderer::Paint(Scene& scene, PixelSize output, RasterMode mode) {

@@ -84,6 +84,7 @@ PaintTally WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 scree
     const RenderList& list = scene.System<RenderList>();
     list.Collect(items_, RenderList::View{world.Min(), world.Max()});
     const Projection projection = ProjectionOf(camera, screenSize);
+    KeepWithin(projection, viewport);
 
     usedCache_ = cacheEnabled_ && UseCache(camera, list, world, viewport, projection, mode);
     // What the view shows (every tile on screen is placed either way).
@@ -343,6 +344,27 @@ void WorldPainter::PaintOverCache(const Projection& projection, const SDL_Rect& 
             clip_.Apply(renderer_, &viewport);
         }
     }
+}
+
+// A frame painted in places paints only what reaches into the place at
+// hand (everything else would be clipped away): a pass over a small area
+// costs next to nothing.
+void WorldPainter::KeepWithin(const Projection& projection, const SDL_Rect& viewport) {
+    const std::optional<PixelRect>& region = clip_.Region();
+    if (!region) {
+        return;
+    }
+    const SDL_Rect wanted = ToSdl(*region);
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&wanted, &viewport, &area)) {
+        items_.clear();
+        return;
+    }
+    std::erase_if(items_, [&](const DrawItem& item) {
+        const std::optional<PixelRect> covers = Footprint(item, projection);
+        const SDL_Rect rect = covers ? ToSdl(*covers) : SDL_Rect{0, 0, 0, 0};
+        return !covers || !SDL_HasIntersection(&rect, &area);
+    });
 }
 
 void WorldPainter::ClearViewport(const SDL_Rect& viewport, Color background) const {

@@ -131,6 +131,8 @@ private:
               const RenderList& list, const SDL_Rect& viewport, RasterMode mode);
     void PaintOverCache(const Projection& projection, const SDL_Rect& viewport, RasterMode mode,
                         PaintTally& tally);
+    // Leaves out of the collected items those outside the frame's region.
+    void KeepWithin(const Projection& projection, const SDL_Rect& viewport);
     void ClearViewport(const SDL_Rect& viewport, Color background) const;
     static std::optional<Footing> FootingOf(const DrawItem& item, const Projection& projection);
     // What a picture of this size at the footing may cover (its turned square when turned).
