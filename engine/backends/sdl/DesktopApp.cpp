@@ -41,6 +41,8 @@ constexpr int kFallbackFrameRate = 60;
 constexpr int kOwnMappingBytes = 128 * 1024;
 // How long a hidden window sleeps on its event queue between looks at itself.
 constexpr int kOutOfSightWaitMilliseconds = 250;
+// Controllers start after the first frame that showed a scene, or this many.
+constexpr int64_t kFramesBeforeControllers = 2;
 
 std::vector<Resolution> DisplayModes(SDL_Window* window) {
     std::vector<Resolution> modes;
@@ -135,8 +137,6 @@ DesktopApp::DesktopApp(Context& context, Options options)
         context_.app.SetFocused(focused);
     };
     pump_ = std::make_unique<SdlEventPump>(context_.input, window_.get(), std::move(callbacks));
-    controllers_ = std::make_unique<SdlGameControllers>(context_.input);
-    pump_->AttachControllers(controllers_.get());
     pacer_ = std::make_unique<FramePacer>();
 
     context_.app.SetResolutions(DisplayModes(window_->Window()));
@@ -151,6 +151,14 @@ DesktopApp::DesktopApp(Context& context, Options options)
     if (options_.sound) {
         OpenSound(mixerLibrary.get());
     }
+}
+
+// The game controllers' subsystem takes milliseconds to start, which the
+// first scene frame does not wait for; controllers plugged in already are
+// announced to it as ones plugged in later are.
+void DesktopApp::StartControllers() {
+    controllers_ = std::make_unique<SdlGameControllers>(context_.input);
+    pump_->AttachControllers(controllers_.get());
 }
 
 void DesktopApp::OpenSound(LoadedMixer library) {
@@ -242,6 +250,9 @@ bool DesktopApp::Step(FrameLoop& loop, float realSeconds) {
     loop.Frame(realSeconds);
     Present();
     ++framesShown_;
+    if (controllers_ == nullptr && (rendered_ || framesShown_ >= kFramesBeforeControllers)) {
+        StartControllers();
+    }
     if (context_.app.QuitRequested() ||
         (options_.quitAfterFrames > 0 && framesShown_ >= options_.quitAfterFrames)) {
         quit_ = true;

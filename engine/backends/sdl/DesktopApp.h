@@ -89,6 +89,7 @@ public:
 private:
     void PrepareFirstScene(FrameLoop& loop);
     void OpenSound(LoadedMixer library);
+    void StartControllers();
     void PresentPainted();
     void InputStep();
     void RenderStep(Scene& scene);
