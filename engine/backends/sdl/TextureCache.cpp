@@ -16,6 +16,7 @@
 #include <thread>
 #include <tuple>
 
+#include "engine/backends/sdl/SvgText.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileLimits.h"
 
@@ -645,7 +646,15 @@ void TextureCache::Open(Source& source, const std::string& path) {
             Fail(source, path, "not an SVG picture");
             return;
         }
-        if (source.bytes.size() <= kBandsProbeBytes) {
+        // Rendering each small picture on opening, or any to learn its size,
+        // cost a level's first frame some 6 ms: the size is read from the
+        // text when it says it, and only pictures of rectangles are tried
+        // for rows of one colour.
+        if (const auto declared = DeclaredSize(text)) {
+            source.naturalWidth = declared->first;
+            source.naturalHeight = declared->second;
+        }
+        if (source.bytes.size() <= kBandsProbeBytes && DrawsOnlyRectangles(text)) {
             ProbeBands(source, path);
         }
         return;
