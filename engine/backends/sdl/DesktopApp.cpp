@@ -100,6 +100,10 @@ DesktopApp::DesktopApp(Context& context, Options options)
     renderer_ = std::make_unique<SceneRenderer>(window_->Renderer(), options_.contentFolder,
                                                 SDL_GetWindowPixelFormat(window_->Window()),
                                                 window_->IsSoftware());
+#ifndef PLENKOR_WEB
+    // A page without cross-origin isolation has no threads.
+    renderer_->RasteriseAheadInBackground();
+#endif
     // The window shows a frame at once, as any program's would, instead of
     // whatever the screen held there until the content is loaded.
     renderer_->Clear();
@@ -214,8 +218,12 @@ bool DesktopApp::Step(FrameLoop& loop, float realSeconds) {
         Attach(loop);
     }
     rendered_ = false;
+    // Pictures made ahead wait while the frame is made: they fill the time
+    // it then waits for its turn.
+    renderer_->Textures().HoldAheadWork(true);
     loop.Frame(realSeconds);
     Present();
+    renderer_->Textures().HoldAheadWork(false);
     ++framesShown_;
     if (context_.app.QuitRequested() ||
         (options_.quitAfterFrames > 0 && framesShown_ >= options_.quitAfterFrames)) {

@@ -7,6 +7,7 @@
 
 #include "engine/backends/sdl/PixelRects.h"
 #include "engine/backends/sdl/ScreenMapping.h"
+#include "engine/backends/sdl/ThreadedAheadWorkers.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 
@@ -14,6 +15,9 @@ namespace engine::sdl {
 
 namespace {
 
+// Threads that make pictures ahead beside the frames' own raster threads: a
+// few, since the machine runs the game too.
+constexpr size_t kAheadThreads = 2;
 // A new scene is shown after this many frames at the latest, whole or not.
 constexpr int kMostHeldFrames = 12;
 // Pictures made in a frame after it was painted are painted again each in
@@ -63,6 +67,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path
       ui_(renderer, textures_, texts_, clip_) {
     textures_.SetRoot(contentFolder);
     ui_.SetContentFolder(contentFolder.string());
+}
+
+void SceneRenderer::RasteriseAheadInBackground() {
+    textures_.SetAheadWorkers(std::make_unique<ThreadedAheadWorkers>(kAheadThreads));
 }
 
 void SceneRenderer::TextureDeleter::operator()(SDL_Texture* texture) const {
