@@ -111,6 +111,27 @@ std::optional<PixelRect> ContentOf(const void* pixels, int pitch, int width, int
     return PixelRect{left, top, right - left + 1, bottom - top + 1};
 }
 
+// The pixels, in `format`, of the rows of a picture `height` rows high
+// whose rows take the nearest of `bands`' colours (none if the format is
+// not one of 32 bits).
+std::vector<uint32_t> BandRows(int height, uint32_t format,
+                               const std::vector<std::array<uint8_t, 4>>& bands) {
+    std::vector<uint32_t> rows;
+    SDL_PixelFormat* pixel = SDL_AllocFormat(format);
+    if (pixel == nullptr || pixel->BytesPerPixel != 4) {
+        SDL_FreeFormat(pixel);
+        return rows;
+    }
+    const auto count = static_cast<int64_t>(bands.size());
+    for (int y = 0; y < height; ++y) {
+        const std::array<uint8_t, 4>& rgba =
+            bands[static_cast<size_t>(std::min(count - 1, y * count / height))];
+        rows.push_back(SDL_MapRGBA(pixel, rgba[0], rgba[1], rgba[2], rgba[3]));
+    }
+    SDL_FreeFormat(pixel);
+    return rows;
+}
+
 // A copy of the picture stretched to exactly width x height.
 SDL_Surface* Stretched(SDL_Surface* picture, int width, int height) {
     SDL_Surface* stretched =
@@ -534,6 +555,18 @@ TextureCache::Made TextureCache::MakeRaster(const Source& source, Size size, uin
                                             bool ahead) {
     Made made;
     made.ahead = ahead;
+    if (!source.bands.empty()) {
+        // Packed straight from its rows' colours: a bar as wide as the window
+        // costs no pixels before a frame draws it (then one fill a run).
+        const int height = size.second > 0
+                               ? size.second
+                               : std::max(1, static_cast<int>(std::lround(
+                                                 static_cast<double>(source.naturalHeight) *
+                                                 size.first / std::max(1, source.naturalWidth))));
+        made.format = format != SDL_PIXELFORMAT_UNKNOWN ? format : source.bandsFormat;
+        made.packed = PackedPixels::Rows(size.first, BandRows(height, made.format, source.bands));
+        return made;
+    }
     made.surface = RasteriseSurface(source, size, format);
     if (made.surface == nullptr) {
         return made;
@@ -685,24 +718,6 @@ std::vector<std::array<uint8_t, 4>> RowColours(SDL_Surface* surface) {
     return rows;
 }
 
-// A surface of `format` whose rows take the nearest of `bands`' colours.
-SDL_Surface* Banded(int width, int height, uint32_t format,
-                    const std::vector<std::array<uint8_t, 4>>& bands) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
-    if (surface == nullptr) {
-        return nullptr;
-    }
-    const auto count = static_cast<int64_t>(bands.size());
-    for (int y = 0; y < height; ++y) {
-        const std::array<uint8_t, 4>& rgba =
-            bands[static_cast<size_t>(std::min(count - 1, y * count / height))];
-        const SDL_Rect row{0, y, width, 1};
-        SDL_FillRect(surface, &row,
-                     SDL_MapRGBA(surface->format, rgba[0], rgba[1], rgba[2], rgba[3]));
-    }
-    return surface;
-}
-
 }  // namespace
 
 void TextureCache::Open(Source& source, const std::string& path) {
@@ -788,14 +803,6 @@ void TextureCache::ProbeBands(Source& source, const std::string& path) {
 SDL_Surface* TextureCache::RasteriseSurface(const Source& source, Size size, uint32_t format) {
     const auto [width, height] = size;
     SDL_Surface* picture = nullptr;
-    if (!source.bands.empty()) {
-        const int ownHeight =
-            std::max(1, static_cast<int>(std::lround(static_cast<double>(source.naturalHeight) *
-                                                     width / std::max(1, source.naturalWidth))));
-        return Banded(width, height > 0 ? height : ownHeight,
-                      format != SDL_PIXELFORMAT_UNKNOWN ? format : source.bandsFormat,
-                      source.bands);
-    }
     if (source.vector) {
         // Rendered to fit the size (a vector keeps its shape), stretched after.
         picture = InFormat(RenderVector(source.bytes, width, height), format);

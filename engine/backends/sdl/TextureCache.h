@@ -219,7 +219,11 @@ public:
     // wanted ahead for a while; beyond it the least recently used go.
     void SetSpareBytes(size_t bytes) { spareBytes_ = bytes; }
     // How long a deferred frame unpacks packed pictures (one at least) before
-    // it draws the others from rasters of other sizes.
+    // it draws the others from rasters of other sizes. A stand-in is no
+    // saving in itself: drawn scaled, it costs the software renderer more
+    // than unpacking the picture (about twice, a wall at 1080p), and the
+    // picture is unpacked a frame later all the same. The budget only keeps
+    // a cut that finds a whole view packed from unpacking it in one frame.
     void SetUnpackMilliseconds(double milliseconds) { unpackMilliseconds_ = milliseconds; }
     void Clear();
     size_t RasterCount() const;
@@ -259,8 +263,8 @@ private:
         int naturalWidth = 0;
         int naturalHeight = 0;
         // A vector whose every row is one colour, top to bottom (a dimming
-        // overlay, a cinematic bar): any size of it is filled row by row,
-        // made without the rasteriser. Empty for any other picture.
+        // overlay, a cinematic bar): any size of it is packed straight from
+        // these, made without the rasteriser. Empty for any other picture.
         std::vector<std::array<uint8_t, 4>> bands;
         uint32_t bandsFormat = 0;  // the rasteriser's own, for a raster of no set format
         std::map<Size, Entry> rasters;
@@ -374,7 +378,7 @@ private:
     size_t backlog_ = 0;
     bool unpackInPlace_ = false;  // textures are plain pixels that can be written
     size_t spareBytes_;
-    double unpackMilliseconds_ = 3.0;
+    double unpackMilliseconds_ = 12.0;
     size_t unpacked_ = 0;  // pictures unpacked this frame, and in how long
     double unpackedMilliseconds_ = 0.0;
     int64_t frame_ = 0;
