@@ -105,6 +105,12 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     interfaceChanged_ = !lastSeen_ || !lastSeen_->SameInterface(signature);
     lastSeen_ = signature;
     if (shown_ && *shown_ == signature) {
+        // A still frame (an intro's title, a pause) paints nothing: the time
+        // goes to pictures of the zooms to come, which a frame that paints
+        // can spare little of.
+        if (scene.Generation() == sceneShown_) {
+            MakeAhead(scene, output);
+        }
         return false;
     }
     lastAreas_.reset();
@@ -151,6 +157,13 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         shown_.reset();
     }
     return true;
+}
+
+void SceneRenderer::MakeAhead(Scene& scene, PixelSize output) {
+    world_.NoteAhead(scene, {static_cast<float>(output.width), static_cast<float>(output.height)});
+    if (textures_.HasPending()) {
+        textures_.ResolvePending(false);
+    }
 }
 
 void SceneRenderer::Prepare(Scene& scene, PixelSize output) {

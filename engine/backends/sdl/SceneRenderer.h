@@ -90,6 +90,9 @@ public:
 
 private:
     PaintTally Paint(Scene& scene, PixelSize output, RasterMode mode);
+    // Asks for the pictures of the zooms to come and makes (or, with ahead
+    // workers, hands over) what the budget allows, painting nothing.
+    void MakeAhead(Scene& scene, PixelSize output);
     // Paints the frame's area (the whole output unless limited) black.
     void ClearArea();
     // Paints again only where the pictures missing from `first` go.
