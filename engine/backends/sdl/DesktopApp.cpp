@@ -113,6 +113,10 @@ DesktopApp::DesktopApp(Context& context, Options options)
     renderer_ = std::make_unique<SceneRenderer>(window_->Renderer(), options_.contentFolder,
                                                 SDL_GetWindowPixelFormat(window_->Window()),
                                                 window_->IsSoftware());
+#ifndef PLENKOR_WEB
+    // A page without cross-origin isolation has no threads.
+    renderer_->RasteriseAheadInBackground();
+#endif
     // The window shows a frame at once, as any program's would, instead of
     // whatever the screen held there until the content is loaded.
     renderer_->Clear();
@@ -247,8 +251,12 @@ bool DesktopApp::Step(FrameLoop& loop, float realSeconds) {
         Attach(loop);
     }
     rendered_ = false;
+    // Pictures made ahead wait while the frame is made: they fill the time
+    // it then waits for its turn.
+    renderer_->Textures().HoldAheadWork(true);
     loop.Frame(realSeconds);
     Present();
+    renderer_->Textures().HoldAheadWork(false);
     ++framesShown_;
     if (controllers_ == nullptr && (rendered_ || framesShown_ >= kFramesBeforeControllers)) {
         StartControllers();
