@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/VirtualCamera.h"
 #include "engine/grid/TileBase.h"
 #include "engine/grid/Tilemap.h"
 #include "engine/grid/TilemapRenderer.h"
@@ -78,6 +79,29 @@ protected:
     engine::Image* bar_ = nullptr;
     engine::GameObject* canvas_ = nullptr;
 };
+
+// A still frame paints nothing, but its time is not lost: the pictures of a
+// zoom the scene plans are made then, so the cut to it makes none.
+TEST_F(StillFrame, AStillFrameMakesThePicturesOfAPlannedZoom) {
+    engine::sdl::TextureCache& textures = world_.renderer.Renderer().Textures();
+    textures.SetBudget({.milliseconds = 1000.0, .atLeast = 8, .workMilliseconds = 1000.0});
+    for (int frame = 0; frame < 3 && Painted(); ++frame) {
+    }
+    ASSERT_FALSE(Painted());
+    const size_t shown = textures.RasterCount();
+    auto& planner = world_.scene.CreateGameObject("Planner").AddComponent<engine::VirtualCamera>();
+    planner.SetCameraDistance(camera_.Distance());
+    planner.SetFieldOfView(camera_.FieldOfView());
+    planner.PlanFieldOfView(camera_.FieldOfView() * 0.7f);
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_FALSE(Painted()) << "the plan changed nothing on screen";
+    }
+    // The floor's tile and the figure, at the planned zoom.
+    EXPECT_EQ(textures.RasterCount(), shown + 2);
+    camera_.SetFieldOfView(camera_.FieldOfView() * 0.7f);
+    EXPECT_TRUE(Painted());
+    EXPECT_EQ(textures.RasterCount(), shown + 2) << "the cut made a picture";
+}
 
 // Each change to what the frame shows paints it once; the same scene again
 // does not, until the next change.
@@ -220,15 +244,8 @@ TEST_F(StillFrame, AFramePaintedWhereItChangedIsTheWholePicture) {
         }
         EXPECT_LT(painted * 4, int64_t{320} * 180) << change.what << ": most of the frame";
         whole.Render(world_.scene);
-        const engine::sdl::Image got = world_.renderer.ReadPixels();
-        const engine::sdl::Image want = whole.ReadPixels();
-        int differing = 0;
-        for (int y = 0; y < want.Height(); ++y) {
-            for (int x = 0; x < want.Width(); ++x) {
-                differing += Near(got.At(x, y), want.At(x, y), 0) ? 0 : 1;
-            }
-        }
-        EXPECT_EQ(differing, 0) << change.what;
+        EXPECT_EQ(DifferingPixels(world_.renderer.ReadPixels(), whole.ReadPixels()), 0)
+            << change.what;
     }
 }
 
@@ -271,15 +288,7 @@ TEST_F(StillFrame, NewInterfacePicturesArePaintedAgainWhereTheyGo) {
         }
         ASSERT_TRUE(Painted()) << c.what;
         whole.Render(world_.scene);
-        const engine::sdl::Image got = world_.renderer.ReadPixels();
-        const engine::sdl::Image want = whole.ReadPixels();
-        int differing = 0;
-        for (int y = 0; y < want.Height(); ++y) {
-            for (int x = 0; x < want.Width(); ++x) {
-                differing += Near(got.At(x, y), want.At(x, y), 0) ? 0 : 1;
-            }
-        }
-        EXPECT_EQ(differing, 0) << c.what;
+        EXPECT_EQ(DifferingPixels(world_.renderer.ReadPixels(), whole.ReadPixels()), 0) << c.what;
         EXPECT_FALSE(Painted()) << c.what << ": the frame was left incomplete";
     }
 }
