@@ -799,6 +799,16 @@ void TextureCache::BeginFrame() {
     frameExtras_ = 0;
 }
 
+void TextureCache::EndHeldFrame() {
+    BeginFrame();
+    unpacked_ = 0;
+    unpackedMilliseconds_ = 0.0;
+    for (auto& [path, source] : sources_) {
+        source.wantedLastFrame.swap(source.wantedThisFrame);
+        source.wantedThisFrame.clear();
+    }
+}
+
 void TextureCache::EndFrame() {
     BeginFrame();
     ++frame_;

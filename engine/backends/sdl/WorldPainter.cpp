@@ -69,6 +69,7 @@ PaintTally WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 scree
     const SDL_Rect viewport = mapping.ToSdl(camera.PixelRect(screenSize));
     painted_ = 0;
     usedCache_ = false;
+    missedCache_ = false;
     PaintTally tally;
     if (viewport.w <= 0 || viewport.h <= 0) {
         return tally;
@@ -87,6 +88,7 @@ PaintTally WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 scree
 
     usedCache_ =
         cacheEnabled_ && UseCache(camera, list, world, viewport, projection.pixelsPerUnit, mode);
+    missedCache_ = missedCache_ && !usedCache_;
     // What the view shows (every tile on screen is placed either way).
     if (usedCache_) {
         PaintOverCache(projection, viewport, mode, tally);
@@ -111,6 +113,7 @@ bool WorldPainter::UseCache(const Camera& camera, const RenderList& list, const 
     if (signature.layers.empty()) {
         return false;
     }
+    missedCache_ = true;  // until it serves
     auto& slot = caches_[camera.InstanceId()];
     if (!slot) {
         slot = std::make_unique<CameraCache>();
@@ -422,12 +425,16 @@ void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
     }
 }
 
-void WorldPainter::EndFrame() {
-    ++frame_;
-    mirrored_.EndFrame();
+void WorldPainter::EndHeldFrame() {
     for (auto& [camera, cache] : caches_) {
         cache->pixelsPerUnitLastFrame = cache->pixelsPerUnitThisFrame;
     }
+}
+
+void WorldPainter::EndFrame() {
+    ++frame_;
+    mirrored_.EndFrame();
+    EndHeldFrame();
     std::erase_if(caches_, [this](const auto& entry) {
         return frame_ - entry.second->layers.lastUsed > kIdleFramesBeforeFree;
     });
