@@ -22,12 +22,13 @@ class NewScene : public ::testing::Test {
 protected:
     NewScene() : renderer_(context_, 64, 64, PLENKOR_TEST_DATA_DIR) {}
 
-    // What a scene shows: a square figure in the middle, over a tiled floor
-    // of green squares reaching past the view, or over the background.
+    // What a scene shows: a square figure in the middle, over a floor of
+    // square tiles in one picture reaching past the view, or over the
+    // background.
     struct Look {
         std::string picture;
-        float size = 4.0f;  // world units
-        bool floor = false;
+        float size = 4.0f;    // world units
+        std::string floor{};  // the tiles' picture; none when empty
     };
 
     engine::Scene& Build(const std::string& picture) { return Build(Look{picture}); }
@@ -37,12 +38,12 @@ protected:
         engine::GameObject& camera = scene.CreateGameObject("Camera");
         camera.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
         camera.AddComponent<engine::Camera>().SetBackgroundColor(engine::Color::Black());
-        if (look.floor) {
+        if (!look.floor.empty()) {
             engine::GameObject& object = scene.CreateGameObject("Floor");
             auto& floor = object.AddComponent<engine::Tilemap>();
             object.AddComponent<engine::TilemapRenderer>().SetSortingOrder(-1);
             const auto tile = std::make_shared<engine::TileBase>(
-                "green.svg", "Floor", SolidSprite("green.svg", {1.0f, 1.0f}, {0.5f, 0.0f}));
+                look.floor, "Floor", SolidSprite(look.floor, {1.0f, 1.0f}, {0.5f, 0.0f}));
             for (int y = -12; y <= 12; ++y) {
                 for (int x = -12; x <= 12; ++x) {
                     floor.SetTile({x, y, 0}, tile);
@@ -108,7 +109,8 @@ TEST_F(NewScene, OneBuiltWhereTheOldOneStoodIsHeldBackToo) {
 // the old scene drew it at (made exact in the frame after, and the whole
 // frame painted again), and its scenery taken from its cache, not painted
 // tile by tile and then again into the cache over the next frames. The
-// frame after it has nothing left to paint.
+// frame after it has nothing left to paint. A cache the old scene's camera
+// leaves behind shows nothing of the old floor.
 TEST_F(NewScene, IsShownOnlyOnceItsPicturesAreExactAndItsSceneryCached) {
     struct Case {
         const char* name;
@@ -116,11 +118,14 @@ TEST_F(NewScene, IsShownOnlyOnceItsPicturesAreExactAndItsSceneryCached) {
         Look next;
     };
     const std::vector<Case> cases = {
-        {"a picture the old scene showed at another size", {"red.svg"}, {"red.svg", 6.0f}},
-        {"a tiled floor", {"red.svg"}, {"blue.svg", 4.0f, true}},
+        {"a picture the old scene showed at another size", {"red.svg"}, {"red.svg", 2.0f}},
+        {"a tiled floor", {"red.svg"}, {"blue.svg", 4.0f, "green.svg"}},
         {"the old scene's floor and picture at other sizes",
-         {"blue.svg", 4.0f, true},
-         {"blue.svg", 2.0f, true}},
+         {"blue.svg", 4.0f, "green.svg"},
+         {"blue.svg", 2.0f, "green.svg"}},
+        {"another floor where the old scene had one",
+         {"blue.svg", 4.0f, "red.svg"},
+         {"blue.svg", 4.0f, "green.svg"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -129,10 +134,11 @@ TEST_F(NewScene, IsShownOnlyOnceItsPicturesAreExactAndItsSceneryCached) {
         storage_.reset();
         engine::Scene& next = Build(test.next);
         EXPECT_LE(ShowFirst(next), 13) << "held back beyond the most held frames";
-        EXPECT_EQ(renderer_.Renderer().LastCameraUsedLayerCache(), test.next.floor);
+        EXPECT_EQ(renderer_.Renderer().LastCameraUsedLayerCache(), !test.next.floor.empty());
         EXPECT_FALSE(Show(next)) << "the first frame shown was not whole";
-        const Rgba8 middle = test.next.picture == "red.svg" ? kRed : kBlue;
-        EXPECT_TRUE(PixelIs(renderer_.ReadPixels(), 32, 32, middle));
+        const engine::sdl::Image shown = renderer_.ReadPixels();
+        EXPECT_TRUE(PixelIs(shown, 32, 32, test.next.picture == "red.svg" ? kRed : kBlue));
+        EXPECT_TRUE(PixelIs(shown, 2, 2, test.next.floor.empty() ? kBlack : kGreen));
     }
 }
 

@@ -126,8 +126,9 @@ private:
         bool paintedWhole = false;  // the last paint drew no stand-ins
     };
 
-    bool UseCache(const Camera& camera, const RenderList& list, const Rect& view,
-                  const SDL_Rect& viewport, float pixelsPerUnit, RasterMode mode);
+    bool UseCache(const Scene& scene, const Camera& camera, const RenderList& list,
+                  const Rect& view, const SDL_Rect& viewport, float pixelsPerUnit, RasterMode mode);
+    std::unique_ptr<CameraCache> CacheOfAGoneCamera(const Scene& scene, int64_t camera);
     static LayerSignature SignatureOf(const Camera& camera, const RenderList& list,
                                       float pixelsPerUnit, const SDL_Rect& viewport);
     bool Rebuild(CameraCache& cache, const LayerSignature& signature, const RenderList& list,
