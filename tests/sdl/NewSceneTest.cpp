@@ -143,35 +143,40 @@ TEST_F(NewScene, IsShownOnlyOnceItsPicturesAreExactAndItsSceneryCached) {
 }
 
 // A scene about to be replaced (a load under way behind its loading screen)
-// makes nothing for the zooms it plans; once it stays, it does.
+// makes nothing for the zooms it plans, in frames that paint and in still
+// ones alike; once it stays, it does.
 TEST(LeavingScene, MakesNoPicturesAheadUntilItStays) {
-    RenderWorld world;
-    engine::Camera& camera = world.AddCamera({0.0f, 0.5f}, engine::Color::Black());
-    engine::sdl::SceneRenderer& renderer = world.renderer.Renderer();
-    auto& planner = world.scene.CreateGameObject("Planner").AddComponent<engine::VirtualCamera>();
-    planner.SetCameraDistance(camera.Distance());
-    planner.SetFieldOfView(camera.FieldOfView());
-    planner.PlanFieldOfView(camera.FieldOfView() * 0.7f);
-    engine::SpriteRenderer& figure =
-        world.AddSprite("Figure", SolidSprite("red.svg", {0.4f, 0.4f}), {0.0f, 0.5f});
-    while (!world.ShowFrame()) {
+    for (const bool moving : {true, false}) {
+        SCOPED_TRACE(moving ? "a moving figure" : "a still frame");
+        RenderWorld world;
+        engine::Camera& camera = world.AddCamera({0.0f, 0.5f}, engine::Color::Black());
+        engine::sdl::SceneRenderer& renderer = world.renderer.Renderer();
+        auto& planner =
+            world.scene.CreateGameObject("Planner").AddComponent<engine::VirtualCamera>();
+        planner.SetCameraDistance(camera.Distance());
+        planner.SetFieldOfView(camera.FieldOfView());
+        planner.PlanFieldOfView(camera.FieldOfView() * 0.7f);
+        engine::SpriteRenderer& figure =
+            world.AddSprite("Figure", SolidSprite("red.svg", {0.4f, 0.4f}), {0.0f, 0.5f});
+        while (!world.ShowFrame()) {
+        }
+        const size_t shown = renderer.Textures().RasterCount();
+        const auto frames = [&] {
+            for (int frame = 1; frame <= 4; ++frame) {
+                if (moving) {
+                    const float x = 0.01f * static_cast<float>(frame % 2);
+                    figure.GetTransform().SetPosition({x, 0.5f, 0.0f});
+                }
+                world.ShowFrame();
+            }
+        };
+        renderer.SetSceneLeaving(true);
+        frames();
+        EXPECT_EQ(renderer.Textures().RasterCount(), shown) << "made ahead for a scene that goes";
+        renderer.SetSceneLeaving(false);
+        frames();
+        EXPECT_GT(renderer.Textures().RasterCount(), shown) << "the planned zoom was not made";
     }
-    const size_t shown = renderer.Textures().RasterCount();
-
-    renderer.SetSceneLeaving(true);
-    for (int frame = 0; frame < 4; ++frame) {
-        // Moved a little each frame: every frame is painted.
-        figure.GetTransform().SetPosition({0.01f * static_cast<float>(frame), 0.5f, 0.0f});
-        world.ShowFrame();
-    }
-    EXPECT_EQ(renderer.Textures().RasterCount(), shown) << "made ahead for a scene that goes";
-
-    renderer.SetSceneLeaving(false);
-    for (int frame = 0; frame < 4; ++frame) {
-        figure.GetTransform().SetPosition({0.01f * static_cast<float>(frame), 0.5f, 0.0f});
-        world.ShowFrame();
-    }
-    EXPECT_GT(renderer.Textures().RasterCount(), shown) << "the planned zoom was not made ahead";
 }
 
 }  // namespace
