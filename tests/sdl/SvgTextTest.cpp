@@ -85,11 +85,6 @@ TEST(SvgText, TheSizeReadIsTheRenderersOwn) {
             continue;  // the renderer leaks on what is not an SVG picture
         }
         const auto declared = engine::sdl::DeclaredSize(text);
-        if (!declared) {
-            // Nothing to compare; and the image library leaks a little of
-            // what it read of a file that is no picture at all.
-            continue;
-        }
         SDL_RWops* stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
         SDL_Surface* rendered = IMG_LoadSizedSVG_RW(stream, 0, 0);
         SDL_RWclose(stream);
