@@ -954,6 +954,16 @@ void TextureCache::BeginFrame() {
     CollectAhead();
 }
 
+void TextureCache::EndHeldFrame() {
+    BeginFrame();
+    unpacked_ = 0;
+    unpackedMilliseconds_ = 0.0;
+    for (auto& [path, source] : sources_) {
+        source.wantedLastFrame.swap(source.wantedThisFrame);
+        source.wantedThisFrame.clear();
+    }
+}
+
 void TextureCache::EndFrame() {
     frameMilliseconds_ = 0.0;
     frameExtras_ = 0;
