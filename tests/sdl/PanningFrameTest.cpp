@@ -154,7 +154,8 @@ TEST_F(PanningFrame, APictureMovedAlongIsTheWholePicture) {
              Walk(*walker_, {0.1f, -1.0f});
          },
          false},
-        {"a long way past the cached scenery", {150.0f, 0.0f}, [] {}},
+        {"a long way", {100.0f, 0.0f}, [] {}},
+        {"and on past the cached scenery", {100.0f, 0.0f}, [] {}},
         {"a jump further than the output", {900.0f, 400.0f}, [] {}, false},
         {"and back a little", {-6.0f, 3.0f}, [] {}},
     };

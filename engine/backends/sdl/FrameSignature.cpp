@@ -38,7 +38,7 @@ constexpr size_t kMostScrolledAreas = 12;
 constexpr int64_t kPassShare = 64;
 // Past this share of the output still to be painted, moving the rest first
 // saves too little.
-constexpr int64_t kMostScrolledPercent = 85;
+constexpr int64_t kMostScrolledPercent = 50;
 // Interface pieces are told apart from sprites (both are numbered by their objects).
 constexpr uint64_t kInterfaceTag = uint64_t{1} << 63;
 
