@@ -8,14 +8,17 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <mutex>
 #include <string_view>
 #include <thread>
 #include <tuple>
 
+#include "engine/backends/sdl/SvgText.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileLimits.h"
 
@@ -440,7 +443,7 @@ std::vector<TextureCache::Request> TextureCache::TakeRequests() {
 }
 
 std::vector<TextureCache::Outcome> TextureCache::Rasterise(const std::vector<Request>& requests,
-                                                           const RasterPlan& plan) const {
+                                                           const RasterPlan& plan) {
     using Clock = std::chrono::steady_clock;
     const auto deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(
@@ -471,6 +474,11 @@ std::vector<TextureCache::Outcome> TextureCache::Rasterise(const std::vector<Req
     std::atomic<int64_t> booked{guaranteed};
     std::atomic<size_t> next{0};
     std::vector<Outcome> made(requests.size());
+    // Rasters done and not yet taken in by this thread, and helpers still at work.
+    std::mutex doneMutex;
+    std::condition_variable doneChanged;
+    std::vector<size_t> done;
+    size_t helpersAtWork = 0;
     const auto work = [&] {
         for (size_t i = next++; i < plan.considered; i = next++) {
             const auto start = Clock::now();
@@ -493,6 +501,11 @@ std::vector<TextureCache::Outcome> TextureCache::Rasterise(const std::vector<Req
             const std::chrono::duration<double, std::milli> took = Clock::now() - start;
             made[i].milliseconds = took.count();
             booked += nanos(took.count()) - estimate;
+            {
+                const std::lock_guard lock(doneMutex);
+                done.push_back(i);
+            }
+            doneChanged.notify_one();
         }
     };
     if (plan.threads == 0) {
@@ -500,15 +513,42 @@ std::vector<TextureCache::Outcome> TextureCache::Rasterise(const std::vector<Req
         return made;
     }
     const size_t threads = std::min(plan.considered, plan.threads);
+    helpersAtWork = threads;
     // Helpers only: SDL keeps error text per thread and frees it only for
     // threads that say they are done (the main thread would keep it forever).
     std::vector<std::thread> helpers;
     for (size_t i = 0; i < threads; ++i) {
-        helpers.emplace_back([&work] {
+        helpers.emplace_back([&] {
             work();
             SDL_TLSCleanup();
+            {
+                const std::lock_guard lock(doneMutex);
+                --helpersAtWork;
+            }
+            doneChanged.notify_one();
         });
     }
+    // Meanwhile this thread, the only one that may, makes the textures of
+    // the rasters done: made after them all, they took a level's first frame
+    // nearly as long again as its forty rasters. What this thread calls of SDL meanwhile
+    // (a texture from a surface, freeing a surface) shares nothing with the
+    // helpers' rasters but SDL's pixel formats, which it guards itself, and
+    // its hints, which nobody changes meanwhile.
+    std::unique_lock lock(doneMutex);
+    for (;;) {
+        doneChanged.wait(lock, [&] { return !done.empty() || helpersAtWork == 0; });
+        if (done.empty()) {
+            break;
+        }
+        std::vector<size_t> ready;
+        ready.swap(done);
+        lock.unlock();
+        for (const size_t i : ready) {
+            TextureNow(requests[i].path, made[i].made);
+        }
+        lock.lock();
+    }
+    lock.unlock();
     for (std::thread& helper : helpers) {
         helper.join();
     }
@@ -595,7 +635,10 @@ TextureCache::Entry* TextureCache::Store(const std::string& path, Source& source
     entry.lastDrawn = frame_ - kIdleFramesBeforeFree - 1;
     entry.format = made.format;
     entry.wantedAhead = made.ahead;
-    if (made.surface != nullptr) {
+    if (made.texture) {
+        entry.raster = *made.texture;
+        entry.lastDrawn = frame_;
+    } else if (made.surface != nullptr) {
         entry.raster = MakeTexture(source, made.surface);
         entry.lastDrawn = frame_;
     } else {
@@ -751,7 +794,15 @@ void TextureCache::Open(Source& source, const std::string& path) {
             Fail(source, path, "not an SVG picture");
             return;
         }
-        if (source.bytes.size() <= kBandsProbeBytes) {
+        // Rendering each small picture on opening, or any to learn its size,
+        // cost a level's first frame some 6 ms: the size is read from the
+        // text when it says it, and only pictures of rectangles are tried
+        // for rows of one colour.
+        if (const auto declared = DeclaredSize(text)) {
+            source.naturalWidth = declared->first;
+            source.naturalHeight = declared->second;
+        }
+        if (source.bytes.size() <= kBandsProbeBytes && DrawsOnlyRectangles(text)) {
             ProbeBands(source, path);
         }
         return;
@@ -829,6 +880,13 @@ SDL_Surface* TextureCache::RasteriseSurface(const Source& source, Size size, uin
     SDL_Surface* stretched = Stretched(picture, width, height);
     SDL_FreeSurface(picture);
     return stretched;
+}
+
+void TextureCache::TextureNow(const std::string& path, Made& made) {
+    if (made.surface != nullptr) {
+        made.texture = MakeTexture(sources_.at(path), made.surface);
+        made.surface = nullptr;
+    }
 }
 
 Raster TextureCache::MakeTexture(Source& source, SDL_Surface* surface) {

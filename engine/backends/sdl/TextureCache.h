@@ -254,6 +254,9 @@ private:
         PackedPixels packed;
         uint32_t format = 0;
         bool ahead = false;
+        // The surface's texture when it was made while other rasters went
+        // on (the surface is then gone).
+        std::optional<Raster> texture;
     };
     struct Source {
         bool vector = false;
@@ -340,8 +343,9 @@ private:
         size_t missing = 0;
     };
     RasterPlan PlanFor(bool sharp, Wait wait, const Counts& counts, size_t requests) const;
-    std::vector<Outcome> Rasterise(const std::vector<Request>& requests,
-                                   const RasterPlan& plan) const;
+    std::vector<Outcome> Rasterise(const std::vector<Request>& requests, const RasterPlan& plan);
+    // The made surface's texture, made now (the surface is then gone).
+    void TextureNow(const std::string& path, Made& made);
     // What a request's raster will cost, from what its picture's (or, for a
     // picture not yet made, any picture's) last raster cost per pixel.
     double EstimatedMilliseconds(const Request& request) const;
