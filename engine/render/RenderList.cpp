@@ -1,6 +1,7 @@
 #include "engine/render/RenderList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -11,9 +12,19 @@
 namespace engine {
 namespace {
 
-bool Outside(const Sprite& sprite, Vector3 position, const RenderList::View& view) {
-    const Vector2 size = sprite.WorldSize();
-    const Vector2 low = Vector2(position.x, position.y) + sprite.WorldOffsetOfBottomLeft();
+// A scaled or turned picture (a swinging shelf end, a figure grown for a
+// show) is judged by the square it cannot leave however it turns about its
+// pivot: its own rectangle would drop it while a part still shows.
+bool Outside(const Sprite& sprite, const Transform& transform, const RenderList::View& view) {
+    const Vector3 position = transform.Position();
+    const Vector2 scale = transform.LossyScale().XY();
+    Vector2 size = sprite.WorldSize();
+    Vector2 low = Vector2(position.x, position.y) + sprite.WorldOffsetOfBottomLeft();
+    if (scale.x != 1.0f || scale.y != 1.0f || transform.Rotation() != 0.0f) {
+        const float reach = std::hypot(size.x * scale.x, size.y * scale.y);
+        low = {position.x - reach, position.y - reach};
+        size = {2.0f * reach, 2.0f * reach};
+    }
     return low.x > view.max.x || low.y > view.max.y || low.x + size.x < view.min.x ||
            low.y + size.y < view.min.y;
 }
@@ -89,7 +100,7 @@ void RenderList::CollectInto(std::vector<DrawItem>& out, const View* view) const
             continue;
         }
         const Vector3 position = renderer->GetTransform().Position();
-        if (view != nullptr && Outside(*sprite, position, *view)) {
+        if (view != nullptr && Outside(*sprite, renderer->GetTransform(), *view)) {
             continue;
         }
         DrawItem item;

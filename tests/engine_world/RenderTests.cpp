@@ -123,6 +123,35 @@ TEST_F(RenderListTest, HiddenAndCulledPicturesAreLeftOut) {
     EXPECT_EQ(items[0].tilemapRenderer, floorRenderer);
 }
 
+// A picture scaled or turned about its pivot reaches beyond its own
+// rectangle: one that only reaches into the view that way is still drawn.
+TEST_F(RenderListTest, AScaledOrTurnedPictureReachingIntoTheViewIsKept) {
+    struct Case {
+        const char* name;
+        Vector3 position;
+        Vector3 scale;
+        float rotation;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"beside the view", {2.6f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, 0.0f, false},
+        {"widened into it", {2.6f, 0.0f, 0.0f}, {3.0f, 1.0f, 1.0f}, 0.0f, true},
+        {"above the view", {0.0f, 2.2f, 0.0f}, {1.0f, 1.0f, 1.0f}, 0.0f, false},
+        {"turned down into it", {0.0f, 2.2f, 0.0f}, {1.0f, 1.0f, 1.0f}, 180.0f, true},
+        {"turned far away", {9.0f, 9.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, 45.0f, false},
+    };
+    world.scene->Activate();
+    for (const Case& c : cases) {
+        SpriteRenderer& figure = Figure(c.name, c.position);
+        figure.GetTransform().SetLocalScale(c.scale);
+        figure.GetTransform().SetLocalRotation(c.rotation);
+        std::vector<DrawItem> items;
+        world.scene->System<RenderList>().Collect(items, {{-2.0f, -2.0f}, {2.0f, 2.0f}});
+        EXPECT_EQ(items.size(), c.kept ? 1u : 0u) << c.name;
+        figure.SetEnabled(false);
+    }
+}
+
 // Tile places are kept between frames: changes and moves must still show.
 TEST_F(RenderListTest, TilemapChangesAndMovesShowAtTheNextCollect) {
     floor->SetTile({0, 0}, floorTile);
