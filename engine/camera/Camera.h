@@ -40,6 +40,12 @@ public:
     // Cameras draw in rising depth order; a later camera draws over an earlier one.
     float Depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
+    // The camera goes back and forth between a few views (a showroom's
+    // close-ups and the view it left for them): while this holds, the
+    // renderer keeps the scenery of the views it left, packed, so that going
+    // back unpacks it instead of painting it again.
+    bool RevisitsViews() const { return revisitsViews_; }
+    void SetRevisitsViews(bool value) { revisitsViews_ = value; }
 
     // The screen size of the run (from AppServices) and conversions over it.
     Vector2 ScreenSize() const;
@@ -71,6 +77,7 @@ private:
     Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
     Color background_ = Color::Black();
     float depth_ = 0.0f;
+    bool revisitsViews_ = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "actors/MainMenu/PreviewNPCManager.h"
 #include "actors/MainMenu/PreviewTilemapManager.h"
 #include "actors/NPC/CharacterNPCManager.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -28,6 +29,15 @@ struct PrizePreview {
     engine::Ref<MainMenu::PreviewNPCManager> staticPreviewNPCManager;
 
     bool IsLive() const { return static_cast<bool>(mainMenuPreview); }
+    // While the prize menus are open the camera cuts back and forth between
+    // the close-ups of the prizes and the tour.
+    void RevisitViews(bool value) const {
+        if (Camera_::CameraManager* manager = cameraManager.Get()) {
+            if (engine::Camera* camera = manager->MainCamera()) {
+                camera->SetRevisitsViews(value);
+            }
+        }
+    }
 };
 
 }  // namespace Assets::Scripts::Menus

@@ -27,9 +27,21 @@ bool LayerCache::ServesScaled(const LayerSignature& signature, const Rect& view)
     return valid_ && atOurZoom == signature_ && Covers(view);
 }
 
+namespace {
+
+bool Within(const Rect& view, const Rect& world) {
+    return view.x >= world.x && view.y >= world.y && view.XMax() <= world.XMax() &&
+           view.YMax() <= world.YMax();
+}
+
+}  // namespace
+
 bool LayerCache::Covers(const Rect& view) const {
-    return view.x >= world_.x && view.y >= world_.y && view.XMax() <= world_.XMax() &&
-           view.YMax() <= world_.YMax();
+    return Within(view, world_);
+}
+
+bool LayerCache::Parked::Serves(const LayerSignature& wanted, const Rect& view) const {
+    return wanted == signature && Within(view, world);
 }
 
 Rect LayerCache::AreaAround(const LayerSignature& signature, const Rect& view, int margin) {
@@ -38,6 +50,57 @@ Rect LayerCache::AreaAround(const LayerSignature& signature, const Rect& view, i
     const int height = signature.viewportHeight + 2 * margin;
     return {view.x - marginWorld, view.y - marginWorld, width / signature.pixelsPerUnit,
             height / signature.pixelsPerUnit};
+}
+
+void LayerCache::Parked::TextureDeleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+int64_t LayerCache::Parked::Bytes() const {
+    return int64_t{width} * int64_t{height} * 4;
+}
+
+std::optional<LayerCache::Parked> LayerCache::Park() {
+    if (!valid_ || partial_ || texture_ == nullptr) {
+        return std::nullopt;
+    }
+    Parked parked{
+        signature_, world_,  anchor_,
+        movedX_,    movedY_, width_,
+        height_,    format_, std::unique_ptr<SDL_Texture, Parked::TextureDeleter>(texture_)};
+    // The spare texture, of the same size, becomes the next picture's.
+    texture_ = spare_;
+    spare_ = nullptr;
+    valid_ = false;
+    return parked;
+}
+
+void LayerCache::Unpark(Parked parked) {
+    if (texture_ != nullptr) {
+        // Kept as the spare when it fits, so that the next move makes none.
+        if (spare_ == nullptr && width_ == parked.width && height_ == parked.height &&
+            format_ == parked.format) {
+            spare_ = texture_;
+        } else {
+            SDL_DestroyTexture(texture_);
+        }
+    }
+    if (spare_ != nullptr &&
+        (width_ != parked.width || height_ != parked.height || format_ != parked.format)) {
+        SDL_DestroyTexture(spare_);
+        spare_ = nullptr;
+    }
+    texture_ = parked.texture.release();
+    width_ = parked.width;
+    height_ = parked.height;
+    format_ = parked.format;
+    signature_ = std::move(parked.signature);
+    world_ = parked.world;
+    anchor_ = parked.anchor;
+    movedX_ = parked.movedX;
+    movedY_ = parked.movedY;
+    partial_ = false;
+    valid_ = true;
 }
 
 SDL_Texture* LayerCache::Begin(SDL_Renderer* renderer, const LayerSignature& signature,

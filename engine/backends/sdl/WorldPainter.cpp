@@ -117,6 +117,10 @@ bool WorldPainter::UseCache(const Camera& camera, const RenderList& list, const 
     }
     CameraCache& cache = *slot;
     cache.layers.lastUsed = frame_;
+    cache.revisits = camera.RevisitsViews();
+    if (!cache.revisits) {
+        cache.parked.Clear();
+    }
     // A zoom changes the scale every frame: no new picture until it settles,
     // and until the view has been painted without stand-ins (they would be
     // scaled over a far larger area than the view). This also leaves the
@@ -129,8 +133,9 @@ bool WorldPainter::UseCache(const Camera& camera, const RenderList& list, const 
     // A picture painted with stand-ins serves until the textures have
     // caught up with their backlog (painting it again every frame would
     // cost as much as not caching at all).
-    const bool current = cache.layers.Serves(signature, view) &&
-                         !(cache.layers.Partial() && (sharp || !textures_.HasBacklog()));
+    const bool current = (cache.layers.Serves(signature, view) &&
+                          !(cache.layers.Partial() && (sharp || !textures_.HasBacklog()))) ||
+                         Unpark(cache, signature, view);
     if (current || (settled && Rebuild(cache, signature, list, view, viewport, mode)) ||
         (!sharp && cache.layers.Serves(signature, view))) {
         cache.layers.Blit(renderer_, view, viewport.x, viewport.y);
@@ -161,6 +166,27 @@ LayerSignature WorldPainter::SignatureOf(const Camera& camera, const RenderList&
         }
     }
     return signature;
+}
+
+bool WorldPainter::Unpark(CameraCache& cache, const LayerSignature& signature, const Rect& view) {
+    std::optional<LayerCache::Parked> parked = cache.parked.Take(signature, view);
+    if (!parked) {
+        return false;
+    }
+    ParkBefore(cache, signature);
+    cache.layers.Unpark(std::move(*parked));
+    return true;
+}
+
+// Only a picture of the same tiles can serve again: a view left (another
+// zoom, another place), not a floor that changed.
+void WorldPainter::ParkBefore(CameraCache& cache, const LayerSignature& signature) {
+    if (!cache.revisits || !(cache.layers.Signature().layers == signature.layers)) {
+        return;
+    }
+    if (std::optional<LayerCache::Parked> parked = cache.layers.Park()) {
+        cache.parked.Put(std::move(*parked));
+    }
 }
 
 bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
@@ -195,6 +221,7 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
     if (tally.missing > 0) {
         return false;
     }
+    ParkBefore(cache, signature);
     // Back to where the frame is painted, which need not be the output (a
     // rehearsed frame).
     SDL_Texture* const frameTarget = SDL_GetRenderTarget(renderer_);

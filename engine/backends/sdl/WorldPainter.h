@@ -10,6 +10,7 @@
 #include "engine/backends/sdl/FrameClip.h"
 #include "engine/backends/sdl/LayerCache.h"
 #include "engine/backends/sdl/MirroredPictureCache.h"
+#include "engine/backends/sdl/ParkedScenery.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/DrawItem.h"
@@ -112,8 +113,13 @@ private:
         bool flipY = false;
         Color color;
     };
+    // Scenery kept for a camera that revisits views: two pictures at
+    // 1280x720 (the view left and a close-up), one at 1920x1080.
+    static constexpr int64_t kParkedSceneryBytes = int64_t{16} << 20;
     struct CameraCache {
         LayerCache layers;
+        ParkedScenery parked{kParkedSceneryBytes};  // of a camera that revisits views
+        bool revisits = false;
         float pixelsPerUnitThisFrame = 0.0f;
         float pixelsPerUnitLastFrame = 0.0f;
         bool paintedWhole = false;  // the last paint drew no stand-ins
@@ -123,6 +129,10 @@ private:
                   const SDL_Rect& viewport, float pixelsPerUnit, RasterMode mode);
     static LayerSignature SignatureOf(const Camera& camera, const RenderList& list,
                                       float pixelsPerUnit, const SDL_Rect& viewport);
+    // Takes up a parked picture of the view, parking the one held.
+    bool Unpark(CameraCache& cache, const LayerSignature& signature, const Rect& view);
+    // Parks the picture held before one of other tiles replaces it.
+    void ParkBefore(CameraCache& cache, const LayerSignature& signature);
     bool Rebuild(CameraCache& cache, const LayerSignature& signature, const RenderList& list,
                  const Rect& view, const SDL_Rect& viewport, RasterMode mode);
     bool Move(CameraCache& cache, const LayerSignature& signature, const LayerCache::Shift& shift,
