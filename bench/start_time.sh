@@ -17,22 +17,8 @@
 # Needs xvfb and a built tree. Timings are noisy on a busy machine: the runs
 # alternate so that both programs see the same load.
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-tree="$root/build/${1:-release}"
 runs="${2:-9}"
-game="$tree/scenes/plenkor"
-bare="$tree/bench/bare_sdl_window"
-
-if [[ -z "${PLENKOR_ON_XVFB:-}" ]]; then
-  mkdir -p "$tree/bench"
-  c++ -O2 -std=c++20 "$root/bench/window/BareSdlWindow.cpp" $(pkg-config --cflags --libs sdl2) \
-    -o "$bare"
-  PLENKOR_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
-fi
-
-export SDL_AUDIODRIVER=dummy
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/window/common.sh" "$@"
 # A player who has chosen a language: the main menu is the first scene.
 mkdir -p "$data/menu"
 echo '{ "SelectedLocale": "en" }' >"$data/menu/preferences.json"

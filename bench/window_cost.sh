@@ -10,21 +10,7 @@
 # Needs xvfb, xdotool and a built tree (bash scripts/build.sh release).
 # Timings are noisy on a busy machine: run it more than once.
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-tree="$root/build/${1:-release}"
-game="$tree/scenes/plenkor"
-bare="$tree/bench/bare_sdl_window"
-
-if [[ -z "${PLENKOR_ON_XVFB:-}" ]]; then
-  mkdir -p "$tree/bench"
-  c++ -O2 -std=c++20 "$root/bench/window/BareSdlWindow.cpp" $(pkg-config --cflags --libs sdl2) \
-    -o "$bare"
-  PLENKOR_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
-fi
-
-export SDL_AUDIODRIVER=dummy
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/window/common.sh" "$@"
 ticks_per_second="$(getconf CLK_TCK)"
 
 # CPU seconds (user + system) a process has used so far.

@@ -269,7 +269,8 @@ std::string CommandLineUsage() {
            "                        first frame at <seconds since 1970> (the window's),\n"
            "                        first scene frame at <seconds since 1970>\n"
            "  --frame-log FILE      at the end, write the CPU time of each frame's work to\n"
-           "                        FILE, milliseconds, one line a frame\n"
+           "                        FILE, one line a frame: <milliseconds> <seconds since\n"
+           "                        1970 the frame started at>\n"
            "  --version             print the game's version and exit\n"
            "  --help                show this text\n";
 }

@@ -211,8 +211,8 @@ bool GameLauncher::PrintFrameStats() const {
     }
     if (!options_.frameLog.empty()) {
         std::ofstream log(options_.frameLog);
-        for (const double milliseconds : frameStats_.Frames()) {
-            log << milliseconds << '\n';
+        for (const std::string& line : frameStats_.LogLines()) {
+            log << line << '\n';
         }
         if (!log.flush()) {
             std::cerr << "plenkor: could not write " << options_.frameLog << "\n";

@@ -21,12 +21,13 @@ double Rank(const std::vector<double>& sorted, double fraction) {
 FrameStats::Measure::Measure(FrameStats* stats) : stats_(stats) {
     if (stats_ != nullptr) {
         start_ = ProcessMilliseconds();
+        started_ = std::chrono::system_clock::now();
     }
 }
 
 FrameStats::Measure::~Measure() {
     if (stats_ != nullptr) {
-        stats_->Add(ProcessMilliseconds() - start_);
+        stats_->Add(ProcessMilliseconds() - start_, started_);
     }
 }
 
@@ -55,15 +56,28 @@ void FrameStats::NoteShown(bool scene) {
     }
 }
 
+std::string FrameStats::EpochSeconds(std::chrono::system_clock::time_point when) {
+    const auto micro =
+        std::chrono::duration_cast<std::chrono::microseconds>(when.time_since_epoch()).count();
+    std::ostringstream text;
+    text << micro / 1000000 << '.' << std::setw(6) << std::setfill('0') << micro % 1000000;
+    return text.str();
+}
+
+std::vector<std::string> FrameStats::LogLines() const {
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < frames_.size(); ++i) {
+        std::ostringstream line;
+        line << frames_[i] << ' ' << EpochSeconds(starts_[i]);
+        lines.push_back(line.str());
+    }
+    return lines;
+}
+
 namespace {
 
 std::string ShownLine(const char* what, std::chrono::system_clock::time_point when) {
-    const auto micro =
-        std::chrono::duration_cast<std::chrono::microseconds>(when.time_since_epoch()).count();
-    std::ostringstream line;
-    line << what << " at " << micro / 1000000 << '.' << std::setw(6) << std::setfill('0')
-         << micro % 1000000;
-    return line.str();
+    return std::string(what) + " at " + FrameStats::EpochSeconds(when);
 }
 
 }  // namespace

@@ -25,15 +25,25 @@ public:
     private:
         FrameStats* stats_;
         double start_ = 0.0;
+        std::chrono::system_clock::time_point started_;
     };
 
-    void Add(double milliseconds) { frames_.push_back(milliseconds); }
+    // A frame's work and the wall-clock time it started at.
+    void Add(double milliseconds, std::chrono::system_clock::time_point started = {}) {
+        frames_.push_back(milliseconds);
+        starts_.push_back(started);
+    }
     size_t Count() const { return frames_.size(); }
     // Each frame's milliseconds in the order they ran.
     const std::vector<double>& Frames() const { return frames_; }
     // "frames: n=<count> median=<ms> p95=<ms> max=<ms>", milliseconds with
     // three decimals (nearest-rank percentiles; zeros when no frame ran).
     std::string Line() const;
+    // "<milliseconds> <seconds since the epoch it started at>" for each frame,
+    // in order: a script that knows when it clicked can find the frames after.
+    std::vector<std::string> LogLines() const;
+    // Seconds since the epoch, microseconds after the point.
+    static std::string EpochSeconds(std::chrono::system_clock::time_point when);
     // CPU milliseconds the whole process has used so far.
     static double ProcessMilliseconds();
 
@@ -47,6 +57,7 @@ public:
 
 private:
     std::vector<double> frames_;
+    std::vector<std::chrono::system_clock::time_point> starts_;
     std::optional<std::chrono::system_clock::time_point> firstShown_;
     std::optional<std::chrono::system_clock::time_point> firstSceneShown_;
 };

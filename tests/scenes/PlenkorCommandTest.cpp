@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -223,19 +224,31 @@ TEST(PlenkorCommand, FrameStatsSummariseEveryFrameBeforeTheResultLine) {
     EXPECT_LE(p95, max);
 }
 
-// The log holds every frame's milliseconds, the largest one the summary's
-// max; a log that cannot be written fails the run.
+// The log holds every frame's milliseconds and start, the largest one the
+// summary's max; a log that cannot be written fails the run.
 TEST(PlenkorCommand, FrameLogHasALineForEachFrame) {
     TempFolder data;
     const fs::path log = data.Path() / "frames.log";
     const std::string common = "--headless --scene TimerLevel1 --frames 30 --data-dir " +
                                data.Path().string() + " --frame-log ";
+    const auto seconds = [] {
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const double before = seconds();
     const CommandRun run = Plenkor(common + log.string() + " --frame-stats");
+    const double after = seconds();
     std::ifstream in(log);
     std::vector<double> frames;
-    for (double milliseconds = 0.0; in >> milliseconds;) {
+    // Each frame starts in this run, none before the last (the log's
+    // microseconds lie within the clock's rounding of the command's span).
+    double lastStart = before - 1.0e-6;
+    for (double milliseconds = 0.0, start = 0.0; in >> milliseconds >> start;) {
         frames.push_back(milliseconds);
+        EXPECT_GE(start, lastStart) << "frame " << frames.size();
+        lastStart = start;
     }
+    EXPECT_LE(lastStart, after) << "the last frame started after the run";
     ASSERT_EQ(frames.size(), 30u) << run.output;
     const size_t max = run.output.find(" max=");
     ASSERT_NE(max, std::string::npos) << run.output;

@@ -47,6 +47,18 @@ inline ::testing::AssertionResult PixelIs(const engine::sdl::Image& image, int x
            << int(expected.b);
 }
 
+// How many pixels of two pictures of one size differ at all: a repaint of
+// parts of a frame must give exactly the whole frame's picture.
+inline int DifferingPixels(const engine::sdl::Image& got, const engine::sdl::Image& want) {
+    int differing = 0;
+    for (int y = 0; y < want.Height(); ++y) {
+        for (int x = 0; x < want.Width(); ++x) {
+            differing += Near(got.At(x, y), want.At(x, y), 0) ? 0 : 1;
+        }
+    }
+    return differing;
+}
+
 // A solid square picture of the test data, sized in world units.
 inline std::shared_ptr<engine::Sprite> SolidSprite(const std::string& file,
                                                    engine::Vector2 worldSize,

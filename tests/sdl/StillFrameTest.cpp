@@ -220,15 +220,8 @@ TEST_F(StillFrame, AFramePaintedWhereItChangedIsTheWholePicture) {
         }
         EXPECT_LT(painted * 4, int64_t{320} * 180) << change.what << ": most of the frame";
         whole.Render(world_.scene);
-        const engine::sdl::Image got = world_.renderer.ReadPixels();
-        const engine::sdl::Image want = whole.ReadPixels();
-        int differing = 0;
-        for (int y = 0; y < want.Height(); ++y) {
-            for (int x = 0; x < want.Width(); ++x) {
-                differing += Near(got.At(x, y), want.At(x, y), 0) ? 0 : 1;
-            }
-        }
-        EXPECT_EQ(differing, 0) << change.what;
+        EXPECT_EQ(DifferingPixels(world_.renderer.ReadPixels(), whole.ReadPixels()), 0)
+            << change.what;
     }
 }
 
@@ -271,15 +264,7 @@ TEST_F(StillFrame, NewInterfacePicturesArePaintedAgainWhereTheyGo) {
         }
         ASSERT_TRUE(Painted()) << c.what;
         whole.Render(world_.scene);
-        const engine::sdl::Image got = world_.renderer.ReadPixels();
-        const engine::sdl::Image want = whole.ReadPixels();
-        int differing = 0;
-        for (int y = 0; y < want.Height(); ++y) {
-            for (int x = 0; x < want.Width(); ++x) {
-                differing += Near(got.At(x, y), want.At(x, y), 0) ? 0 : 1;
-            }
-        }
-        EXPECT_EQ(differing, 0) << c.what;
+        EXPECT_EQ(DifferingPixels(world_.renderer.ReadPixels(), whole.ReadPixels()), 0) << c.what;
         EXPECT_FALSE(Painted()) << c.what << ": the frame was left incomplete";
     }
 }

@@ -16,8 +16,12 @@ using engine::sdl::TextureCache;
 
 class TextureCacheTest : public ::testing::Test {
 protected:
+    // Room in every frame for what it notes, however slow the machine is
+    // today (the costs are learned from the clock): the tests of the budgets
+    // set their own.
     TextureCacheTest() : target_(64, 64), cache_(target_.Renderer()) {
         cache_.SetRoot(PLENKOR_TEST_DATA_DIR);
+        cache_.SetBudget({.milliseconds = 1000.0, .workMilliseconds = 1000.0});
     }
 
     engine::sdl::SdlRuntime runtime_{engine::sdl::SdlRuntime::Video::None};
@@ -158,7 +162,9 @@ TEST_F(TextureCacheTest, WhatAResolveMakesDependsOnWhereThePictureShowsAndOnTheW
 TEST_F(TextureCacheTest, ARasterThatWouldOverrunTheWorkBudgetWaitsAndASmallOneIsMade) {
     ASSERT_NE(cache_.Get("red.svg", 100), nullptr);
     ASSERT_NE(cache_.Get("green.svg", 10), nullptr);
-    cache_.SetBudget({.milliseconds = 1000.0, .atLeast = 0, .workMilliseconds = 1.0});
+    // Costs are learned from the clock: a budget far from both pictures' keeps
+    // a preempted raster on a busy machine from turning the answer round.
+    cache_.SetBudget({.milliseconds = 1000.0, .atLeast = 0, .workMilliseconds = 10.0});
     const engine::sdl::RasterMode deferred{.deferred = true};
     for (int frame = 0; frame < 2; ++frame) {
         cache_.EndFrame();

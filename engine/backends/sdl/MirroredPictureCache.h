@@ -1,13 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
 #include <tuple>
 
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "engine/backends/sdl/DerivedPictures.h"
 
 namespace engine::sdl {
 
@@ -19,15 +15,15 @@ struct Raster;
 // would do that every frame. A mirrored raster is then a plain copy.
 class MirroredPictureCache {
 public:
-    explicit MirroredPictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit MirroredPictureCache(SDL_Renderer* renderer);
 
     // `raster` of `path` mirrored as asked, as a picture that blends with the
     // same blend mode (nullptr if it cannot be made). Making it leaves the
     // renderer's target and clip as they were.
     SDL_Texture* Find(const std::string& path, const Raster& raster, bool flipX, bool flipY);
     // Frees the pictures not drawn lately. Once per presented frame.
-    void EndFrame();
-    size_t Count() const { return entries_.size(); }
+    void EndFrame() { pictures_.EndFrame(); }
+    size_t Count() const { return pictures_.Count(); }
 
 private:
     struct Key {
@@ -46,19 +42,11 @@ private:
                             other.flipY);
         }
     };
-    struct TextureDeleter {
-        void operator()(SDL_Texture* texture) const;
-    };
-    struct Entry {
-        std::unique_ptr<SDL_Texture, TextureDeleter> texture;
-        int64_t lastUsed = 0;
-    };
 
     SDL_Texture* Make(const Raster& raster, bool flipX, bool flipY) const;
 
     SDL_Renderer* renderer_;
-    std::map<Key, Entry> entries_;
-    int64_t frame_ = 0;
+    DerivedPictures<Key> pictures_;
 };
 
 }  // namespace engine::sdl

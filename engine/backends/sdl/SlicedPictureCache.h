@@ -1,14 +1,10 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
 #include <tuple>
 
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "engine/backends/sdl/DerivedPictures.h"
 
 namespace engine::sdl {
 
@@ -37,7 +33,7 @@ struct SliceLayout {
 // picture per button instead of blending nine, most of them scaled.
 class SlicedPictureCache {
 public:
-    explicit SlicedPictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SlicedPictureCache(SDL_Renderer* renderer);
 
     // `raster` of `path` laid out by `layout` in a rectangle of `width` x
     // `height`, as one picture that blends (nullptr if it cannot be made).
@@ -45,8 +41,8 @@ public:
     SDL_Texture* Find(const std::string& path, const Raster& raster, const SliceLayout& layout,
                       int width, int height);
     // Frees the pictures not drawn lately. Once per presented frame.
-    void EndFrame();
-    size_t Count() const { return entries_.size(); }
+    void EndFrame() { pictures_.EndFrame(); }
+    size_t Count() const { return pictures_.Count(); }
 
 private:
     struct Key {
@@ -63,19 +59,11 @@ private:
                    std::tie(other.path, other.raster, other.width, other.height, other.layout);
         }
     };
-    struct TextureDeleter {
-        void operator()(SDL_Texture* texture) const;
-    };
-    struct Entry {
-        std::unique_ptr<SDL_Texture, TextureDeleter> texture;
-        int64_t lastUsed = 0;
-    };
 
     SDL_Texture* Make(const Raster& raster, const SliceLayout& layout, int width, int height) const;
 
     SDL_Renderer* renderer_;
-    std::map<Key, Entry> entries_;
-    int64_t frame_ = 0;
+    DerivedPictures<Key> pictures_;
 };
 
 }  // namespace engine::sdl

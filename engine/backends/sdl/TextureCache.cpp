@@ -348,14 +348,20 @@ std::vector<TextureCache::Outcome> TextureCache::Rasterise(const std::vector<Req
     // of their times, not the wall clock's, so that is capped too. A raster
     // is started only if what it will cost still fits (a large picture can
     // take longer than the whole budget): its estimate is booked as it
-    // starts, and what it really cost once it is done.
+    // starts, and what it really cost once it is done. The guaranteed ones
+    // are booked before any thread starts, so that another thread cannot take
+    // the frame for empty and start a lone raster beside them.
     const auto nanos = [](double milliseconds) {
         return static_cast<int64_t>(milliseconds * 1.0e6);
     };
     const int64_t most = std::isfinite(plan.workMilliseconds)
                              ? nanos(plan.workMilliseconds)
                              : std::numeric_limits<int64_t>::max() / 2;
-    std::atomic<int64_t> booked{0};
+    int64_t guaranteed = 0;
+    for (size_t i = 0; i < std::min(plan.guaranteed, plan.considered); ++i) {
+        guaranteed += nanos(estimates[i]);
+    }
+    std::atomic<int64_t> booked{guaranteed};
     std::atomic<size_t> next{0};
     std::vector<Outcome> made(requests.size());
     const auto work = [&] {
@@ -373,8 +379,6 @@ std::vector<TextureCache::Outcome> TextureCache::Rasterise(const std::vector<Req
                     booked -= estimate;
                     continue;  // a smaller picture further on may still fit
                 }
-            } else {
-                booked += estimate;
             }
             made[i].made =
                 MakeRaster(*sources[i], requests[i].size, pixelFormat_, requests[i].ahead);

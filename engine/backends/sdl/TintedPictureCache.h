@@ -1,13 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
 #include <tuple>
 
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "engine/backends/sdl/DerivedPictures.h"
 
 namespace engine::sdl {
 
@@ -19,7 +16,7 @@ namespace engine::sdl {
 // that changes every frame (a fade) is drawn as it is.
 class TintedPictureCache {
 public:
-    explicit TintedPictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit TintedPictureCache(SDL_Renderer* renderer);
 
     // `texture` (of `width` x `height` pixels, named `name`: its file or its
     // text) tinted by `tint` (0xRRGGBBAA), drawn plainly; nullptr while the
@@ -27,8 +24,8 @@ public:
     SDL_Texture* Find(SDL_Texture* texture, const std::string& name, int width, int height,
                       uint32_t tint);
     // Frees the pictures not drawn lately. Once per presented frame.
-    void EndFrame();
-    size_t Count() const { return entries_.size(); }
+    void EndFrame() { pictures_.EndFrame(); }
+    size_t Count() const { return pictures_.Count(); }
 
 private:
     struct Key {
@@ -45,20 +42,11 @@ private:
                    std::tie(other.texture, other.name, other.width, other.height, other.tint);
         }
     };
-    struct TextureDeleter {
-        void operator()(SDL_Texture* texture) const;
-    };
-    struct Entry {
-        std::unique_ptr<SDL_Texture, TextureDeleter> texture;
-        int64_t firstAsked = 0;
-        int64_t lastUsed = 0;
-    };
 
     SDL_Texture* Make(SDL_Texture* texture, int width, int height, uint32_t tint) const;
 
     SDL_Renderer* renderer_;
-    std::map<Key, Entry> entries_;
-    int64_t frame_ = 0;
+    DerivedPictures<Key> pictures_;
 };
 
 }  // namespace engine::sdl

@@ -1,0 +1,19 @@
+# The start shared by the benchmarks that run the game in a window: sourced
+# with the script's arguments (the tree first, default release). Sets root,
+# tree, game, bare (a bare SDL window, built here) and data (a folder removed
+# at exit), and runs the calling script again on a virtual X display.
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+tree="$root/build/${1:-release}"
+game="$tree/scenes/plenkor"
+bare="$tree/bench/bare_sdl_window"
+
+if [[ -z "${PLENKOR_ON_XVFB:-}" ]]; then
+  mkdir -p "$tree/bench"
+  c++ -O2 -std=c++20 "$root/bench/window/BareSdlWindow.cpp" $(pkg-config --cflags --libs sdl2) \
+    -o "$bare"
+  PLENKOR_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
+fi
+
+export SDL_AUDIODRIVER=dummy
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
