@@ -29,6 +29,10 @@ summary() {
   awk -v from="$2" -v to="$3" '$2 >= from && $2 < to {
       n++; sum += $1; if ($1 > worst) worst = $1; if ($1 > 16) over++ }
     END { printf "frames %d, worst %.1f ms, over 16 ms %d, CPU %.0f ms\n", n, worst, over, sum }' "$1"
+  # The five worst, with when they started (seconds after the Prizes tab's click).
+  awk -v from="$2" -v to="$3" '$2 >= from && $2 < to { printf "%.1f ms at %.2f s\n", $1, $2 - from }' \
+    "$1" | sort -rn | head -5 | tr '\n' ';'
+  echo
 }
 
 for run in $(seq "$runs"); do

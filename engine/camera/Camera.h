@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -46,6 +47,13 @@ public:
     // back unpacks it instead of painting it again.
     bool RevisitsViews() const { return revisitsViews_; }
     void SetRevisitsViews(bool value) { revisitsViews_ = value; }
+    // Closer fields of view the camera may cut to at once from where it
+    // stands (a showroom's close-up): the renderer keeps the pictures its
+    // view would show at them at hand, so that the cut finds them made.
+    const std::vector<float>& CloseUpsAhead() const { return closeUpsAhead_; }
+    void SetCloseUpsAhead(std::vector<float> fieldsOfView) {
+        closeUpsAhead_ = std::move(fieldsOfView);
+    }
 
     // The screen size of the run (from AppServices) and conversions over it.
     Vector2 ScreenSize() const;
@@ -78,6 +86,7 @@ private:
     Color background_ = Color::Black();
     float depth_ = 0.0f;
     bool revisitsViews_ = false;
+    std::vector<float> closeUpsAhead_;
 };
 
 }  // namespace engine

@@ -236,19 +236,21 @@ TEST_F(MainMenuPreview, BrowsingPausesTheTourOnTheFigureAndLeavingResumesIt) {
 }
 
 // The scenery of the views the camera cuts between is kept (several window-sized
-// pictures) only while the prizes are browsed: leaving them by any way frees it.
+// pictures), and the close-up's pictures at hand, only while the prizes are
+// browsed: leaving them by any way frees them.
 TEST_F(MainMenuPreview, TheCameraKeepsTheViewsItLeavesOnlyWhileThePrizesAreOpen) {
     struct Step {
         const char* click;
         bool keeps;
+        bool closeUpAhead;  // the list of types may cut to the figure's close-up
     };
     const std::vector<std::vector<Step>> paths = {
-        {{"Tab Bar/Prizes Tab", true},
-         {"Menu Screens/Prizes/Character", true},
-         {"Tab Bar/Prizes Tab", true},
-         {"Menu Screens/Prizes/Supermarket", true},
-         {"Tab Bar/Play Tab", false}},
-        {{"Tab Bar/Prizes Tab", true}, {"Tab Bar/Settings Tab", false}},
+        {{"Tab Bar/Prizes Tab", true, true},
+         {"Menu Screens/Prizes/Character", true, false},
+         {"Tab Bar/Prizes Tab", true, true},
+         {"Menu Screens/Prizes/Supermarket", true, false},
+         {"Tab Bar/Play Tab", false, false}},
+        {{"Tab Bar/Prizes Tab", true, true}, {"Tab Bar/Settings Tab", false, false}},
     };
     ASSERT_TRUE(run_->StartInMainMenu());
     const engine::Camera& camera = *Preview(*run_).cameraManager->MainCamera();
@@ -258,6 +260,7 @@ TEST_F(MainMenuPreview, TheCameraKeepsTheViewsItLeavesOnlyWhileThePrizesAreOpen)
             ASSERT_TRUE(run_->Click(step.click)) << step.click;
             run_->Frames(2);
             EXPECT_EQ(camera.RevisitsViews(), step.keeps) << "after " << step.click;
+            EXPECT_EQ(!camera.CloseUpsAhead().empty(), step.closeUpAhead) << "after " << step.click;
         }
     }
 }

@@ -32,11 +32,22 @@ struct PrizePreview {
     // While the prize menus are open the camera cuts back and forth between
     // the close-ups of the prizes and the tour.
     void RevisitViews(bool value) const {
-        if (Camera_::CameraManager* manager = cameraManager.Get()) {
-            if (engine::Camera* camera = manager->MainCamera()) {
-                camera->SetRevisitsViews(value);
-            }
+        if (engine::Camera* camera = MainCamera()) {
+            camera->SetRevisitsViews(value);
         }
+    }
+    // While the prizes are listed, a prize type's menu may cut at once to a
+    // close-up of the figure where the tour stands.
+    void KeepCloseUpAhead(bool value) const {
+        if (engine::Camera* camera = MainCamera()) {
+            camera->SetCloseUpsAhead(
+                value ? std::vector<float>{MainMenu::MainMenuPreview::pausePreviewZoom}
+                      : std::vector<float>{});
+        }
+    }
+    engine::Camera* MainCamera() const {
+        Camera_::CameraManager* manager = cameraManager.Get();
+        return manager != nullptr ? manager->MainCamera() : nullptr;
     }
 };
 

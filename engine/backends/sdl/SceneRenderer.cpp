@@ -52,6 +52,10 @@ uint32_t RasterFormat(uint32_t output) {
     }
 }
 
+Vector2 ScreenOf(PixelSize output) {
+    return {static_cast<float>(output.width), static_cast<float>(output.height)};
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& contentFolder,
@@ -136,6 +140,9 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     }
     const PaintTally tally =
         lastAreas_ ? PaintAreas(scene, output, *lastAreas_) : PaintResolved(scene, output, false);
+    if (!isNew) {
+        world_.KeepCloseUpsAtHand(scene, ScreenOf(output));
+    }
     // Stand-ins are replaced over the next frames: those are new pictures
     // (and the next frame is painted whole).
     if (tally.Complete() && !textures_.HasBacklog()) {
@@ -209,8 +216,10 @@ PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
     textures_.BeginFrame();
     shown_.reset();
     lastAreas_.reset();
-    world_.NoteAhead(scene, {static_cast<float>(output.width), static_cast<float>(output.height)});
-    return PaintResolved(scene, output, false);
+    world_.NoteAhead(scene, ScreenOf(output));
+    const PaintTally tally = PaintResolved(scene, output, false);
+    world_.KeepCloseUpsAtHand(scene, ScreenOf(output));
+    return tally;
 }
 
 PaintTally SceneRenderer::RenderSharp(Scene& scene, PixelSize output) {

@@ -449,6 +449,28 @@ void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
     }
 }
 
+void WorldPainter::KeepCloseUpsAtHand(Scene& scene, Vector2 screenSize) {
+    const RenderList& list = scene.System<RenderList>();
+    for (Camera* camera : Camera::SceneCameras(scene)) {
+        const float fieldOfView = camera->FieldOfView();
+        for (const float closeUp : camera->CloseUpsAhead()) {
+            if (closeUp == fieldOfView) {
+                continue;
+            }
+            // The camera as it would stand after the cut, for the moment.
+            camera->SetFieldOfView(closeUp);
+            const Rect world = camera->WorldRect(screenSize);
+            const Projection projection = ProjectionOf(*camera, screenSize);
+            camera->SetFieldOfView(fieldOfView);
+            list.Collect(items_, RenderList::View{world.Min(), world.Max()});
+            PaintTally tally;
+            for (const DrawItem& item : items_) {
+                Place(item, projection, {.deferred = true, .offScreen = true}, tally);
+            }
+        }
+    }
+}
+
 void WorldPainter::EndFrame() {
     ++frame_;
     mirrored_.EndFrame();

@@ -73,6 +73,10 @@ public:
     // hidden ones too, are noted at the zooms it names. Call before painting
     // a frame.
     void NoteAhead(Scene& scene, Vector2 screenSize);
+    // Keeps at hand the pictures each camera's view would show at its
+    // close-ups ahead (placed, not painted: they are made, unpacked and kept
+    // as drawn). Call after painting a frame.
+    void KeepCloseUpsAtHand(Scene& scene, Vector2 screenSize);
     // Drops the caches of cameras that were not painted lately.
     void EndFrame();
     void SetLayerCacheEnabled(bool enabled) { cacheEnabled_ = enabled; }
