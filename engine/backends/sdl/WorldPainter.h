@@ -117,9 +117,10 @@ private:
         bool flipY = false;
         Color color;
     };
-    // Scenery kept for a camera that revisits views: two pictures at
-    // 1280x720 (the view left and a close-up), one at 1920x1080.
-    static constexpr int64_t kParkedSceneryBytes = int64_t{16} << 20;
+    // Scenery kept for a camera that revisits views: one picture (the view
+    // left last) at 1280x720 and at 1920x1080. Going back and forth between
+    // two views (the tour and a close-up) always finds the other one kept.
+    static constexpr int64_t kParkedSceneryBytes = int64_t{14} << 20;
     struct CameraCache {
         LayerCache layers;
         ParkedScenery parked{kParkedSceneryBytes};  // of a camera that revisits views
