@@ -59,6 +59,33 @@ PackedPixels PackedPixels::Pack(const void* pixels, int width, int height, int p
     return packed;
 }
 
+PackedPixels PackedPixels::Rows(int width, const std::vector<uint32_t>& rows) {
+    PackedPixels packed;
+    if (width <= 0 || rows.empty()) {
+        return packed;
+    }
+    packed.width_ = width;
+    packed.height_ = static_cast<int>(rows.size());
+    for (const uint32_t value : rows) {
+        // Equal rows go on in one run, as Pack's do, each run as long as it may be.
+        size_t left = static_cast<size_t>(width);
+        while (left > 0) {
+            const bool goesOn = !packed.values_.empty() && packed.values_.back() == value &&
+                                packed.lengths_.back() < kLongestRun;
+            if (!goesOn) {
+                packed.lengths_.push_back(0);
+                packed.values_.push_back(value);
+            }
+            const size_t taken = std::min(left, kLongestRun - packed.lengths_.back());
+            packed.lengths_.back() = static_cast<uint16_t>(packed.lengths_.back() + taken);
+            left -= taken;
+        }
+    }
+    packed.lengths_.shrink_to_fit();
+    packed.values_.shrink_to_fit();
+    return packed;
+}
+
 void PackedPixels::Unpack(void* pixels, int pitch) const {
     if (pixels == nullptr || Empty() ||
         static_cast<size_t>(pitch) < static_cast<size_t>(width_) * sizeof(uint32_t)) {

@@ -16,6 +16,9 @@ public:
     // Reads `height` rows of `width` pixels, `pitch` bytes apart (at least
     // width * 4); nothing for an empty size or a pitch shorter than a row.
     static PackedPixels Pack(const void* pixels, int width, int height, int pitch);
+    // The picture whose row y is `width` pixels of `rows[y]` (a band of one
+    // colour a row), packed as Pack would pack its pixels, without them.
+    static PackedPixels Rows(int width, const std::vector<uint32_t>& rows);
 
     // Writes the picture into rows `pitch` bytes apart (at least width * 4;
     // a shorter pitch writes nothing).

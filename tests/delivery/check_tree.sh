@@ -36,6 +36,12 @@ trap 'rm -rf "$run"' EXIT
   fail "the screenshot is not a PNG"
 (($(stat -c %s "$run/out.png") > 10000)) || fail "the screenshot is nearly empty"
 
+# In a window (SDL's dummy display here) the game opens its sound mixer, a
+# library it loads while it starts rather than links: the package must bring it.
+sound="$(cd "$run" && env -u LD_LIBRARY_PATH "$game" --scene TimerLevel1 --frames 3 \
+  --data-dir "$run/data" 2>&1 >/dev/null)" || fail "the installed game did not run in a window"
+[[ "$sound" == *"Sound: the mixer opened"* ]] || fail "the installed game opened no mixer: $sound"
+
 # The content read must be the installed one: without its level the scene is refused.
 mv "$prefix/share/plenkor/levels/TimerLevel1.tmj" "$run/level.tmj"
 if (cd "$run" && "$game" --scene TimerLevel1 --frames 1 --screenshot again.png \

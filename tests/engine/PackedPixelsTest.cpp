@@ -63,6 +63,38 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"OneColumn", 1, 70000, [](int, int y) { return y < 65536 ? kClear : 1u; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class BandedPictures : public ::testing::TestWithParam<PictureCase> {};
+
+// A picture of one colour a row (a dimming overlay, a cinematic bar) is
+// packed from its rows' colours alone: it has to come out as its pixels
+// would have been packed, runs across rows and longest runs included.
+TEST_P(BandedPictures, RowsPackAsTheirPixelsWould) {
+    const PictureCase& c = GetParam();
+    std::vector<uint32_t> rows;
+    for (int y = 0; y < c.height; ++y) {
+        rows.push_back(c.pixel(0, y));
+    }
+    const std::vector<uint32_t> pixels = Picture(c, c.width);
+    const PackedPixels expected = PackedPixels::Pack(pixels.data(), c.width, c.height, c.width * 4);
+    const PackedPixels packed = PackedPixels::Rows(c.width, rows);
+    ASSERT_EQ(packed.Width(), c.width);
+    ASSERT_EQ(packed.Height(), c.height);
+    EXPECT_EQ(packed.Bytes(), expected.Bytes()) << "not the same runs";
+    std::vector<uint32_t> out(pixels.size(), kPadding);
+    packed.Unpack(out.data(), c.width * 4);
+    EXPECT_EQ(out, pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, BandedPictures,
+    ::testing::Values(
+        PictureCase{"OnePixel", 1, 1, [](int, int) { return 0xff102030u; }},
+        PictureCase{"Bands", 5, 9, [](int, int y) { return y / 3 % 2 ? 0x80000000u : kClear; }},
+        PictureCase{"EveryRowDiffers", 3, 6, [](int, int y) { return static_cast<uint32_t>(y); }},
+        PictureCase{"LongerThanOneRun", 4000, 40, [](int, int y) { return y < 30 ? 1u : 2u; }},
+        PictureCase{"OneColumn", 1, 70000, [](int, int y) { return y < 65536 ? kClear : 1u; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The reason to pack: a figure on a clear ground takes a small part of its
 // pixels' bytes.
 TEST(PackedPixels, AFigureOnAClearGroundTakesAFractionOfItsPixels) {

@@ -11,6 +11,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/FrameStats.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
@@ -249,6 +250,41 @@ TEST_F(DesktopAppTest, TheFirstFrameOfARunShowsItsSceneWhole) {
     const engine::sdl::PixelSize size = app_->Window().DrawableSize();
     EXPECT_TRUE(PixelIs(engine::sdl::Image::ReadFrom(app_->Window().Renderer()), size.width / 2,
                         size.height / 2, kRed));
+}
+
+// The mixer is opened while the window starts: with it the sounds go to the
+// mixer; without it the window runs all the same, on the silent model, and
+// the log says why.
+TEST(DesktopAppSound, TheMixerIsUsedWhenItsLibraryOpensAndTheGameGoesOnSilentlyWithout) {
+    struct Case {
+        const char* library;  // empty: the system's mixer
+        bool mixer;
+    };
+    const Case cases[] = {{"", true}, {"libplenkor-no-such-mixer.so.0", false}};
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        engine::Context context;
+        engine::FrameLoop loop(context);
+        engine::sdl::DesktopApp::Options options;
+        options.window.width = 320;
+        options.window.height = 180;
+        options.contentFolder = PLENKOR_TEST_DATA_DIR;
+        options.dataFolder = std::filesystem::temp_directory_path() / "plenkor-desktop-sound";
+        options.soundLibrary = c.library;
+        {
+            engine::sdl::DesktopApp app(context, options);
+            EXPECT_EQ(app.Audio() != nullptr, c.mixer) << c.library;
+            EXPECT_EQ(context.audio.SilentModel() == nullptr, c.mixer) << c.library;
+            loop.SetScene(std::make_unique<engine::Scene>(context, "Level"));
+            EXPECT_TRUE(app.Step(loop, 1.0f / 60.0f));
+            loop.SetScene(nullptr);
+        }
+        if (!c.mixer) {
+            EXPECT_TRUE(log.Contains(c.library));
+            EXPECT_TRUE(log.Contains("without sound"));
+        }
+        std::filesystem::remove_all(options.dataFolder);
+    }
 }
 
 // The lower idle rate is for a scene only its cameras keep moving (the main

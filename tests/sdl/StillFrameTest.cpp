@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/VirtualCamera.h"
 #include "engine/grid/TileBase.h"
 #include "engine/grid/Tilemap.h"
 #include "engine/grid/TilemapRenderer.h"
@@ -78,6 +79,29 @@ protected:
     engine::Image* bar_ = nullptr;
     engine::GameObject* canvas_ = nullptr;
 };
+
+// A still frame paints nothing, but its time is not lost: the pictures of a
+// zoom the scene plans are made then, so the cut to it makes none.
+TEST_F(StillFrame, AStillFrameMakesThePicturesOfAPlannedZoom) {
+    engine::sdl::TextureCache& textures = world_.renderer.Renderer().Textures();
+    textures.SetBudget({.milliseconds = 50.0, .atLeast = 8, .workMilliseconds = 50.0});
+    for (int frame = 0; frame < 3 && Painted(); ++frame) {
+    }
+    ASSERT_FALSE(Painted());
+    const size_t shown = textures.RasterCount();
+    auto& planner = world_.scene.CreateGameObject("Planner").AddComponent<engine::VirtualCamera>();
+    planner.SetCameraDistance(camera_.Distance());
+    planner.SetFieldOfView(camera_.FieldOfView());
+    planner.PlanFieldOfView(camera_.FieldOfView() * 0.7f);
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_FALSE(Painted()) << "the plan changed nothing on screen";
+    }
+    // The floor's tile and the figure, at the planned zoom.
+    EXPECT_EQ(textures.RasterCount(), shown + 2);
+    camera_.SetFieldOfView(camera_.FieldOfView() * 0.7f);
+    EXPECT_TRUE(Painted());
+    EXPECT_EQ(textures.RasterCount(), shown + 2) << "the cut made a picture";
+}
 
 // Each change to what the frame shows paints it once; the same scene again
 // does not, until the next change.

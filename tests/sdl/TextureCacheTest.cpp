@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/backends/sdl/OffscreenTarget.h"
@@ -423,6 +425,124 @@ TEST_F(TextureCacheTest, AFrameUnpacksWithinItsBudgetAndDrawsTheRestFromOtherSiz
     for (const char* file : {"white.svg", "frame.svg"}) {
         EXPECT_EQ(cache_.Find(file, 30, 0, deferred).fit, engine::sdl::RasterFit::Exact) << file;
     }
+}
+
+// Ahead jobs that run only when the test says so, on its own thread.
+class JobsByHand : public engine::sdl::AheadWorkers {
+public:
+    void Submit(std::function<void()> job) override { jobs_.push_back(std::move(job)); }
+    void Drain() override { RunAll(); }
+    void Hold(bool) override {}
+    size_t Concurrency() const override { return 1; }
+
+    void RunAll() {
+        std::vector<std::function<void()>> jobs;
+        jobs.swap(jobs_);
+        for (const auto& job : jobs) {
+            job();
+        }
+    }
+    size_t Queued() const { return jobs_.size(); }
+
+private:
+    std::vector<std::function<void()>> jobs_;
+};
+
+class AheadInBackground : public TextureCacheTest {
+protected:
+    AheadInBackground() {
+        auto workers = std::make_unique<JobsByHand>();
+        workers_ = workers.get();
+        cache_.SetAheadWorkers(std::move(workers));
+    }
+    // One frame that wants `file` ahead at `width` pixels.
+    engine::sdl::RasterFit WantAhead(const char* file, int width) {
+        cache_.BeginFrame();
+        const engine::sdl::RasterFit fit = cache_.Find(file, width, 0, kAhead).fit;
+        cache_.ResolvePending(false);
+        cache_.EndFrame();
+        return fit;
+    }
+
+    JobsByHand* workers_ = nullptr;  // owned by the cache
+};
+
+// No frame makes a picture wanted ahead, whatever its budget: the workers
+// do, once, and the first frame to begin after they are done keeps it
+// packed, to draw exactly as a picture made at once.
+TEST_F(AheadInBackground, APictureWantedAheadIsMadeByTheWorkersAndDrawsLikeOneMadeAtOnce) {
+    cache_.SetBudget({.milliseconds = 1000.0, .atLeast = 8, .workMilliseconds = 1000.0});
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(WantAhead("frame.svg", 40), engine::sdl::RasterFit::Missing) << frame;
+        EXPECT_EQ(cache_.RasterCount(), 0u) << "a frame made it";
+        EXPECT_EQ(workers_->Queued(), 1u) << "asked for again while on its way";
+    }
+    workers_->RunAll();
+    EXPECT_EQ(cache_.RasterCount(), 0u) << "kept before a frame began";
+    EXPECT_EQ(WantAhead("frame.svg", 40), engine::sdl::RasterFit::Exact);
+    EXPECT_EQ(cache_.MemoryInUse().textures, 0u);
+    EXPECT_EQ(cache_.MemoryInUse().packed, 1u);
+    EXPECT_EQ(workers_->Queued(), 0u);
+
+    const Raster* unpacked = cache_.Get("frame.svg", 40);
+    ASSERT_NE(unpacked, nullptr);
+    TextureCache fresh(target_.Renderer());
+    fresh.SetRoot(PLENKOR_TEST_DATA_DIR);
+    const Raster* direct = fresh.Get("frame.svg", 40);
+    ASSERT_NE(direct, nullptr);
+    const engine::sdl::Image expected = Drawn(target_, *direct);
+    EXPECT_EQ(Drawn(target_, *unpacked).Pixels(), expected.Pixels());
+    EXPECT_EQ(expected.At(20, 20), (engine::sdl::Rgba8{0, 255, 0, 255}));
+}
+
+// A picture on screen whose raster is on its way is drawn from the size at
+// hand until it comes (the frame reports the wait as a backlog, so the next
+// one paints again); one with nothing to stand in is made at once, and what
+// the workers bring later does not replace it.
+TEST_F(AheadInBackground, APictureOnScreenWaitsForItsRasterOnItsWayOnlyWithAStandIn) {
+    const engine::sdl::RasterMode deferred{.deferred = true};
+    ASSERT_NE(cache_.Get("red.svg", 100), nullptr);
+    EXPECT_EQ(WantAhead("red.svg", 60), engine::sdl::RasterFit::Missing);
+    EXPECT_EQ(WantAhead("green.svg", 50), engine::sdl::RasterFit::Missing);
+    ASSERT_EQ(workers_->Queued(), 2u);
+    // The new size holds from the second frame on: it would be made then.
+    for (int frame = 0; frame < 2; ++frame) {
+        cache_.BeginFrame();
+        const engine::sdl::RasterLookup red = cache_.Find("red.svg", 60, 0, deferred);
+        EXPECT_EQ(red.fit, engine::sdl::RasterFit::StandIn) << frame;
+        cache_.ResolvePending(false);
+        EXPECT_EQ(cache_.Find("red.svg", 60, 0, deferred).fit, engine::sdl::RasterFit::StandIn);
+        cache_.EndFrame();
+    }
+    EXPECT_TRUE(cache_.HasBacklog());
+
+    cache_.BeginFrame();
+    EXPECT_EQ(cache_.Find("green.svg", 50, 0, deferred).fit, engine::sdl::RasterFit::Missing);
+    EXPECT_TRUE(cache_.ResolvePending(false).repaint);
+    const engine::sdl::RasterLookup green = cache_.Find("green.svg", 50, 0, deferred);
+    ASSERT_EQ(green.fit, engine::sdl::RasterFit::Exact);
+    const SDL_Texture* madeAtOnce = green.raster->texture;
+    cache_.EndFrame();
+
+    workers_->RunAll();
+    cache_.BeginFrame();
+    EXPECT_EQ(cache_.Find("red.svg", 60, 0, deferred).fit, engine::sdl::RasterFit::Exact);
+    const engine::sdl::RasterLookup greenAgain = cache_.Find("green.svg", 50, 0, deferred);
+    ASSERT_EQ(greenAgain.fit, engine::sdl::RasterFit::Exact);
+    EXPECT_EQ(greenAgain.raster->texture, madeAtOnce);
+    EXPECT_FALSE(cache_.HasPending());
+}
+
+// Pictures still on their way when the cache goes (or is cleared) are
+// finished first: a worker must not read a picture's file bytes after they
+// are freed.
+TEST_F(AheadInBackground, PicturesOnTheirWayAreFinishedBeforeTheCacheLetsGoOfTheirFiles) {
+    EXPECT_EQ(WantAhead("frame.svg", 40), engine::sdl::RasterFit::Missing);
+    cache_.Clear();
+    EXPECT_EQ(workers_->Queued(), 0u);
+    EXPECT_EQ(cache_.RasterCount(), 0u);
+    EXPECT_EQ(WantAhead("frame.svg", 40), engine::sdl::RasterFit::Missing);
+    EXPECT_EQ(workers_->Queued(), 1u) << "the cleared job still counted as on its way";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <future>
 #include <iomanip>
 #include <sstream>
 #include <system_error>
@@ -16,6 +17,7 @@
 #include "engine/backends/sdl/Image.h"
 #include "engine/backends/sdl/MixerAudioBackend.h"
 #include "engine/backends/sdl/MixerDevice.h"
+#include "engine/backends/sdl/MixerLibrary.h"
 #include "engine/backends/sdl/PixelRects.h"
 #include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/backends/sdl/SdlEventPump.h"
@@ -39,6 +41,8 @@ constexpr int kFallbackFrameRate = 60;
 constexpr int kOwnMappingBytes = 128 * 1024;
 // How long a hidden window sleeps on its event queue between looks at itself.
 constexpr int kOutOfSightWaitMilliseconds = 250;
+// Controllers start after the first frame that showed a scene, or this many.
+constexpr int64_t kFramesBeforeControllers = 2;
 
 std::vector<Resolution> DisplayModes(SDL_Window* window) {
     std::vector<Resolution> modes;
@@ -82,24 +86,37 @@ DesktopApp::DesktopApp(Context& context, Options options)
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
 #endif
     runtime_ = std::make_unique<SdlRuntime>(SdlRuntime::Video::Display);
+    // The mixer library and its codecs load on a thread of their own while
+    // the window opens and shows its first frame; the sound device opens
+    // when it is done, back on this thread. Loading touches nothing of SDL's;
+    // started any earlier, it held SDL's display start-up back about as long
+    // as it took.
+    std::future<LoadedMixer> mixerLibrary;
+    if (options_.sound) {
+#ifdef PLENKOR_WEB
+        // The page runs on one thread, with the mixer linked in.
+        constexpr auto kLoading = std::launch::deferred;
+#else
+        constexpr auto kLoading = std::launch::async;
+#endif
+        const std::string library =
+            options_.soundLibrary.empty() ? MixerLibrary::kFileName : options_.soundLibrary;
+        mixerLibrary = std::async(kLoading, [library] { return MixerLibrary::Load(library); });
+    }
     window_ = std::make_unique<SdlWindow>(options_.window);
     if (!options_.icon.empty() &&
         !window_->SetIcon((options_.contentFolder / options_.icon).string())) {
         Log::Warning("Window icon not loaded: " + options_.icon);
-    }
-    if (options_.sound) {
-        mixer_ = std::make_unique<MixerDevice>();
-        if (mixer_->IsOpen()) {
-            auto backend = std::make_unique<MixerAudioBackend>(*mixer_);
-            audio_ = backend.get();
-            context_.audio.SetBackend(std::move(backend));
-        }
     }
     // The software renderer paints straight into the window's own pixels,
     // which stay as painted; an accelerated one's are gone after each present.
     renderer_ = std::make_unique<SceneRenderer>(window_->Renderer(), options_.contentFolder,
                                                 SDL_GetWindowPixelFormat(window_->Window()),
                                                 window_->IsSoftware());
+#ifndef PLENKOR_WEB
+    // A page without cross-origin isolation has no threads.
+    renderer_->RasteriseAheadInBackground();
+#endif
     // The window shows a frame at once, as any program's would, instead of
     // whatever the screen held there until the content is loaded.
     renderer_->Clear();
@@ -124,8 +141,6 @@ DesktopApp::DesktopApp(Context& context, Options options)
         context_.app.SetFocused(focused);
     };
     pump_ = std::make_unique<SdlEventPump>(context_.input, window_.get(), std::move(callbacks));
-    controllers_ = std::make_unique<SdlGameControllers>(context_.input);
-    pump_->AttachControllers(controllers_.get());
     pacer_ = std::make_unique<FramePacer>();
 
     context_.app.SetResolutions(DisplayModes(window_->Window()));
@@ -137,6 +152,28 @@ DesktopApp::DesktopApp(Context& context, Options options)
             }
         });
     SyncScreen();
+    if (options_.sound) {
+        OpenSound(mixerLibrary.get());
+    }
+}
+
+// The game controllers' subsystem takes milliseconds to start, which the
+// first scene frame does not wait for; controllers plugged in already are
+// announced to it as ones plugged in later are.
+void DesktopApp::StartControllers() {
+    controllers_ = std::make_unique<SdlGameControllers>(context_.input);
+    pump_->AttachControllers(controllers_.get());
+}
+
+void DesktopApp::OpenSound(LoadedMixer library) {
+    mixer_ = std::make_unique<MixerDevice>(std::move(library));
+    if (mixer_->IsOpen()) {
+        // Says that the mixer, which nothing links, was found and opened.
+        Log::Info("Sound: the mixer opened on the " + mixer_->Driver() + " driver.");
+        auto backend = std::make_unique<MixerAudioBackend>(*mixer_);
+        audio_ = backend.get();
+        context_.audio.SetBackend(std::move(backend));
+    }
 }
 
 DesktopApp::~DesktopApp() {
@@ -214,9 +251,16 @@ bool DesktopApp::Step(FrameLoop& loop, float realSeconds) {
         Attach(loop);
     }
     rendered_ = false;
+    // Pictures made ahead wait while the frame is made: they fill the time
+    // it then waits for its turn.
+    renderer_->Textures().HoldAheadWork(true);
     loop.Frame(realSeconds);
     Present();
+    renderer_->Textures().HoldAheadWork(false);
     ++framesShown_;
+    if (controllers_ == nullptr && (rendered_ || framesShown_ >= kFramesBeforeControllers)) {
+        StartControllers();
+    }
     if (context_.app.QuitRequested() ||
         (options_.quitAfterFrames > 0 && framesShown_ >= options_.quitAfterFrames)) {
         quit_ = true;

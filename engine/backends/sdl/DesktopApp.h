@@ -19,6 +19,7 @@ namespace engine::sdl {
 class FramePacer;
 class MixerAudioBackend;
 class MixerDevice;
+struct LoadedMixer;
 class SceneRenderer;
 class SdlEventPump;
 class SdlGameControllers;
@@ -41,6 +42,8 @@ public:
         // The window's icon, a picture in the content folder (none when empty).
         std::string icon;
         bool sound = true;
+        // The sound mixer's shared library (empty: the name the system knows it by).
+        std::string soundLibrary;
         // Escape closes the window while no scene is loaded (the game's scenes
         // handle Escape themselves).
         bool escapeQuitsWithoutScene = true;
@@ -85,6 +88,8 @@ public:
 
 private:
     void PrepareFirstScene(FrameLoop& loop);
+    void OpenSound(LoadedMixer library);
+    void StartControllers();
     void PresentPainted();
     void InputStep();
     void RenderStep(Scene& scene);

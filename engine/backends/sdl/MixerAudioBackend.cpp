@@ -1,7 +1,6 @@
 #include "engine/backends/sdl/MixerAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/backends/sdl/MixerDevice.h"
+#include "engine/backends/sdl/MixerLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileLimits.h"
 
@@ -42,9 +42,10 @@ int ToMixerVolume(float volume) {
 
 }  // namespace
 
-MixerAudioBackend::MixerAudioBackend(const MixerDevice& device) : open_(device.IsOpen()) {
+MixerAudioBackend::MixerAudioBackend(const MixerDevice& device)
+    : mix_(device.Library()), open_(device.IsOpen()) {
     if (open_) {
-        channelCount_ = Mix_AllocateChannels(-1);
+        channelCount_ = mix_->AllocateChannels(-1);
         for (int channel = channelCount_ - 1; channel >= 0; --channel) {
             freeChannels_.push_back(channel);
         }
@@ -57,10 +58,10 @@ MixerAudioBackend::~MixerAudioBackend() {
 
 void MixerAudioBackend::Detach() {
     if (open_) {
-        Mix_HaltChannel(-1);
+        mix_->HaltChannel(-1);
     }
     for (auto& [handle, clip] : clips_) {
-        Mix_FreeChunk(clip.chunk);
+        mix_->FreeChunk(clip.chunk);
     }
     clips_.clear();
     for (auto& [handle, voice] : voices_) {
@@ -77,14 +78,14 @@ std::optional<AudioBackend::LoadedClip> MixerAudioBackend::LoadClip(const std::s
     if (!WithinLimits(path)) {
         return std::nullopt;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = mix_->LoadWav(path.c_str());
     if (chunk == nullptr) {
         return std::nullopt;
     }
     if (chunk->alen > FileLimits::kMostClipBytes) {
         Log::Error(path + ": decodes to more than " + std::to_string(FileLimits::kMostClipBytes) +
                    " bytes (the limit)");
-        Mix_FreeChunk(chunk);
+        mix_->FreeChunk(chunk);
         return std::nullopt;
     }
     const ClipHandle handle = nextClip_++;
@@ -103,7 +104,7 @@ void MixerAudioBackend::UnloadClip(ClipHandle clip) {
             voice.clip = 0;
         }
     }
-    Mix_FreeChunk(found->second.chunk);
+    mix_->FreeChunk(found->second.chunk);
     clips_.erase(found);
 }
 
@@ -120,7 +121,7 @@ void MixerAudioBackend::DestroyVoice(VoiceHandle voice) {
     }
     Halt(found->second);
     if (found->second.channel >= 0) {
-        Mix_Volume(found->second.channel, MIX_MAX_VOLUME);
+        mix_->Volume(found->second.channel, MIX_MAX_VOLUME);
         freeChannels_.push_back(found->second.channel);
     }
     voices_.erase(found);
@@ -142,13 +143,13 @@ void MixerAudioBackend::Play(VoiceHandle voice, ClipHandle clip, float volume, b
     if (target->channel < 0) {
         return;
     }
-    Mix_Volume(target->channel, ToMixerVolume(volume));
-    if (Mix_PlayChannel(target->channel, source->chunk, loop ? -1 : 0) < 0) {
+    mix_->Volume(target->channel, ToMixerVolume(volume));
+    if (mix_->PlayChannel(target->channel, source->chunk, loop ? -1 : 0) < 0) {
         target->playing = false;
         return;
     }
     if (globalPause_) {
-        Mix_Pause(target->channel);
+        mix_->Pause(target->channel);
     }
 }
 
@@ -165,7 +166,7 @@ void MixerAudioBackend::Pause(VoiceHandle voice) {
     }
     target->paused = true;
     if (ChannelHolds(*target)) {
-        Mix_Pause(target->channel);
+        mix_->Pause(target->channel);
     }
 }
 
@@ -176,7 +177,7 @@ void MixerAudioBackend::Resume(VoiceHandle voice) {
     }
     target->paused = false;
     if (!globalPause_ && ChannelHolds(*target)) {
-        Mix_Resume(target->channel);
+        mix_->Resume(target->channel);
     }
 }
 
@@ -184,7 +185,7 @@ void MixerAudioBackend::SetVolume(VoiceHandle voice, float volume) {
     if (Voice* target = Find(voice)) {
         target->volume = volume;
         if (target->channel >= 0) {
-            Mix_Volume(target->channel, ToMixerVolume(volume));
+            mix_->Volume(target->channel, ToMixerVolume(volume));
         }
     }
 }
@@ -200,12 +201,12 @@ void MixerAudioBackend::SetLoop(VoiceHandle voice, bool loop) {
         // The mixer cannot change the loop count of a running channel: let this
         // round play out and stop the channel there.
         const float left = clip->duration - std::fmod(target->time, clip->duration);
-        Mix_ExpireChannel(target->channel, std::max(1, static_cast<int>(left * 1000.0f)));
+        mix_->ExpireChannel(target->channel, std::max(1, static_cast<int>(left * 1000.0f)));
     }
     if (loop && ChannelHolds(*target)) {
         // Cancels an expiry set when looping was switched off; a single play
         // that is still running gets its next round from Update.
-        Mix_ExpireChannel(target->channel, 0);
+        mix_->ExpireChannel(target->channel, 0);
     }
 }
 
@@ -228,7 +229,7 @@ float MixerAudioBackend::PlaybackTime(VoiceHandle voice) const {
 
 void MixerAudioBackend::SetMasterVolume(float volume) {
     if (open_) {
-        Mix_MasterVolume(ToMixerVolume(volume));
+        mix_->MasterVolume(ToMixerVolume(volume));
     }
 }
 
@@ -242,9 +243,9 @@ void MixerAudioBackend::SetPaused(bool paused) {
             continue;
         }
         if (paused) {
-            Mix_Pause(voice.channel);
+            mix_->Pause(voice.channel);
         } else {
-            Mix_Resume(voice.channel);
+            mix_->Resume(voice.channel);
         }
     }
 }
@@ -257,9 +258,9 @@ void MixerAudioBackend::Update(float realSeconds) {
         if (!ChannelHolds(voice)) {
             const Clip* clip = FindClip(voice.clip);
             if (voice.loop && clip != nullptr && voice.channel >= 0) {
-                Mix_PlayChannel(voice.channel, clip->chunk, -1);
+                mix_->PlayChannel(voice.channel, clip->chunk, -1);
                 if (globalPause_ || voice.paused) {
-                    Mix_Pause(voice.channel);
+                    mix_->Pause(voice.channel);
                 }
             } else {
                 voice.playing = false;
@@ -284,20 +285,20 @@ bool MixerAudioBackend::ChannelPlaying(VoiceHandle voice) const {
 
 bool MixerAudioBackend::ChannelPaused(VoiceHandle voice) const {
     const Voice* target = Find(voice);
-    return target != nullptr && target->channel >= 0 && Mix_Paused(target->channel) != 0;
+    return target != nullptr && target->channel >= 0 && mix_->Paused(target->channel) != 0;
 }
 
 int MixerAudioBackend::ChannelVolume(VoiceHandle voice) const {
     const Voice* target = Find(voice);
-    return target != nullptr && target->channel >= 0 ? Mix_Volume(target->channel, -1) : 0;
+    return target != nullptr && target->channel >= 0 ? mix_->Volume(target->channel, -1) : 0;
 }
 
 int MixerAudioBackend::MasterVolume128() const {
-    return open_ ? Mix_MasterVolume(-1) : 0;
+    return open_ ? mix_->MasterVolume(-1) : 0;
 }
 
 int MixerAudioBackend::BusyChannels() const {
-    return open_ ? Mix_Playing(-1) : 0;
+    return open_ ? mix_->Playing(-1) : 0;
 }
 
 MixerAudioBackend::Voice* MixerAudioBackend::Find(VoiceHandle voice) {
@@ -322,7 +323,7 @@ int MixerAudioBackend::TakeChannel() {
     if (freeChannels_.empty()) {
         // More sources than channels: double the mixer's channels.
         const int before = channelCount_;
-        channelCount_ = Mix_AllocateChannels(std::max(8, before * 2));
+        channelCount_ = mix_->AllocateChannels(std::max(8, before * 2));
         for (int channel = channelCount_ - 1; channel >= before; --channel) {
             freeChannels_.push_back(channel);
         }
@@ -336,16 +337,16 @@ int MixerAudioBackend::TakeChannel() {
 }
 
 bool MixerAudioBackend::ChannelHolds(const Voice& voice) const {
-    if (voice.channel < 0 || Mix_Playing(voice.channel) == 0) {
+    if (voice.channel < 0 || mix_->Playing(voice.channel) == 0) {
         return false;
     }
     const Clip* clip = FindClip(voice.clip);
-    return clip != nullptr && Mix_GetChunk(voice.channel) == clip->chunk;
+    return clip != nullptr && mix_->GetChunk(voice.channel) == clip->chunk;
 }
 
 void MixerAudioBackend::Halt(Voice& voice) {
     if (voice.channel >= 0 && voice.playing) {
-        Mix_HaltChannel(voice.channel);
+        mix_->HaltChannel(voice.channel);
     }
     voice.playing = false;
     voice.paused = false;
@@ -356,7 +357,7 @@ float MixerAudioBackend::ChunkSeconds(const Mix_Chunk& chunk) const {
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0) {
+    if (mix_->QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0) {
         return 0.0f;
     }
     const int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;

@@ -13,6 +13,7 @@ struct Mix_Chunk;
 namespace engine::sdl {
 
 class MixerDevice;
+class MixerLibrary;
 
 // The audio model over SDL_mixer: every voice (one per AudioSource) owns one
 // mixer channel for its life, so a source's volume, loop and pause map onto
@@ -79,6 +80,7 @@ private:
     void Halt(Voice& voice);
     float ChunkSeconds(const Mix_Chunk& chunk) const;
 
+    std::shared_ptr<const MixerLibrary> mix_;
     bool open_;
     std::map<ClipHandle, Clip> clips_;
     std::map<VoiceHandle, Voice> voices_;

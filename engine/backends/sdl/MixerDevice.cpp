@@ -1,7 +1,6 @@
 #include "engine/backends/sdl/MixerDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <unistd.h>
 
@@ -9,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
+#include "engine/backends/sdl/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace engine::sdl {
@@ -63,8 +64,16 @@ bool MixerDevice::MachineHasSound() {
     return KernelListsSoundCards() || SoundServerReachable();
 }
 
-MixerDevice::MixerDevice(int channels, int frequency) : frequency_(frequency) {
-    Mix_Init(MIX_INIT_OGG);
+MixerDevice::MixerDevice(int channels, int frequency)
+    : MixerDevice(MixerLibrary::Load(), channels, frequency) {}
+
+MixerDevice::MixerDevice(LoadedMixer loaded, int channels, int frequency)
+    : mix_(std::move(loaded.library)), frequency_(frequency) {
+    if (!mix_) {
+        Log::Warning(loaded.failure + "; the game goes on without sound.");
+        return;
+    }
+    mix_->Init(MIX_INIT_OGG);
     const std::string chosen =
         std::getenv("SDL_AUDIODRIVER") != nullptr ? std::getenv("SDL_AUDIODRIVER") : std::string();
     silent_ = chosen == "dummy";
@@ -84,15 +93,18 @@ MixerDevice::MixerDevice(int channels, int frequency) : frequency_(frequency) {
             return;
         }
     }
-    Mix_AllocateChannels(channels);
+    mix_->AllocateChannels(channels);
 }
 
 MixerDevice::~MixerDevice() {
-    if (open_) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
+    if (!mix_) {
+        return;
     }
-    Mix_Quit();
+    if (open_) {
+        mix_->HaltChannel(-1);
+        mix_->CloseAudio();
+    }
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (overrodeDriver_) {
         // The choice was this device's; a later one looks at the machine again.
@@ -110,8 +122,8 @@ bool MixerDevice::TryOpen() {
         return false;
     }
     // Nobody hears the silent device: one output channel halves every sound's memory.
-    open_ = Mix_OpenAudio(frequency_, MIX_DEFAULT_FORMAT, silent_ ? 1 : 2,
-                          silent_ ? kSilentChunkSize : kChunkSize) == 0;
+    open_ = mix_->OpenAudio(frequency_, MIX_DEFAULT_FORMAT, silent_ ? 1 : 2,
+                            silent_ ? kSilentChunkSize : kChunkSize) == 0;
     // The mixer marks a paused channel with the tick count of the pause, so a
     // pause in SDL's first millisecond would not hold: let that millisecond pass.
     while (open_ && SDL_GetTicks() == 0) {

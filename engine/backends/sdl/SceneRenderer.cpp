@@ -8,6 +8,7 @@
 #include "engine/backends/sdl/FewerAreas.h"
 #include "engine/backends/sdl/PixelRects.h"
 #include "engine/backends/sdl/ScreenMapping.h"
+#include "engine/backends/sdl/ThreadedAheadWorkers.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 
@@ -15,6 +16,9 @@ namespace engine::sdl {
 
 namespace {
 
+// Threads that make pictures ahead beside the frames' own raster threads: a
+// few, since the machine runs the game too.
+constexpr size_t kAheadThreads = 2;
 // A new scene is shown after this many frames at the latest, whole or not.
 constexpr int kMostHeldFrames = 12;
 // Pictures made in a frame after it was painted are painted again each in
@@ -70,6 +74,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path
     ui_.SetContentFolder(contentFolder.string());
 }
 
+void SceneRenderer::RasteriseAheadInBackground() {
+    textures_.SetAheadWorkers(std::make_unique<ThreadedAheadWorkers>(kAheadThreads));
+}
+
 void SceneRenderer::TextureDeleter::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
@@ -102,6 +110,12 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     interfaceChanged_ = !lastSeen_ || !lastSeen_->SameInterface(signature);
     lastSeen_ = signature;
     if (shown_ && *shown_ == signature) {
+        // A still frame (an intro's title, a pause) paints nothing: the time
+        // goes to pictures of the zooms to come, which a frame that paints
+        // can spare little of.
+        if (scene.Generation() == sceneShown_) {
+            MakeAhead(scene, output);
+        }
         return false;
     }
     lastAreas_.reset();
@@ -151,6 +165,13 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         shown_.reset();
     }
     return true;
+}
+
+void SceneRenderer::MakeAhead(Scene& scene, PixelSize output) {
+    world_.NoteAhead(scene, {static_cast<float>(output.width), static_cast<float>(output.height)});
+    if (textures_.HasPending()) {
+        textures_.ResolvePending(false);
+    }
 }
 
 void SceneRenderer::Prepare(Scene& scene, PixelSize output) {

@@ -74,6 +74,11 @@ public:
     // Lets the caches drop what was not drawn lately. Once per presented frame.
     void EndFrame();
 
+    // Pictures for later zooms are made on threads of their own while frames
+    // go on, instead of within each frame's budget (a window: a frame's time
+    // is what its player sees; headless frames stay the same from run to run).
+    void RasteriseAheadInBackground();
+
     TextureCache& Textures() { return textures_; }
     TextRenderer& Texts() { return texts_; }
     // Pictures painted in the last frame, world and interface.
@@ -85,6 +90,9 @@ public:
 
 private:
     PaintTally Paint(Scene& scene, PixelSize output, RasterMode mode);
+    // Asks for the pictures of the zooms to come and makes (or, with ahead
+    // workers, hands over) what the budget allows, painting nothing.
+    void MakeAhead(Scene& scene, PixelSize output);
     // Paints the frame's area (the whole output unless limited) black.
     void ClearArea();
     // Paints again only where the pictures missing from `first` go.

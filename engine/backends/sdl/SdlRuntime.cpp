@@ -37,6 +37,35 @@ std::string DisplayDrivers() {
     return drivers + "KMSDRM";
 }
 
+// The game takes no typed text, so the X input method needs no compose
+// sequences; left to itself it reads the locale's whole table of them (some
+// six thousand lines, a character at a time) while the display starts, a
+// fifth of what a bare window's start costs. A table the player names stands.
+// Set only around the display's start, while the game runs no other thread.
+class NoComposeTable {
+public:
+    explicit NoComposeTable(bool wanted) {
+#ifndef PLENKOR_WEB
+        if (wanted && std::getenv(kVariable) == nullptr) {
+            set_ = setenv(kVariable, "/dev/null", 0) == 0;
+        }
+#else
+        (void)wanted;
+#endif
+    }
+    ~NoComposeTable() {
+        if (set_) {
+            unsetenv(kVariable);
+        }
+    }
+    NoComposeTable(const NoComposeTable&) = delete;
+    NoComposeTable& operator=(const NoComposeTable&) = delete;
+
+private:
+    static constexpr const char* kVariable = "XCOMPOSEFILE";
+    bool set_ = false;
+};
+
 }  // namespace
 
 SdlRuntime::SdlRuntime(Video video) : video_(video) {
@@ -85,7 +114,11 @@ void SdlRuntime::StartVideo() {
         // display, and the game would run where nobody can see it.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str());
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const bool started = [this] {
+        const NoComposeTable noCompose(video_ == Video::Display);
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }();
+    if (!started) {
         throw SdlError(std::string("No display available (") + SDL_GetError() +
                        "). Start the game from a desktop session, or under a virtual display "
                        "such as xvfb-run.");

@@ -8,14 +8,17 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <mutex>
 #include <string_view>
 #include <thread>
 #include <tuple>
 
+#include "engine/backends/sdl/SvgText.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileLimits.h"
 
@@ -109,6 +112,27 @@ std::optional<PixelRect> ContentOf(const void* pixels, int pitch, int width, int
         return PixelRect{};
     }
     return PixelRect{left, top, right - left + 1, bottom - top + 1};
+}
+
+// The pixels, in `format`, of the rows of a picture `height` rows high
+// whose rows take the nearest of `bands`' colours (none if the format is
+// not one of 32 bits).
+std::vector<uint32_t> BandRows(int height, uint32_t format,
+                               const std::vector<std::array<uint8_t, 4>>& bands) {
+    std::vector<uint32_t> rows;
+    SDL_PixelFormat* pixel = SDL_AllocFormat(format);
+    if (pixel == nullptr || pixel->BytesPerPixel != 4) {
+        SDL_FreeFormat(pixel);
+        return rows;
+    }
+    const auto count = static_cast<int64_t>(bands.size());
+    for (int y = 0; y < height; ++y) {
+        const std::array<uint8_t, 4>& rgba =
+            bands[static_cast<size_t>(std::min(count - 1, y * count / height))];
+        rows.push_back(SDL_MapRGBA(pixel, rgba[0], rgba[1], rgba[2], rgba[3]));
+    }
+    SDL_FreeFormat(pixel);
+    return rows;
 }
 
 // A copy of the picture stretched to exactly width x height.
@@ -206,6 +230,69 @@ RasterLookup TextureCache::Find(const std::string& path, int width, int height, 
     return {&closest->raster, RasterFit::StandIn};
 }
 
+void TextureCache::SetAheadWorkers(std::unique_ptr<AheadWorkers> workers) {
+    WaitForWorkers();
+    CollectAhead();
+    aheadWorkers_ = std::move(workers);
+}
+
+void TextureCache::SubmitAhead(const Request& request) {
+    // A short queue: the next frame may want other pictures more.
+    if (aheadJobs_.size() >= 2 * std::max<size_t>(1, aheadWorkers_->Concurrency()) ||
+        OnItsWay(request.path, request.size)) {
+        return;
+    }
+    auto job = std::make_shared<AheadJob>();
+    job->path = request.path;
+    job->size = request.size;
+    aheadJobs_.push_back(job);
+    // The source lives until the workers are drained (Fail and Clear wait).
+    const Source* source = &sources_.at(request.path);
+    aheadWorkers_->Submit([job, source, format = pixelFormat_] {
+        const auto start = std::chrono::steady_clock::now();
+        job->made = MakeRaster(*source, job->size, format, true);
+        job->milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        job->done.store(true, std::memory_order_release);
+    });
+}
+
+bool TextureCache::OnItsWay(const std::string& path, Size size) const {
+    return std::any_of(aheadJobs_.begin(), aheadJobs_.end(),
+                       [&](const auto& job) { return job->size == size && job->path == path; });
+}
+
+void TextureCache::CollectAhead() {
+    std::erase_if(aheadJobs_, [this](const std::shared_ptr<AheadJob>& job) {
+        if (!job->done.load(std::memory_order_acquire)) {
+            return false;
+        }
+        Source& source = sources_.at(job->path);
+        const bool made = job->made.surface != nullptr || !job->made.packed.Empty();
+        if (source.failed || source.rasters.contains(job->size) || !made) {
+            Discard(source, job->made);
+            return true;
+        }
+        LearnCost(source, job->size, job->milliseconds);
+        Store(job->path, source, job->size, std::move(job->made));
+        return true;
+    });
+}
+
+void TextureCache::Discard(const Source& source, Made& made) {
+    if (made.surface != nullptr && made.surface != source.bitmap) {
+        SDL_FreeSurface(made.surface);
+    }
+    made = Made{};
+}
+
+void TextureCache::WaitForWorkers() {
+    if (aheadWorkers_ != nullptr) {
+        aheadWorkers_->Drain();
+    }
+}
+
 // A cut to a close-up finds every picture of the shop packed: beyond a few
 // milliseconds of unpacking, a frame draws the rest from textures of other
 // sizes, and the next frames unpack them.
@@ -256,8 +343,19 @@ void TextureCache::Note(const std::string& path, Size size, bool missing, bool o
 Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
     std::vector<Request> requests = TakeRequests();
     backlog_ = 0;
+    const bool inBackground =
+        aheadWorkers_ != nullptr && !sharp && wait == Wait::ForEveryMissingPicture;
+    if (inBackground) {
+        // A picture on its way stands in for itself until it comes: waiting
+        // for it, or making it twice, is what the workers are there to spare.
+        const auto before = requests.size();
+        std::erase_if(requests, [&](const Request& request) {
+            return !(request.missing && request.onScreen) && OnItsWay(request.path, request.size);
+        });
+        backlog_ = before - requests.size();
+    }
     if (requests.empty()) {
-        return {};
+        return {false, backlog_};
     }
     // What the frame shows with a hole: an off-screen tile (scenery painted
     // ahead into a cache) waits behind them like a picture with a stand-in.
@@ -270,7 +368,13 @@ Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
     const auto onScreen = static_cast<size_t>(
         std::count_if(requests.begin(), requests.end(),
                       [](const Request& request) { return !request.ahead && request.onScreen; }));
-    const RasterPlan plan = PlanFor(sharp, wait, {shown, onScreen, missing}, requests.size());
+    RasterPlan plan = PlanFor(sharp, wait, {shown, onScreen, missing}, requests.size());
+    if (inBackground) {
+        for (size_t i = shown; i < requests.size(); ++i) {
+            SubmitAhead(requests[i]);
+        }
+        plan.considered = std::min(plan.considered, shown);
+    }
     std::vector<Outcome> made = Rasterise(requests, plan);
     bool repaint = false;
     for (size_t i = 0; i < requests.size(); ++i) {
@@ -279,7 +383,13 @@ Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
             continue;
         }
         Source& source = sources_.at(requests[i].path);
-        LearnCost(source, requests[i], made[i]);
+        // Made on every core of a machine others share, a raster takes far
+        // longer than it will in a frame: its time would keep that picture
+        // from ever being made ahead within a frame's budget.
+        const bool madeOne = made[i].made.surface != nullptr || !made[i].made.packed.Empty();
+        if (madeOne && wait != Wait::EveryShownPicture) {
+            LearnCost(source, requests[i].size, made[i].milliseconds);
+        }
         frameMilliseconds_ += made[i].milliseconds;
         frameExtras_ += requests[i].missing && requests[i].onScreen ? 0 : 1;
         const bool stored =
@@ -333,7 +443,7 @@ std::vector<TextureCache::Request> TextureCache::TakeRequests() {
 }
 
 std::vector<TextureCache::Outcome> TextureCache::Rasterise(const std::vector<Request>& requests,
-                                                           const RasterPlan& plan) const {
+                                                           const RasterPlan& plan) {
     using Clock = std::chrono::steady_clock;
     const auto deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(
@@ -364,6 +474,11 @@ std::vector<TextureCache::Outcome> TextureCache::Rasterise(const std::vector<Req
     std::atomic<int64_t> booked{guaranteed};
     std::atomic<size_t> next{0};
     std::vector<Outcome> made(requests.size());
+    // Rasters done and not yet taken in by this thread, and helpers still at work.
+    std::mutex doneMutex;
+    std::condition_variable doneChanged;
+    std::vector<size_t> done;
+    size_t helpersAtWork = 0;
     const auto work = [&] {
         for (size_t i = next++; i < plan.considered; i = next++) {
             const auto start = Clock::now();
@@ -386,6 +501,11 @@ std::vector<TextureCache::Outcome> TextureCache::Rasterise(const std::vector<Req
             const std::chrono::duration<double, std::milli> took = Clock::now() - start;
             made[i].milliseconds = took.count();
             booked += nanos(took.count()) - estimate;
+            {
+                const std::lock_guard lock(doneMutex);
+                done.push_back(i);
+            }
+            doneChanged.notify_one();
         }
     };
     if (plan.threads == 0) {
@@ -393,15 +513,42 @@ std::vector<TextureCache::Outcome> TextureCache::Rasterise(const std::vector<Req
         return made;
     }
     const size_t threads = std::min(plan.considered, plan.threads);
+    helpersAtWork = threads;
     // Helpers only: SDL keeps error text per thread and frees it only for
     // threads that say they are done (the main thread would keep it forever).
     std::vector<std::thread> helpers;
     for (size_t i = 0; i < threads; ++i) {
-        helpers.emplace_back([&work] {
+        helpers.emplace_back([&] {
             work();
             SDL_TLSCleanup();
+            {
+                const std::lock_guard lock(doneMutex);
+                --helpersAtWork;
+            }
+            doneChanged.notify_one();
         });
     }
+    // Meanwhile this thread, the only one that may, makes the textures of
+    // the rasters done: made after them all, they took a level's first frame
+    // nearly as long again as its forty rasters. What this thread calls of SDL meanwhile
+    // (a texture from a surface, freeing a surface) shares nothing with the
+    // helpers' rasters but SDL's pixel formats, which it guards itself, and
+    // its hints, which nobody changes meanwhile.
+    std::unique_lock lock(doneMutex);
+    for (;;) {
+        doneChanged.wait(lock, [&] { return !done.empty() || helpersAtWork == 0; });
+        if (done.empty()) {
+            break;
+        }
+        std::vector<size_t> ready;
+        ready.swap(done);
+        lock.unlock();
+        for (const size_t i : ready) {
+            TextureNow(requests[i].path, made[i].made);
+        }
+        lock.lock();
+    }
+    lock.unlock();
     for (std::thread& helper : helpers) {
         helper.join();
     }
@@ -433,14 +580,10 @@ double TextureCache::EstimatedMilliseconds(const Request& request) const {
 
 // Measured the way estimates are made, so that the next estimate of the
 // same raster comes out at what it cost.
-void TextureCache::LearnCost(Source& source, const Request& request, const Outcome& outcome) {
-    if (outcome.made.surface == nullptr && outcome.made.packed.Empty()) {
-        return;  // it could not be made: no cost to learn from
-    }
-    const double megapixels =
-        std::max(1.0e-6, Megapixels(request.size.first, request.size.second, source.naturalWidth,
-                                    source.naturalHeight));
-    source.millisecondsPerMegapixel = outcome.milliseconds / megapixels;
+void TextureCache::LearnCost(Source& source, Size size, double milliseconds) {
+    const double megapixels = std::max(
+        1.0e-6, Megapixels(size.first, size.second, source.naturalWidth, source.naturalHeight));
+    source.millisecondsPerMegapixel = milliseconds / megapixels;
     // A running mean, so that one odd picture does not set every guess.
     millisecondsPerMegapixel_ =
         millisecondsPerMegapixel_ > 0.0
@@ -452,6 +595,18 @@ TextureCache::Made TextureCache::MakeRaster(const Source& source, Size size, uin
                                             bool ahead) {
     Made made;
     made.ahead = ahead;
+    if (!source.bands.empty()) {
+        // Packed straight from its rows' colours: a bar as wide as the window
+        // costs no pixels before a frame draws it (then one fill a run).
+        const int height = size.second > 0
+                               ? size.second
+                               : std::max(1, static_cast<int>(std::lround(
+                                                 static_cast<double>(source.naturalHeight) *
+                                                 size.first / std::max(1, source.naturalWidth))));
+        made.format = format != SDL_PIXELFORMAT_UNKNOWN ? format : source.bandsFormat;
+        made.packed = PackedPixels::Rows(size.first, BandRows(height, made.format, source.bands));
+        return made;
+    }
     made.surface = RasteriseSurface(source, size, format);
     if (made.surface == nullptr) {
         return made;
@@ -464,8 +619,10 @@ TextureCache::Made TextureCache::MakeRaster(const Source& source, Size size, uin
     }
     // The source's own bitmap is never freed here; one made only ahead
     // needs no texture before a frame draws it.
-    if (ahead && !made.packed.Empty() && surface != source.bitmap) {
-        SDL_FreeSurface(surface);
+    if (ahead && !made.packed.Empty()) {
+        if (surface != source.bitmap) {
+            SDL_FreeSurface(surface);
+        }
         made.surface = nullptr;
     }
     return made;
@@ -478,7 +635,10 @@ TextureCache::Entry* TextureCache::Store(const std::string& path, Source& source
     entry.lastDrawn = frame_ - kIdleFramesBeforeFree - 1;
     entry.format = made.format;
     entry.wantedAhead = made.ahead;
-    if (made.surface != nullptr) {
+    if (made.texture) {
+        entry.raster = *made.texture;
+        entry.lastDrawn = frame_;
+    } else if (made.surface != nullptr) {
         entry.raster = MakeTexture(source, made.surface);
         entry.lastDrawn = frame_;
     } else {
@@ -601,24 +761,6 @@ std::vector<std::array<uint8_t, 4>> RowColours(SDL_Surface* surface) {
     return rows;
 }
 
-// A surface of `format` whose rows take the nearest of `bands`' colours.
-SDL_Surface* Banded(int width, int height, uint32_t format,
-                    const std::vector<std::array<uint8_t, 4>>& bands) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
-    if (surface == nullptr) {
-        return nullptr;
-    }
-    const auto count = static_cast<int64_t>(bands.size());
-    for (int y = 0; y < height; ++y) {
-        const std::array<uint8_t, 4>& rgba =
-            bands[static_cast<size_t>(std::min(count - 1, y * count / height))];
-        const SDL_Rect row{0, y, width, 1};
-        SDL_FillRect(surface, &row,
-                     SDL_MapRGBA(surface->format, rgba[0], rgba[1], rgba[2], rgba[3]));
-    }
-    return surface;
-}
-
 }  // namespace
 
 void TextureCache::Open(Source& source, const std::string& path) {
@@ -645,7 +787,15 @@ void TextureCache::Open(Source& source, const std::string& path) {
             Fail(source, path, "not an SVG picture");
             return;
         }
-        if (source.bytes.size() <= kBandsProbeBytes) {
+        // Rendering each small picture on opening, or any to learn its size,
+        // cost a level's first frame some 6 ms: the size is read from the
+        // text when it says it, and only pictures of rectangles are tried
+        // for rows of one colour.
+        if (const auto declared = DeclaredSize(text)) {
+            source.naturalWidth = declared->first;
+            source.naturalHeight = declared->second;
+        }
+        if (source.bytes.size() <= kBandsProbeBytes && DrawsOnlyRectangles(text)) {
             ProbeBands(source, path);
         }
         return;
@@ -704,14 +854,6 @@ void TextureCache::ProbeBands(Source& source, const std::string& path) {
 SDL_Surface* TextureCache::RasteriseSurface(const Source& source, Size size, uint32_t format) {
     const auto [width, height] = size;
     SDL_Surface* picture = nullptr;
-    if (!source.bands.empty()) {
-        const int ownHeight =
-            std::max(1, static_cast<int>(std::lround(static_cast<double>(source.naturalHeight) *
-                                                     width / std::max(1, source.naturalWidth))));
-        return Banded(width, height > 0 ? height : ownHeight,
-                      format != SDL_PIXELFORMAT_UNKNOWN ? format : source.bandsFormat,
-                      source.bands);
-    }
     if (source.vector) {
         // Rendered to fit the size (a vector keeps its shape), stretched after.
         picture = InFormat(RenderVector(source.bytes, width, height), format);
@@ -731,6 +873,13 @@ SDL_Surface* TextureCache::RasteriseSurface(const Source& source, Size size, uin
     SDL_Surface* stretched = Stretched(picture, width, height);
     SDL_FreeSurface(picture);
     return stretched;
+}
+
+void TextureCache::TextureNow(const std::string& path, Made& made) {
+    if (made.surface != nullptr) {
+        made.texture = MakeTexture(sources_.at(path), made.surface);
+        made.surface = nullptr;
+    }
 }
 
 Raster TextureCache::MakeTexture(Source& source, SDL_Surface* surface) {
@@ -777,6 +926,7 @@ void TextureCache::Fail(Source& source, const std::string& path, const std::stri
         Log::Warning("Image not loaded: " + path + " (" + why + ")");
     }
     source.failed = true;
+    WaitForWorkers();  // one may be reading the source
     Release(source);
 }
 
@@ -797,10 +947,12 @@ void TextureCache::Release(Source& source) {
 void TextureCache::BeginFrame() {
     frameMilliseconds_ = 0.0;
     frameExtras_ = 0;
+    CollectAhead();
 }
 
 void TextureCache::EndFrame() {
-    BeginFrame();
+    frameMilliseconds_ = 0.0;
+    frameExtras_ = 0;
     ++frame_;
     unpacked_ = 0;
     unpackedMilliseconds_ = 0.0;
@@ -862,6 +1014,11 @@ void TextureCache::Trim(std::vector<Spare>& spares, size_t bytes) {
 }
 
 void TextureCache::Clear() {
+    WaitForWorkers();
+    for (const std::shared_ptr<AheadJob>& job : aheadJobs_) {
+        Discard(sources_.at(job->path), job->made);
+    }
+    aheadJobs_.clear();
     for (auto& [path, source] : sources_) {
         Release(source);
     }

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/backends/sdl/AheadWorkers.h"
 #include "engine/backends/sdl/PixelRect.h"
 #include "engine/render/PackedPixels.h"
 
@@ -170,14 +173,26 @@ public:
         double heldMilliseconds = 6.0;
         double workMilliseconds = 12.0;
         double firstMilliseconds = 250.0;
-        // A picture wanted ahead that alone costs more than the work budget
-        // (a wall at a large window's close-up zoom) is made by a frame that
-        // makes nothing else, if it costs at most this: left out for good, it
-        // would be made by the frame that first shows it, with every other
-        // picture of that view.
+        // Without ahead workers, a picture wanted ahead that alone costs
+        // more than the work budget (a wall at a large window's close-up
+        // zoom) is made by a frame that makes nothing else, if it costs at
+        // most this: left out for good, it would be made by the frame that
+        // first shows it, with every other picture of that view.
         double loneMilliseconds = 24.0;
     };
     void SetBudget(Budget budget) { budget_ = budget; }
+    // From now on pictures wanted ahead are rasterised by `workers` while
+    // frames go on: a frame never waits for one (nor makes one alone), it
+    // takes in those that are done as it begins, and a picture on screen
+    // whose exact raster is still being made ahead is drawn from the size at
+    // hand meanwhile. Without workers a frame makes them within its budget.
+    void SetAheadWorkers(std::unique_ptr<AheadWorkers> workers);
+    // Holds the ahead workers back while a frame is made (see AheadWorkers::Hold).
+    void HoldAheadWork(bool held) {
+        if (aheadWorkers_ != nullptr) {
+            aheadWorkers_->Hold(held);
+        }
+    }
     const Budget& GetBudget() const { return budget_; }
 
     bool HasPending() const { return !pending_.empty(); }
@@ -194,8 +209,9 @@ public:
     bool HasBacklog() const { return backlog_ > 0; }
 
     // A frame's budget starts again (however many times the frame resolves,
-    // once per area it paints, it has one). Call as each frame starts to
-    // paint, shown or held back; EndFrame does it too.
+    // once per area it paints, it has one), and the pictures the ahead
+    // workers finished are kept. Call as each frame starts to paint, shown
+    // or held back; EndFrame starts the budget again too.
     void BeginFrame();
     // Frees rasters that were not drawn for a while. Call once per frame.
     void EndFrame();
@@ -203,7 +219,11 @@ public:
     // wanted ahead for a while; beyond it the least recently used go.
     void SetSpareBytes(size_t bytes) { spareBytes_ = bytes; }
     // How long a deferred frame unpacks packed pictures (one at least) before
-    // it draws the others from rasters of other sizes.
+    // it draws the others from rasters of other sizes. A stand-in is no
+    // saving in itself: drawn scaled, it costs the software renderer more
+    // than unpacking the picture (about twice, a wall at 1080p), and the
+    // picture is unpacked a frame later all the same. The budget only keeps
+    // a cut that finds a whole view packed from unpacking it in one frame.
     void SetUnpackMilliseconds(double milliseconds) { unpackMilliseconds_ = milliseconds; }
     void Clear();
     size_t RasterCount() const;
@@ -234,6 +254,9 @@ private:
         PackedPixels packed;
         uint32_t format = 0;
         bool ahead = false;
+        // The surface's texture when it was made while other rasters went
+        // on (the surface is then gone).
+        std::optional<Raster> texture;
     };
     struct Source {
         bool vector = false;
@@ -243,8 +266,8 @@ private:
         int naturalWidth = 0;
         int naturalHeight = 0;
         // A vector whose every row is one colour, top to bottom (a dimming
-        // overlay, a cinematic bar): any size of it is filled row by row,
-        // made without the rasteriser. Empty for any other picture.
+        // overlay, a cinematic bar): any size of it is packed straight from
+        // these, made without the rasteriser. Empty for any other picture.
         std::vector<std::array<uint8_t, 4>> bands;
         uint32_t bandsFormat = 0;  // the rasteriser's own, for a raster of no set format
         std::map<Size, Entry> rasters;
@@ -320,15 +343,35 @@ private:
         size_t missing = 0;
     };
     RasterPlan PlanFor(bool sharp, Wait wait, const Counts& counts, size_t requests) const;
-    std::vector<Outcome> Rasterise(const std::vector<Request>& requests,
-                                   const RasterPlan& plan) const;
+    std::vector<Outcome> Rasterise(const std::vector<Request>& requests, const RasterPlan& plan);
+    // The made surface's texture, made now (the surface is then gone).
+    void TextureNow(const std::string& path, Made& made);
     // What a request's raster will cost, from what its picture's (or, for a
     // picture not yet made, any picture's) last raster cost per pixel.
     double EstimatedMilliseconds(const Request& request) const;
-    void LearnCost(Source& source, const Request& request, const Outcome& outcome);
+    void LearnCost(Source& source, Size size, double milliseconds);
+    // A picture wanted ahead goes to the workers, unless it is on its way.
+    void SubmitAhead(const Request& request);
+    bool OnItsWay(const std::string& path, Size size) const;
+    // Keeps what the workers finished, unless a frame made it meanwhile.
+    void CollectAhead();
+    // Frees what nobody will store.
+    static void Discard(const Source& source, Made& made);
+    // Blocks until no worker reads any source (their pictures are kept later).
+    void WaitForWorkers();
     void Trim(std::vector<Spare>& spares, size_t bytes);
     void Fail(Source& source, const std::string& path, const std::string& why);
     static void Release(Source& source);
+
+    // A picture the workers make: written by one of them until `done`,
+    // read by the frame after.
+    struct AheadJob {
+        std::string path;
+        Size size;
+        Made made;
+        double milliseconds = 0.0;
+        std::atomic<bool> done{false};
+    };
 
     SDL_Renderer* renderer_;
     std::filesystem::path root_;
@@ -339,7 +382,7 @@ private:
     size_t backlog_ = 0;
     bool unpackInPlace_ = false;  // textures are plain pixels that can be written
     size_t spareBytes_;
-    double unpackMilliseconds_ = 3.0;
+    double unpackMilliseconds_ = 12.0;
     size_t unpacked_ = 0;  // pictures unpacked this frame, and in how long
     double unpackedMilliseconds_ = 0.0;
     int64_t frame_ = 0;
@@ -349,6 +392,9 @@ private:
     // them were not missing on screen (they count towards `atLeast`).
     double frameMilliseconds_ = 0.0;
     size_t frameExtras_ = 0;
+    // Declared last, so that the workers stop before anything they read goes.
+    std::vector<std::shared_ptr<AheadJob>> aheadJobs_;
+    std::unique_ptr<AheadWorkers> aheadWorkers_;
 };
 
 }  // namespace engine::sdl

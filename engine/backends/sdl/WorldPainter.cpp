@@ -378,10 +378,13 @@ void WorldPainter::ClearViewport(const SDL_Rect& viewport, Color background) con
 }
 
 void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
-    if (aheadDone_ && aheadFrame_ >= 0 && frame_ - aheadFrame_ < kFramesBetweenAheadNotes) {
+    // Counted in calls, not painted frames: still frames call too, and a
+    // plan made while the picture stands still is seen within a few.
+    ++aheadCalls_;
+    if (aheadDone_ && aheadCall_ >= 0 && aheadCalls_ - aheadCall_ < kFramesBetweenAheadNotes) {
         return;
     }
-    aheadFrame_ = frame_;
+    aheadCall_ = aheadCalls_;
     aheadDone_ = true;
     const std::vector<Camera*> cameras = Camera::SceneCameras(scene);
     const std::vector<VirtualCamera*> virtualCameras = scene.FindComponents<VirtualCamera>(true);

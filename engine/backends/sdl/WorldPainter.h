@@ -170,7 +170,8 @@ private:
     std::vector<DrawItem> everything_;
     std::vector<float> zooms_;
     bool aheadDone_ = false;  // every picture noted ahead was at hand
-    int64_t aheadFrame_ = -1;
+    int64_t aheadCalls_ = 0;  // NoteAhead calls so far, and the one that last noted
+    int64_t aheadCall_ = -1;
 };
 
 }  // namespace engine::sdl
