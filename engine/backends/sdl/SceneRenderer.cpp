@@ -154,7 +154,9 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     }
     const PaintTally tally =
         lastAreas_ ? PaintAreas(scene, output, *lastAreas_) : PaintResolved(scene, output, false);
-    if (!isNew) {
+    // Only after a frame that found everything at hand: a menu's first
+    // frame has its own pictures to make.
+    if (!isNew && tally.Complete() && !textures_.HasBacklog()) {
         world_.KeepCloseUpsAtHand(scene, ScreenOf(output));
     }
     // Stand-ins are replaced over the next frames: those are new pictures
@@ -239,7 +241,9 @@ PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
     lastAreas_.reset();
     world_.NoteAhead(scene, ScreenOf(output));
     const PaintTally tally = PaintResolved(scene, output, false);
-    world_.KeepCloseUpsAtHand(scene, ScreenOf(output));
+    if (tally.Complete() && !textures_.HasBacklog()) {
+        world_.KeepCloseUpsAtHand(scene, ScreenOf(output));
+    }
     return tally;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/backends/sdl/ScreenMapping.h"
@@ -28,6 +29,8 @@ constexpr int64_t kIdleFramesBeforeFree = 120;
 // Pictures made ahead are asked for again this often, well within the
 // texture cache's time before it frees an unused raster.
 constexpr int64_t kFramesBetweenAheadNotes = 8;
+// What keeping a camera's close-ups at hand may add to a frame.
+constexpr std::chrono::microseconds kCloseUpsTime{1000};
 // Everywhere a camera may go.
 constexpr float kWholeWorld = 1.0e6f;
 
@@ -452,8 +455,11 @@ void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
     }
 }
 
+// Unpacking is spread over frames: the pass stops after its time, and the
+// next frame, finding the first pictures unpacked, goes further.
 void WorldPainter::KeepCloseUpsAtHand(Scene& scene, Vector2 screenSize) {
     const RenderList& list = scene.System<RenderList>();
+    const auto until = std::chrono::steady_clock::now() + kCloseUpsTime;
     for (Camera* camera : Camera::SceneCameras(scene)) {
         const float fieldOfView = camera->FieldOfView();
         for (const float closeUp : camera->CloseUpsAhead()) {
@@ -466,9 +472,18 @@ void WorldPainter::KeepCloseUpsAtHand(Scene& scene, Vector2 screenSize) {
             const Projection projection = ProjectionOf(*camera, screenSize);
             camera->SetFieldOfView(fieldOfView);
             list.Collect(items_, RenderList::View{world.Min(), world.Max()});
-            PaintTally tally;
             for (const DrawItem& item : items_) {
-                Place(item, projection, {.deferred = true, .offScreen = true}, tally);
+                if (std::chrono::steady_clock::now() > until) {
+                    return;
+                }
+                // A picture not made yet is only noted ahead (made behind
+                // the frames); one made is unpacked and kept as drawn.
+                PaintTally made;
+                Place(item, projection, {.ahead = true}, made);
+                if (made.missing == 0) {
+                    PaintTally kept;
+                    Place(item, projection, {.deferred = true, .offScreen = true}, kept);
+                }
             }
         }
     }
