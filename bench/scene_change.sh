@@ -5,7 +5,9 @@
 # later (the loading screen's slide in and out and the new scene's first
 # frames) are picked out of the frame log by their start times. Prints for
 # each change the worst frame, how many went over 33 ms and the CPU all of
-# them took.
+# them took (the log's CPU of the whole process), and the longest wall-clock
+# time from one frame's start to the next one's (what the eye sees: a
+# held-back frame presents nothing, so its wait adds to the next one's).
 #
 #     bash bench/scene_change.sh [tree] [runs]     (default: release, 3)
 #
@@ -30,8 +32,11 @@ window_of() {
 # in the 4 s after `from`.
 summary() {
   awk -v from="$2" '$2 >= from && $2 < from + 4 {
-      n++; sum += $1; if ($1 > worst) worst = $1; if ($1 > 33) over++ }
-    END { printf "frames %d, worst %.1f ms, over 33 ms %d, CPU %.0f ms\n", n, worst, over, sum }' "$1"
+      n++; sum += $1; if ($1 > worst) worst = $1; if ($1 > 33) over++
+      if (n > 1) { gap = ($2 - last) * 1000; if (gap > longest) longest = gap; if (gap > 33) late++ }
+      last = $2 }
+    END { printf "frames %d, worst %.1f ms, over 33 ms %d, CPU %.0f ms; longest start to start %.1f ms, over 33 ms %d\n",
+      n, worst, over, sum, longest, late }' "$1"
 }
 
 for run in $(seq "$runs"); do

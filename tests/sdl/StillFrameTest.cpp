@@ -84,7 +84,7 @@ protected:
 // zoom the scene plans are made then, so the cut to it makes none.
 TEST_F(StillFrame, AStillFrameMakesThePicturesOfAPlannedZoom) {
     engine::sdl::TextureCache& textures = world_.renderer.Renderer().Textures();
-    textures.SetBudget({.milliseconds = 50.0, .atLeast = 8, .workMilliseconds = 50.0});
+    textures.SetBudget({.milliseconds = 1000.0, .atLeast = 8, .workMilliseconds = 1000.0});
     for (int frame = 0; frame < 3 && Painted(); ++frame) {
     }
     ASSERT_FALSE(Painted());

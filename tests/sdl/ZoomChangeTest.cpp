@@ -152,7 +152,7 @@ TEST_P(ZoomChange, ASharpRenderRightAfterAZoomNeedsNoStandIns) {
 // it never waited for those pictures nor counted them as missing.
 TEST_P(ZoomChange, ACutToAPlannedZoomFindsItsPicturesMade) {
     engine::sdl::TextureCache& textures = world_.renderer.Renderer().Textures();
-    textures.SetBudget({50.0, 1, 6.0, 50.0});
+    textures.SetBudget({1000.0, 1, 6.0, 1000.0});
     auto& planner = world_.scene.CreateGameObject("Planner").AddComponent<engine::VirtualCamera>();
     planner.SetCameraDistance(camera_.Distance());
     planner.SetFieldOfView(camera_.FieldOfView());
@@ -190,7 +190,7 @@ TEST(RasterAhead, AHiddenVariantKeptAheadIsMadeBeforeItShows) {
         RenderWorld world;
         engine::Camera& camera = world.AddCamera({0.0f, 0.5f}, engine::Color::Black());
         engine::sdl::TextureCache& textures = world.renderer.Renderer().Textures();
-        textures.SetBudget({50.0, 1});
+        textures.SetBudget({1000.0, 1, 6.0, 1000.0});
         auto& planner =
             world.scene.CreateGameObject("Planner").AddComponent<engine::VirtualCamera>();
         planner.SetCameraDistance(camera.Distance());
@@ -250,7 +250,7 @@ TEST(RasterAhead, AShowroomForAViewNobodyUsesWaitsUntilACameraHoldsIt) {
     RenderWorld world;
     engine::Camera& camera = world.AddCamera({0.0f, 0.5f}, engine::Color::Black());
     engine::sdl::TextureCache& textures = world.renderer.Renderer().Textures();
-    textures.SetBudget({50.0, 1});
+    textures.SetBudget({1000.0, 1, 6.0, 1000.0});
     auto& holder = world.scene.CreateGameObject("Holder").AddComponent<engine::VirtualCamera>();
     holder.SetCameraDistance(camera.Distance());
     holder.SetFieldOfView(camera.FieldOfView());

@@ -282,6 +282,7 @@ void DesktopApp::RenderStep(Scene& scene) {
     }
     // A still scene (a pause menu, a level before its first swipe) leaves
     // the window showing the picture it has.
+    renderer_->SetSceneLeaving(context_.scenes.IsLoading());
     painted_ = renderer_->RenderChanged(scene, window_->DrawableSize());
     rendered_ = true;
     // A menu being built or animated while nobody touches anything (a level

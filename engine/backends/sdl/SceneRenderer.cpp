@@ -113,7 +113,7 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         // A still frame (an intro's title, a pause) paints nothing: the time
         // goes to pictures of the zooms to come, which a frame that paints
         // can spare little of.
-        if (scene.Generation() == sceneShown_) {
+        if (scene.Generation() == sceneShown_ && !sceneLeaving_) {
             MakeAhead(scene, output);
         }
         return false;
@@ -125,30 +125,25 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     // A new scene's first frames only rehearse: they make its pictures
     // within a budget and are painted where nobody sees them, and the old
     // picture stays a few frames longer instead of one frame stalling for
-    // every picture of the shop. The frame after the one that found every
-    // picture at hand is the first shown (at once when nothing had to be
-    // made), so making the last pictures and painting the whole scene are
-    // not the same frame's work.
+    // every picture of the shop. The frame after the one that found the
+    // scene whole (every picture at hand at its size, nothing left for
+    // later, the scenery cached) is the first shown (at once when nothing
+    // had to be made), so making the last pictures and painting the whole
+    // scene are not the same frame's work; nor are the stand-ins'
+    // replacements, the scenery cache and their repaints the first shown
+    // frames'. Painting the cache and then copying it is a frame's work.
     const bool isNew = scene.Generation() != sceneShown_;
-    if (isNew && !newSceneReady_ && heldFrames_ < kMostHeldFrames) {
-        const size_t rastersBefore = textures_.RasterCount();
-        const bool whole = Rehearse(scene, output).missing == 0;
-        if (!whole || textures_.RasterCount() != rastersBefore) {
-            newSceneReady_ = whole;
-            heldBack_ = true;
-            ++heldFrames_;
-            shown_.reset();
-            lastAreas_.reset();
-            return false;
-        }
+    if (isNew && !newSceneReady_ && heldFrames_ < kMostHeldFrames && HoldBack(scene, output)) {
+        return false;
     }
     if (isNew) {
         sceneShown_ = scene.Generation();
         heldFrames_ = 0;
         newSceneReady_ = false;
-    } else {
+    } else if (!sceneLeaving_) {
         // Pictures for later zooms wait until the scene is on screen: a new
-        // scene's first frames have enough to make and paint.
+        // scene's first frames have enough to make and paint. A scene about
+        // to be replaced has no later zooms.
         world_.NoteAhead(scene,
                          {static_cast<float>(output.width), static_cast<float>(output.height)});
     }
@@ -166,6 +161,23 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     } else {
         shown_.reset();
     }
+    return true;
+}
+
+bool SceneRenderer::HoldBack(Scene& scene, PixelSize output) {
+    const size_t rastersBefore = textures_.RasterCount();
+    const PaintTally tally = Rehearse(scene, output);
+    const bool whole = tally.Complete() && !textures_.HasBacklog() && !sceneryMissed_;
+    if (whole && textures_.RasterCount() == rastersBefore) {
+        return false;
+    }
+    newSceneReady_ = whole;
+    heldBack_ = true;
+    ++heldFrames_;
+    world_.EndHeldFrame();
+    textures_.EndHeldFrame();
+    shown_.reset();
+    lastAreas_.reset();
     return true;
 }
 
@@ -302,10 +314,12 @@ PaintTally SceneRenderer::Paint(Scene& scene, PixelSize output, RasterMode mode)
         ClearArea();
     }
     worldCount_ = 0;
+    sceneryMissed_ = false;
     PaintTally tally;
     for (const Camera* camera : Camera::SceneCameras(scene)) {
         tally.Add(world_.Paint(scene, *camera, screen, mode));
         worldCount_ += world_.LastPaintedCount();
+        sceneryMissed_ = sceneryMissed_ || world_.LastPaintMissedCache();
     }
     tally.Add(ui_.Paint(scene, screen, mode));
     return tally;

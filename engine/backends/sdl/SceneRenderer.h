@@ -57,6 +57,9 @@ public:
     // that its first frame can be shown at once. Its frames are held back as
     // usual for what is still missing.
     void Prepare(Scene& scene, PixelSize output);
+    // The scene on screen is about to be replaced (a load is under way,
+    // behind the loading screen): it makes no pictures for later zooms.
+    void SetSceneLeaving(bool leaving) { sceneLeaving_ = leaving; }
     // Whether the last RenderChanged held a new scene's frame back (nothing
     // reached the output): the next frame need not wait for its time.
     bool LastFrameHeldBack() const { return heldBack_; }
@@ -105,6 +108,9 @@ private:
     // budget of a new scene's first frames.
     PaintTally Rehearse(Scene& scene, PixelSize output,
                         TextureCache::Wait wait = TextureCache::Wait::Bounded);
+    // Rehearses a new scene's frame; true when it is held back (not whole
+    // yet, or this frame made some of it).
+    bool HoldBack(Scene& scene, PixelSize output);
     PaintTally PaintAreas(Scene& scene, PixelSize output, const std::vector<PixelRect>& areas);
 
     SDL_Renderer* renderer_;
@@ -126,6 +132,8 @@ private:
     int heldFrames_ = 0;
     bool newSceneReady_ = false;  // the last rehearsal found every picture at hand
     bool heldBack_ = false;
+    bool sceneLeaving_ = false;
+    bool sceneryMissed_ = false;  // the last Paint drew some scenery without its cache
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const;
     };

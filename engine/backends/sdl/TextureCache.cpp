@@ -487,11 +487,15 @@ std::vector<TextureCache::Outcome> TextureCache::Rasterise(const std::vector<Req
                 if (start >= deadline) {
                     return;
                 }
-                const int64_t before = booked.fetch_add(estimate);
-                const bool alone =
-                    before == 0 && requests[i].ahead && estimates[i] <= plan.loneMilliseconds;
-                if (before + estimate > most && !alone) {
-                    booked -= estimate;
+                // Booked only if it fits: a raster turned away must not, for a
+                // moment, take the room of one another thread is weighing.
+                const bool mayGoAlone = requests[i].ahead && estimates[i] <= plan.loneMilliseconds;
+                int64_t before = booked.load();
+                bool fits = true;
+                do {
+                    fits = before + estimate <= most || (before == 0 && mayGoAlone);
+                } while (fits && !booked.compare_exchange_weak(before, before + estimate));
+                if (!fits) {
                     continue;  // a smaller picture further on may still fit
                 }
             }
@@ -948,6 +952,16 @@ void TextureCache::BeginFrame() {
     frameMilliseconds_ = 0.0;
     frameExtras_ = 0;
     CollectAhead();
+}
+
+void TextureCache::EndHeldFrame() {
+    BeginFrame();
+    unpacked_ = 0;
+    unpackedMilliseconds_ = 0.0;
+    for (auto& [path, source] : sources_) {
+        source.wantedLastFrame.swap(source.wantedThisFrame);
+        source.wantedThisFrame.clear();
+    }
 }
 
 void TextureCache::EndFrame() {

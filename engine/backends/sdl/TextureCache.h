@@ -213,6 +213,10 @@ public:
     // workers finished are kept. Call as each frame starts to paint, shown
     // or held back; EndFrame starts the budget again too.
     void BeginFrame();
+    // A frame held back (painted out of sight, not presented) still counts
+    // for telling a size that holds from a zoom, so that a new scene's
+    // stand-ins are replaced before it is shown; nothing is freed.
+    void EndHeldFrame();
     // Frees rasters that were not drawn for a while. Call once per frame.
     void EndFrame();
     // How many bytes of packed pixels are kept of pictures neither drawn nor

@@ -72,6 +72,7 @@ PaintTally WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 scree
     const SDL_Rect viewport = mapping.ToSdl(camera.PixelRect(screenSize));
     painted_ = 0;
     usedCache_ = false;
+    missedCache_ = false;
     PaintTally tally;
     if (viewport.w <= 0 || viewport.h <= 0) {
         return tally;
@@ -88,8 +89,9 @@ PaintTally WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 scree
     list.Collect(items_, RenderList::View{world.Min(), world.Max()});
     const Projection projection = ProjectionOf(camera, screenSize);
 
-    usedCache_ =
-        cacheEnabled_ && UseCache(camera, list, world, viewport, projection.pixelsPerUnit, mode);
+    usedCache_ = cacheEnabled_ &&
+                 UseCache(scene, camera, list, world, viewport, projection.pixelsPerUnit, mode);
+    missedCache_ = missedCache_ && !usedCache_;
     // What the view shows (every tile on screen is placed either way).
     if (usedCache_) {
         PaintOverCache(projection, viewport, mode, tally);
@@ -108,15 +110,17 @@ PaintTally WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 scree
 
 // Copies the camera's cached scenery into the viewport, painting it first if
 // it is missing or out of date. False when the scenery must be painted directly.
-bool WorldPainter::UseCache(const Camera& camera, const RenderList& list, const Rect& view,
-                            const SDL_Rect& viewport, float pixelsPerUnit, RasterMode mode) {
+bool WorldPainter::UseCache(const Scene& scene, const Camera& camera, const RenderList& list,
+                            const Rect& view, const SDL_Rect& viewport, float pixelsPerUnit,
+                            RasterMode mode) {
     const LayerSignature signature = SignatureOf(camera, list, pixelsPerUnit, viewport);
     if (signature.layers.empty()) {
         return false;
     }
+    missedCache_ = true;  // until it serves
     auto& slot = caches_[camera.InstanceId()];
     if (!slot) {
-        slot = std::make_unique<CameraCache>();
+        slot = CacheOfAGoneCamera(scene, camera.InstanceId());
     }
     CameraCache& cache = *slot;
     cache.layers.lastUsed = frame_;
@@ -151,6 +155,30 @@ bool WorldPainter::UseCache(const Camera& camera, const RenderList& list, const 
         return true;
     }
     return false;
+}
+
+// A new scene's camera takes over the cache of one the scene no longer has
+// (the old scene's, of the same size as a rule): its textures are painted
+// over instead of freed and made anew, megabytes the system would hand out
+// again page by page in the new scene's first frames.
+std::unique_ptr<WorldPainter::CameraCache> WorldPainter::CacheOfAGoneCamera(const Scene& scene,
+                                                                            int64_t camera) {
+    const std::vector<Camera*> cameras = Camera::SceneCameras(scene);
+    const auto gone = std::find_if(caches_.begin(), caches_.end(), [&](const auto& entry) {
+        return entry.first != camera && entry.second &&
+               std::none_of(cameras.begin(), cameras.end(),
+                            [&](const Camera* kept) { return kept->InstanceId() == entry.first; });
+    });
+    if (gone == caches_.end()) {
+        return std::make_unique<CameraCache>();
+    }
+    std::unique_ptr<CameraCache> cache = std::move(gone->second);
+    caches_.erase(gone);
+    cache->layers.Invalidate();
+    cache->pixelsPerUnitThisFrame = 0.0f;
+    cache->pixelsPerUnitLastFrame = 0.0f;
+    cache->paintedWhole = false;
+    return cache;
 }
 
 LayerSignature WorldPainter::SignatureOf(const Camera& camera, const RenderList& list,
@@ -489,12 +517,16 @@ void WorldPainter::KeepCloseUpsAtHand(Scene& scene, Vector2 screenSize) {
     }
 }
 
-void WorldPainter::EndFrame() {
-    ++frame_;
-    mirrored_.EndFrame();
+void WorldPainter::EndHeldFrame() {
     for (auto& [camera, cache] : caches_) {
         cache->pixelsPerUnitLastFrame = cache->pixelsPerUnitThisFrame;
     }
+}
+
+void WorldPainter::EndFrame() {
+    ++frame_;
+    mirrored_.EndFrame();
+    EndHeldFrame();
     std::erase_if(caches_, [this](const auto& entry) {
         return frame_ - entry.second->layers.lastUsed > kIdleFramesBeforeFree;
     });

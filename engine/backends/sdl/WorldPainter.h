@@ -79,6 +79,13 @@ public:
     void KeepCloseUpsAtHand(Scene& scene, Vector2 screenSize);
     // Drops the caches of cameras that were not painted lately.
     void EndFrame();
+    // A held-back frame (painted out of sight, not presented) counts as a
+    // frame for telling a zoom from a held view: a new scene's scenery cache
+    // can then be painted before its first frame is shown.
+    void EndHeldFrame();
+    // Whether the last Paint drew a camera's scenery tile by tile because its
+    // cache was not ready (made new, or a zoom not yet settled).
+    bool LastPaintMissedCache() const { return missedCache_; }
     void SetLayerCacheEnabled(bool enabled) { cacheEnabled_ = enabled; }
     // Pictures painted by the last Paint (for tests and the benchmark).
     size_t LastPaintedCount() const { return painted_; }
@@ -130,8 +137,9 @@ private:
         bool paintedWhole = false;  // the last paint drew no stand-ins
     };
 
-    bool UseCache(const Camera& camera, const RenderList& list, const Rect& view,
-                  const SDL_Rect& viewport, float pixelsPerUnit, RasterMode mode);
+    bool UseCache(const Scene& scene, const Camera& camera, const RenderList& list,
+                  const Rect& view, const SDL_Rect& viewport, float pixelsPerUnit, RasterMode mode);
+    std::unique_ptr<CameraCache> CacheOfAGoneCamera(const Scene& scene, int64_t camera);
     static LayerSignature SignatureOf(const Camera& camera, const RenderList& list,
                                       float pixelsPerUnit, const SDL_Rect& viewport);
     // Takes up a parked picture of the view, parking the one held.
@@ -165,6 +173,7 @@ private:
     std::unordered_map<int64_t, std::unique_ptr<CameraCache>> caches_;
     bool cacheEnabled_ = true;
     bool usedCache_ = false;
+    bool missedCache_ = false;
     size_t painted_ = 0;
     int64_t frame_ = 0;
     std::vector<DrawItem> everything_;
