@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/backends/sdl/FewerAreas.h"
 #include "engine/backends/sdl/PixelRects.h"
 #include "engine/backends/sdl/ScreenMapping.h"
 #include "engine/backends/sdl/ThreadedAheadWorkers.h"
@@ -22,7 +21,7 @@ constexpr size_t kAheadThreads = 2;
 // A new scene is shown after this many frames at the latest, whole or not.
 constexpr int kMostHeldFrames = 12;
 // Pictures made in a frame after it was painted are painted again each in
-// its own place up to this many; more are joined into this many areas.
+// its own place up to this many; more, in the one rectangle around them all.
 constexpr size_t kMostRepaintAreas = 4;
 // Rehearsals before a scene's first frame, at most.
 constexpr int kPreparePasses = 2;
@@ -285,10 +284,17 @@ PaintTally SceneRenderer::PaintResolved(Scene& scene, PixelSize output, bool sha
 
 PaintTally SceneRenderer::Repaint(Scene& scene, PixelSize output, RasterMode mode,
                                   PaintTally first) {
-    // Each area costs a pass over the scene: many are joined into a few.
     std::vector<SDL_Rect> areas;
-    for (const PixelRect& area : FewerAreas(first.missingAreas, kMostRepaintAreas)) {
+    for (const PixelRect& area : first.missingAreas) {
         areas.push_back(ToSdl(area));
+    }
+    // Each area costs a pass over the scene: many become the one around them.
+    if (areas.size() > kMostRepaintAreas) {
+        SDL_Rect around = areas.front();
+        for (const SDL_Rect& area : areas) {
+            SDL_UnionRect(&around, &area, &around);
+        }
+        areas.assign(1, around);
     }
     const std::optional<PixelRect> region = clip_.Region();
     const SDL_Rect whole = region ? ToSdl(*region) : SDL_Rect{0, 0, output.width, output.height};
