@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <future>
 #include <iomanip>
 #include <sstream>
@@ -110,9 +111,13 @@ DesktopApp::DesktopApp(Context& context, Options options)
     }
     // The software renderer paints straight into the window's own pixels,
     // which stay as painted; an accelerated one's are gone after each present.
+    std::function<SDL_Surface*()> windowPixels;
+    if (window_->IsSoftware()) {
+        windowPixels = [window = window_->Window()] { return SDL_GetWindowSurface(window); };
+    }
     renderer_ = std::make_unique<SceneRenderer>(window_->Renderer(), options_.contentFolder,
                                                 SDL_GetWindowPixelFormat(window_->Window()),
-                                                window_->IsSoftware());
+                                                window_->IsSoftware(), std::move(windowPixels));
 #ifndef PLENKOR_WEB
     // A page without cross-origin isolation has no threads.
     renderer_->RasteriseAheadInBackground();

@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/FrameSignature.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <span>
@@ -8,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/backends/sdl/PixelRects.h"
+#include "engine/backends/sdl/ScreenMapping.h"
 #include "engine/backends/sdl/UiPainter.h"
 #include "engine/backends/sdl/WorldPainter.h"
 #include "engine/camera/Camera.h"
@@ -28,11 +30,58 @@ namespace {
 constexpr size_t kMostAreas = 4;
 // Changes over more than this share of the output: paint it all.
 constexpr int64_t kMostChangedPercent = 60;
+// A pan's areas are painted as passes of their own over the scene, but each
+// pass costs little beside what moving the picture saves: more may stay apart.
+constexpr size_t kMostScrolledAreas = 12;
+// What a pass over the scene costs beside its pixels, as a share of the
+// output's pixels painted (1/64: 14,400 pixels at 1280x720).
+constexpr int64_t kPassShare = 64;
+// Past this share of the output still to be painted, moving the rest first
+// saves too little.
+constexpr int64_t kMostScrolledPercent = 50;
 // Interface pieces are told apart from sprites (both are numbered by their objects).
 constexpr uint64_t kInterfaceTag = uint64_t{1} << 63;
 
 int64_t Area(const SDL_Rect& rect) {
     return int64_t{rect.w} * rect.h;
+}
+
+// Whether a piece now painted after those kept so far was painted before
+// one of them: who covers whom changed where it lies, so it is painted
+// again in both its places (a pair that swapped always has one such piece,
+// the one the other now comes before). `lastKept` is the latest of the
+// others in the earlier frame's order.
+bool MovedAhead(size_t index, size_t& lastKept, bool& anyKept) {
+    if (anyKept && index < lastKept) {
+        return true;
+    }
+    lastKept = index;
+    anyKept = true;
+    return false;
+}
+
+SDL_Rect Shifted(const PixelRect& rect, int dx, int dy) {
+    return {rect.x + dx, rect.y + dy, rect.w, rect.h};
+}
+
+// The parts of `areas` inside `bounds`.
+std::vector<SDL_Rect> Inside(const std::vector<SDL_Rect>& areas, const SDL_Rect& bounds) {
+    std::vector<SDL_Rect> inside;
+    for (const SDL_Rect& area : areas) {
+        SDL_Rect part;
+        if (SDL_IntersectRect(&area, &bounds, &part)) {
+            inside.push_back(part);
+        }
+    }
+    return inside;
+}
+
+int64_t TotalArea(const std::vector<SDL_Rect>& areas) {
+    int64_t total = 0;
+    for (const SDL_Rect& area : areas) {
+        total += Area(area);
+    }
+    return total;
 }
 
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
@@ -41,29 +90,63 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     return both;
 }
 
-// Joins areas that overlap or whose joint rectangle wastes little, then all
-// of them when too many are left.
-std::vector<SDL_Rect> Merged(std::vector<SDL_Rect> areas) {
+// What painting the rectangle around both costs more than painting each
+// (pixels): what neither covers, less what both do (painted twice apart).
+int64_t Wasted(const SDL_Rect& a, const SDL_Rect& b) {
+    return Area(Union(a, b)) - Area(a) - Area(b);
+}
+
+// Joins areas that overlap or whose joint rectangle wastes little, and all
+// when too many are left. Unless `joinNear`, only those it costs less to
+// paint joined (rectangles joined merely because they overlap soon take in
+// everything), then, while too many are left, the two whose joint rectangle
+// wastes least.
+std::vector<SDL_Rect> Merged(std::vector<SDL_Rect> areas, size_t mostAreas = kMostAreas,
+                             bool joinNear = true, int64_t passPixels = 0) {
     for (bool joined = true; joined;) {
         joined = false;
-        for (size_t i = 0; i < areas.size() && !joined; ++i) {
-            for (size_t j = i + 1; j < areas.size() && !joined; ++j) {
+        for (size_t i = 0; i < areas.size(); ++i) {
+            for (size_t j = i + 1; j < areas.size();) {
                 const SDL_Rect both = Union(areas[i], areas[j]);
-                if (SDL_HasIntersection(&areas[i], &areas[j]) ||
-                    Area(both) <= (Area(areas[i]) + Area(areas[j])) * 3 / 2) {
+                const bool join = joinNear
+                                      ? SDL_HasIntersection(&areas[i], &areas[j]) ||
+                                            Area(both) <= (Area(areas[i]) + Area(areas[j])) * 3 / 2
+                                      : Wasted(areas[i], areas[j]) <= passPixels;
+                if (join) {
                     areas[i] = both;
-                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    areas[j] = areas.back();
+                    areas.pop_back();
                     joined = true;
+                } else {
+                    ++j;
                 }
             }
         }
     }
-    if (areas.size() > kMostAreas) {
+    if (joinNear && areas.size() > mostAreas) {
         SDL_Rect all = areas.front();
         for (const SDL_Rect& area : areas) {
             all = Union(all, area);
         }
         areas = {all};
+    }
+    while (areas.size() > mostAreas) {
+        size_t bestI = 0;
+        size_t bestJ = 1;
+        int64_t leastAdded = -1;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                const int64_t added = Wasted(areas[i], areas[j]);
+                if (leastAdded < 0 || added < leastAdded) {
+                    leastAdded = added;
+                    bestI = i;
+                    bestJ = j;
+                }
+            }
+        }
+        areas[bestI] = Union(areas[bestI], areas[bestJ]);
+        areas[bestJ] = areas.back();
+        areas.pop_back();
     }
     return areas;
 }
@@ -132,7 +215,8 @@ bool SamePieces(std::span<const Piece> a, std::span<const Piece> b) {
 }  // namespace
 
 bool FrameSignature::operator==(const FrameSignature& other) const {
-    return whole_.Value() == other.whole_.Value() && SamePieces<Piece>(pieces_, other.pieces_);
+    return whole_.Value() == other.whole_.Value() && origins_ == other.origins_ &&
+           SamePieces<Piece>(pieces_, other.pieces_);
 }
 
 bool FrameSignature::SameInterface(const FrameSignature& other) const {
@@ -146,14 +230,19 @@ bool FrameSignature::SameInterface(const FrameSignature& other) const {
 void FrameSignature::AddCameras(Scene& scene, PixelSize output) {
     const Vector2 screen{static_cast<float>(output.width), static_cast<float>(output.height)};
     const RenderList& list = scene.System<RenderList>();
+    const ScreenMapping mapping(output.height);
     std::vector<DrawItem> items;
     size_t cameraIndex = 0;
     for (const Camera* camera : Camera::SceneCameras(scene)) {
         const Rect world = camera->WorldRect(screen);
+        const WorldPainter::Projection projection = WorldPainter::ProjectionOf(*camera, screen);
+        // Where it looks is kept apart: a pan may move the picture along.
         whole_.Add(camera->InstanceId());
-        whole_.Add(world);
+        whole_.Add(projection.pixelsPerUnit);
         whole_.Add(camera->PixelRect(screen));
         whole_.Add(camera->BackgroundColor());
+        origins_.push_back(projection.origin);
+        viewports_.push_back(FromSdl(mapping.ToSdl(camera->PixelRect(screen))));
         for (const TilemapRenderer* layer : list.TilemapRenderers()) {
             const Tilemap* tilemap = layer->GetTilemap();
             whole_.Add(layer->InstanceId());
@@ -162,7 +251,6 @@ void FrameSignature::AddCameras(Scene& scene, PixelSize output) {
             whole_.Add(layer->GetTransform().Position());
             whole_.Add(layer->GetColor());
         }
-        const WorldPainter::Projection projection = WorldPainter::ProjectionOf(*camera, screen);
         list.Collect(items, RenderList::View{world.Min(), world.Max()});
         for (const DrawItem& item : items) {
             if (item.tilemapRenderer != nullptr) {
@@ -223,16 +311,13 @@ void FrameSignature::AddInterfaces(const Scene& scene, PixelSize output, UiPaint
 
 std::optional<std::vector<PixelRect>> FrameSignature::ChangedAreas(const FrameSignature& before,
                                                                    const FrameSignature& now) {
-    if (before.whole_.Value() != now.whole_.Value() || !(before.output_ == now.output_)) {
+    if (before.whole_.Value() != now.whole_.Value() || !(before.output_ == now.output_) ||
+        before.origins_ != now.origins_) {
         return std::nullopt;
     }
     std::unordered_map<uint64_t, size_t> earlier;
-    earlier.reserve(before.pieces_.size());
-    for (size_t i = 0; i < before.pieces_.size(); ++i) {
-        // A second piece with the same number (never expected) paints it all.
-        if (!earlier.emplace(before.pieces_[i].id, i).second) {
-            return std::nullopt;
-        }
+    if (!IndexPieces(before, earlier)) {
+        return std::nullopt;
     }
     std::vector<SDL_Rect> areas;
     std::vector<bool> kept(before.pieces_.size(), false);
@@ -245,14 +330,13 @@ std::optional<std::vector<PixelRect>> FrameSignature::ChangedAreas(const FrameSi
             continue;
         }
         const size_t index = found->second;
-        if (kept[index] || (anyKept && index < lastKept)) {
-            return std::nullopt;  // painted in another order: who covers whom changed
+        if (kept[index]) {
+            return std::nullopt;
         }
         kept[index] = true;
-        lastKept = index;
-        anyKept = true;
+        const bool reordered = MovedAhead(index, lastKept, anyKept);
         const Piece& old = before.pieces_[index];
-        if (old.look != piece.look || !(old.covers == piece.covers)) {
+        if (reordered || old.look != piece.look || !(old.covers == piece.covers)) {
             areas.push_back(ToSdl(old.covers));
             areas.push_back(ToSdl(piece.covers));
         }
@@ -283,6 +367,98 @@ std::optional<std::vector<PixelRect>> FrameSignature::ChangedAreas(const FrameSi
         result.push_back(FromSdl(area));
     }
     return result;
+}
+
+bool FrameSignature::IndexPieces(const FrameSignature& signature,
+                                 std::unordered_map<uint64_t, size_t>& index) {
+    index.reserve(signature.pieces_.size());
+    for (size_t i = 0; i < signature.pieces_.size(); ++i) {
+        // A second piece with the same number (never expected) paints it all.
+        if (!index.emplace(signature.pieces_[i].id, i).second) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<FrameSignature::Scrolled> FrameSignature::ScrolledAreas(const FrameSignature& before,
+                                                                      const FrameSignature& now) {
+    if (before.whole_.Value() != now.whole_.Value() || !(before.output_ == now.output_) ||
+        now.origins_.size() != 1 || before.origins_.size() != 1 ||
+        before.viewports_ != now.viewports_ || before.origins_ == now.origins_) {
+        return std::nullopt;
+    }
+    Scrolled scrolled;
+    scrolled.dx = static_cast<int>(std::lround(now.origins_[0].x - before.origins_[0].x));
+    scrolled.dy = static_cast<int>(std::lround(before.origins_[0].y - now.origins_[0].y));
+    const int dx = scrolled.dx;
+    const int dy = scrolled.dy;
+    const SDL_Rect screen{0, 0, now.output_.width, now.output_.height};
+    const SDL_Rect fullViewport = ToSdl(now.viewports_[0]);
+    SDL_Rect viewport;
+    if (!SDL_IntersectRect(&fullViewport, &screen, &viewport) || std::abs(dx) >= viewport.w ||
+        std::abs(dy) >= viewport.h) {
+        return std::nullopt;
+    }
+    scrolled.viewport = FromSdl(viewport);
+    std::unordered_map<uint64_t, size_t> earlier;
+    if (!IndexPieces(before, earlier)) {
+        return std::nullopt;
+    }
+    // The strips the pan brings into the viewport: whole columns, then the
+    // rows between them.
+    std::vector<SDL_Rect> areas;
+    const int keptLeft = viewport.x + std::max(dx, 0);
+    const int keptRight = viewport.x + viewport.w + std::min(dx, 0);
+    const int keptTop = viewport.y + std::max(dy, 0);
+    const int keptBottom = viewport.y + viewport.h + std::min(dy, 0);
+    areas.push_back({viewport.x, viewport.y, keptLeft - viewport.x, viewport.h});
+    areas.push_back({keptRight, viewport.y, viewport.x + viewport.w - keptRight, viewport.h});
+    areas.push_back({keptLeft, viewport.y, keptRight - keptLeft, keptTop - viewport.y});
+    areas.push_back(
+        {keptLeft, keptBottom, keptRight - keptLeft, viewport.y + viewport.h - keptBottom});
+    std::erase_if(areas, [](const SDL_Rect& area) { return area.w <= 0 || area.h <= 0; });
+    std::vector<bool> kept(before.pieces_.size(), false);
+    size_t lastKept = 0;
+    bool anyKept = false;
+    for (const Piece& piece : now.pieces_) {
+        const auto found = earlier.find(piece.id);
+        if (found == earlier.end()) {
+            areas.push_back(ToSdl(piece.covers));
+            continue;
+        }
+        const size_t index = found->second;
+        if (kept[index]) {
+            return std::nullopt;
+        }
+        kept[index] = true;
+        const bool reordered = MovedAhead(index, lastKept, anyKept);
+        const Piece& old = before.pieces_[index];
+        const SDL_Rect carried = Shifted(old.covers, dx, dy);
+        // A sprite that stands still in the world is carried along with it;
+        // anything else (the interface stays where it is) is painted again
+        // where the pan took its old pixels and where it is now.
+        if (reordered || old.look != piece.look || !(FromSdl(carried) == piece.covers)) {
+            areas.push_back(carried);
+            areas.push_back(ToSdl(piece.covers));
+        }
+    }
+    for (size_t i = 0; i < before.pieces_.size(); ++i) {
+        if (!kept[i]) {
+            areas.push_back(Shifted(before.pieces_[i].covers, dx, dy));
+        }
+    }
+    // Near areas stay apart: the big ones (the interface's, carried and in
+    // place) would soon take in the whole output.
+    const std::vector<SDL_Rect> merged = Merged(Inside(areas, screen), kMostScrolledAreas,
+                                                /*joinNear=*/false, Area(screen) / kPassShare);
+    if (TotalArea(merged) * 100 > Area(screen) * kMostScrolledPercent) {
+        return std::nullopt;
+    }
+    for (const SDL_Rect& area : merged) {
+        scrolled.areas.push_back(FromSdl(area));
+    }
+    return scrolled;
 }
 
 }  // namespace engine::sdl

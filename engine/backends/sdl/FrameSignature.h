@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backends/sdl/PixelRect.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/DrawItem.h"
 
@@ -39,10 +41,27 @@ public:
 
     // The output rectangles (SDL's pixels, y down) outside which `now` paints
     // what `before` painted; nothing when the whole output must be painted
-    // again (its size, a camera or the scenery changed, pictures changed
-    // their order, or the changes cover most of it).
+    // again (its size, a camera or the scenery changed, or the changes cover
+    // most of it). Pictures that changed places in the painting order are
+    // painted again where they were and are.
     static std::optional<std::vector<PixelRect>> ChangedAreas(const FrameSignature& before,
                                                               const FrameSignature& now);
+
+    // A frame whose one camera panned: what the output shows in its viewport
+    // moves along by whole pixels, and only these areas are painted again.
+    struct Scrolled {
+        PixelRect viewport;  // what moves
+        int dx = 0;          // this many pixels right
+        int dy = 0;          // and this many down
+        // Strips the pan brings in, the places of what moved otherwise than
+        // the world (sprites' old and new, the interface before and after
+        // being carried along), within the output.
+        std::vector<PixelRect> areas;
+    };
+    // Nothing when the frames differ otherwise than by such a pan (see
+    // ChangedAreas) or when painting the whole output would cost little more.
+    static std::optional<Scrolled> ScrolledAreas(const FrameSignature& before,
+                                                 const FrameSignature& now);
 
     // Whether the interface's pieces (everything drawn over the cameras) are
     // the same in both: a menu being built, animated or filled in changes
@@ -79,7 +98,16 @@ private:
     void AddSprite(const DrawItem& item, size_t cameraIndex, const PixelRect& covers);
     void AddInterfaces(const Scene& scene, PixelSize output, UiPainter& ui);
 
-    Mix whole_;  // the whole frame's
+    // Where `before`'s pieces are on the output once moved by (dx, dy): the
+    // index of each by its number; false when two share one.
+    static bool IndexPieces(const FrameSignature& signature,
+                            std::unordered_map<uint64_t, size_t>& index);
+
+    Mix whole_;  // the whole frame's, but where the cameras look
+    // Per camera: where world (0, 0) lands (whole pixels, y up) and its
+    // viewport (SDL's pixels).
+    std::vector<Vector2> origins_;
+    std::vector<PixelRect> viewports_;
     std::vector<Piece> pieces_;
     size_t firstInterfacePiece_ = 0;
     PixelSize output_;

@@ -20,9 +20,9 @@ HeadlessRenderer::HeadlessRenderer(Context& context, int width, int height,
     target_ = pixels == Pixels::LikeAWindow
                   ? std::make_unique<OffscreenTarget>(width, height, SDL_PIXELFORMAT_RGB888)
                   : std::make_unique<OffscreenTarget>(width, height);
-    renderer_ =
-        std::make_unique<SceneRenderer>(target_->Renderer(), contentFolder, target_->PixelFormat(),
-                                        /*keepsPixels=*/true);
+    renderer_ = std::make_unique<SceneRenderer>(
+        target_->Renderer(), contentFolder, target_->PixelFormat(),
+        /*keepsPixels=*/true, [target = target_.get()] { return target->Surface(); });
     context.app.SetScreenSize(width, height);
     context.input.SetScreenSize(width, height);
     renderer_->Clear();

@@ -17,39 +17,48 @@ LayerCache::~LayerCache() {
     }
 }
 
-bool LayerCache::Serves(const LayerSignature& signature, const Rect& view) const {
-    return valid_ && signature == signature_ && Covers(view);
+bool LayerCache::Serves(const LayerSignature& signature, Vector2 origin) const {
+    return valid_ && signature == signature_ && ViewportOn(origin).has_value();
 }
 
 bool LayerCache::ServesScaled(const LayerSignature& signature, const Rect& view) const {
     LayerSignature atOurZoom = signature;
     atOurZoom.pixelsPerUnit = signature_.pixelsPerUnit;
-    return valid_ && atOurZoom == signature_ && Covers(view);
+    return valid_ && atOurZoom == signature_ && view.x >= world_.x && view.y >= world_.y &&
+           view.XMax() <= world_.XMax() && view.YMax() <= world_.YMax();
 }
 
-namespace {
-
-bool Within(const Rect& view, const Rect& world) {
-    return view.x >= world.x && view.y >= world.y && view.XMax() <= world.XMax() &&
-           view.YMax() <= world.YMax();
+std::optional<PixelRect> LayerCache::ViewportOn(Vector2 origin) const {
+    const int left = static_cast<int>(std::lround(origin_.x - origin.x));
+    const int bottom = static_cast<int>(std::lround(origin_.y - origin.y));
+    const int width = signature_.viewportWidth;
+    const int height = signature_.viewportHeight;
+    if (left < 0 || bottom < 0 || left + width > width_ || bottom + height > height_) {
+        return std::nullopt;
+    }
+    return PixelRect{left, height_ - bottom - height, width, height};
 }
 
-}  // namespace
-
-bool LayerCache::Covers(const Rect& view) const {
-    return Within(view, world_);
+Rect LayerCache::AreaOf(Vector2 textureOrigin, int width, int height, float pixelsPerUnit) {
+    return {-textureOrigin.x / pixelsPerUnit, -textureOrigin.y / pixelsPerUnit,
+            static_cast<float>(width) / pixelsPerUnit, static_cast<float>(height) / pixelsPerUnit};
 }
 
-bool LayerCache::Parked::Serves(const LayerSignature& wanted, const Rect& view) const {
-    return wanted == signature && Within(view, world);
+Rect LayerCache::AreaAround(const LayerSignature& signature, Vector2 origin, int margin) {
+    const auto shifted = static_cast<float>(margin);
+    return AreaOf({origin.x + shifted, origin.y + shifted}, signature.viewportWidth + 2 * margin,
+                  signature.viewportHeight + 2 * margin, signature.pixelsPerUnit);
 }
 
-Rect LayerCache::AreaAround(const LayerSignature& signature, const Rect& view, int margin) {
-    const float marginWorld = static_cast<float>(margin) / signature.pixelsPerUnit;
-    const int width = signature.viewportWidth + 2 * margin;
-    const int height = signature.viewportHeight + 2 * margin;
-    return {view.x - marginWorld, view.y - marginWorld, width / signature.pixelsPerUnit,
-            height / signature.pixelsPerUnit};
+bool LayerCache::Parked::Serves(const LayerSignature& wanted, Vector2 at) const {
+    if (!(wanted == signature)) {
+        return false;
+    }
+    // As ViewportOn: the viewport lands inside the picture.
+    const int left = static_cast<int>(std::lround(origin.x - at.x));
+    const int bottom = static_cast<int>(std::lround(origin.y - at.y));
+    return left >= 0 && bottom >= 0 && left + signature.viewportWidth <= width &&
+           bottom + signature.viewportHeight <= height;
 }
 
 void LayerCache::Parked::TextureDeleter::operator()(SDL_Texture* texture) const {
@@ -64,10 +73,13 @@ std::optional<LayerCache::Parked> LayerCache::Park() {
     if (!valid_ || partial_ || texture_ == nullptr) {
         return std::nullopt;
     }
-    Parked parked{
-        signature_, world_,  anchor_,
-        movedX_,    movedY_, width_,
-        height_,    format_, std::unique_ptr<SDL_Texture, Parked::TextureDeleter>(texture_)};
+    Parked parked{signature_,
+                  world_,
+                  origin_,
+                  width_,
+                  height_,
+                  format_,
+                  std::unique_ptr<SDL_Texture, Parked::TextureDeleter>(texture_)};
     // The spare texture, of the same size, becomes the next picture's.
     texture_ = spare_;
     spare_ = nullptr;
@@ -96,15 +108,13 @@ void LayerCache::Unpark(Parked parked) {
     format_ = parked.format;
     signature_ = std::move(parked.signature);
     world_ = parked.world;
-    anchor_ = parked.anchor;
-    movedX_ = parked.movedX;
-    movedY_ = parked.movedY;
+    origin_ = parked.origin;
     partial_ = false;
     valid_ = true;
 }
 
 SDL_Texture* LayerCache::Begin(SDL_Renderer* renderer, const LayerSignature& signature,
-                               const Rect& view, int margin, uint32_t format) {
+                               Vector2 origin, int margin, uint32_t format) {
     valid_ = false;
     partial_ = false;
     const int width = signature.viewportWidth + 2 * margin;
@@ -125,10 +135,9 @@ SDL_Texture* LayerCache::Begin(SDL_Renderer* renderer, const LayerSignature& sig
             return nullptr;
         }
     }
-    world_ = AreaAround(signature, view, margin);
-    anchor_ = world_.Min();
-    movedX_ = 0;
-    movedY_ = 0;
+    const auto shifted = static_cast<float>(margin);
+    origin_ = {std::round(origin.x) + shifted, std::round(origin.y) + shifted};
+    world_ = AreaOf(origin_, width_, height_, signature.pixelsPerUnit);
     signature_ = signature;
     valid_ = true;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
@@ -136,14 +145,13 @@ SDL_Texture* LayerCache::Begin(SDL_Renderer* renderer, const LayerSignature& sig
 }
 
 std::optional<LayerCache::Shift> LayerCache::ShiftTo(const LayerSignature& signature,
-                                                     const Rect& view, int margin) const {
+                                                     Vector2 origin, int margin) const {
     if (!valid_ || partial_ || !(signature == signature_) || texture_ == nullptr) {
         return std::nullopt;
     }
-    const float ppu = signature_.pixelsPerUnit;
-    const Rect wanted = AreaAround(signature, view, margin);
-    const Shift shift{static_cast<int>(std::lround((wanted.x - anchor_.x) * ppu)) - movedX_,
-                      static_cast<int>(std::lround((wanted.y - anchor_.y) * ppu)) - movedY_};
+    const auto shifted = static_cast<float>(margin);
+    const Shift shift{static_cast<int>(std::lround(origin_.x - (origin.x + shifted))),
+                      static_cast<int>(std::lround(origin_.y - (origin.y + shifted)))};
     const PixelRect kept = KeptBy(shift);
     if (kept.w <= 0 || kept.h <= 0) {
         return std::nullopt;
@@ -152,21 +160,11 @@ std::optional<LayerCache::Shift> LayerCache::ShiftTo(const LayerSignature& signa
 }
 
 Rect LayerCache::WorldAfter(const Shift& shift) const {
-    const float ppu = signature_.pixelsPerUnit;
-    return {anchor_.x + static_cast<float>(movedX_ + shift.x) / ppu,
-            anchor_.y + static_cast<float>(movedY_ + shift.y) / ppu, world_.width, world_.height};
-}
-
-Vector2 LayerCache::OriginOf(const Rect& area, float pixelsPerUnit) {
-    return {-area.x * pixelsPerUnit, -area.y * pixelsPerUnit};
+    return AreaOf(OriginAfter(shift), width_, height_, signature_.pixelsPerUnit);
 }
 
 Vector2 LayerCache::OriginAfter(const Shift& shift) const {
-    // From the anchor in whole pixels, so the strips' tiles land exactly
-    // where they would on the picture before the move.
-    const Vector2 anchored = OriginOf({anchor_.x, anchor_.y, 0.0f, 0.0f}, signature_.pixelsPerUnit);
-    return {anchored.x - static_cast<float>(movedX_ + shift.x),
-            anchored.y - static_cast<float>(movedY_ + shift.y)};
+    return {origin_.x - static_cast<float>(shift.x), origin_.y - static_cast<float>(shift.y)};
 }
 
 // A texture pixel (column c, row r) of the shifted picture shows what
@@ -213,20 +211,17 @@ SDL_Texture* LayerCache::Move(SDL_Renderer* renderer, const Shift& shift) {
     std::swap(texture_, spare_);
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     world_ = WorldAfter(shift);
-    movedX_ += shift.x;
-    movedY_ += shift.y;
+    origin_ = OriginAfter(shift);
     return texture_;
 }
 
-void LayerCache::Blit(SDL_Renderer* renderer, const Rect& view, int viewportX,
-                      int viewportY) const {
-    const float ppu = signature_.pixelsPerUnit;
-    // Measured from the anchor, on the grid the picture was painted on.
-    const float anchorTop = anchor_.y + world_.height;
-    const SDL_Rect from{static_cast<int>(std::lround((view.x - anchor_.x) * ppu)) - movedX_,
-                        static_cast<int>(std::lround((anchorTop - view.YMax()) * ppu)) + movedY_,
-                        signature_.viewportWidth, signature_.viewportHeight};
-    const SDL_Rect to{viewportX, viewportY, signature_.viewportWidth, signature_.viewportHeight};
+void LayerCache::Blit(SDL_Renderer* renderer, Vector2 origin, int viewportX, int viewportY) const {
+    const std::optional<PixelRect> part = ViewportOn(origin);
+    if (!part) {
+        return;
+    }
+    const SDL_Rect from{part->x, part->y, part->w, part->h};
+    const SDL_Rect to{viewportX, viewportY, part->w, part->h};
     SDL_RenderCopy(renderer, texture_, &from, &to);
 }
 

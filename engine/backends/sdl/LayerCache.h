@@ -54,36 +54,41 @@ public:
     LayerCache(const LayerCache&) = delete;
     LayerCache& operator=(const LayerCache&) = delete;
 
-    // The cached picture covers `view` (world units) for this signature.
-    bool Serves(const LayerSignature& signature, const Rect& view) const;
+    // Views are given by where world (0, 0) lands, in whole pixels, from the
+    // viewport's lower left corner (y up): the camera's projection. Whole
+    // pixels keep the picture on the grid the frame's sprites are placed on,
+    // so a copy of it lands exactly where painting the tiles would.
+
+    // The cached picture covers the viewport at `origin` for this signature.
+    bool Serves(const LayerSignature& signature, Vector2 origin) const;
     // The same, but painted at another zoom: it can stand in, scaled, while
-    // the pictures of the new zoom are being made.
+    // the pictures of the new zoom are being made (`view`: the camera's world
+    // rectangle).
     bool ServesScaled(const LayerSignature& signature, const Rect& view) const;
-    // The world rectangle a picture around `view` shows, `margin` pixels wider
-    // on every side.
-    static Rect AreaAround(const LayerSignature& signature, const Rect& view, int margin);
+    // The world rectangle a picture around the viewport at `origin` shows,
+    // `margin` pixels wider on every side.
+    static Rect AreaAround(const LayerSignature& signature, Vector2 origin, int margin);
     // Makes (or reuses) the texture, in `format`, for a new picture around
-    // `view` and returns it as the render target to paint into; nullptr if
-    // impossible.
-    SDL_Texture* Begin(SDL_Renderer* renderer, const LayerSignature& signature, const Rect& view,
+    // the viewport at `origin` and returns it as the render target to paint
+    // into; nullptr if impossible.
+    SDL_Texture* Begin(SDL_Renderer* renderer, const LayerSignature& signature, Vector2 origin,
                        int margin, uint32_t format);
+    // Where world (0, 0) lands on the texture, y up from its bottom edge.
+    Vector2 Origin() const { return origin_; }
     // How far (whole pixels, texture rows down) a picture that moves to the
-    // area around `view` shifts; nullopt when it cannot move there (another
-    // signature, no valid or only a partial picture, nothing in common) and
-    // must be painted whole.
+    // area around the viewport at `origin` shifts; nullopt when it cannot
+    // move there (another signature, no valid or only a partial picture,
+    // nothing in common) and must be painted whole.
     struct Shift {
         int x = 0;  // the area moves this many pixels right
         int y = 0;  // and this many up
     };
-    std::optional<Shift> ShiftTo(const LayerSignature& signature, const Rect& view,
-                                 int margin) const;
+    std::optional<Shift> ShiftTo(const LayerSignature& signature, Vector2 origin, int margin) const;
     // The world rectangle the picture shows once shifted.
     Rect WorldAfter(const Shift& shift) const;
     // Where world (0, 0) lands on the texture once shifted, y up from its
     // bottom edge.
     Vector2 OriginAfter(const Shift& shift) const;
-    // Where world (0, 0) lands on a picture of `area` painted whole.
-    static Vector2 OriginOf(const Rect& area, float pixelsPerUnit);
     // The texture rectangles (y down) that the shift brings in and that are
     // still to be painted.
     std::vector<PixelRect> ExposedBy(const Shift& shift) const;
@@ -103,15 +108,14 @@ public:
         };
         LayerSignature signature;
         Rect world;
-        Vector2 anchor;
-        int movedX = 0;
-        int movedY = 0;
+        Vector2 origin;  // whole pixels
         int width = 0;
         int height = 0;
         uint32_t format = 0;
         std::unique_ptr<SDL_Texture, TextureDeleter> texture;
 
-        bool Serves(const LayerSignature& wanted, const Rect& view) const;
+        // As LayerCache::Serves.
+        bool Serves(const LayerSignature& wanted, Vector2 at) const;
         int64_t Bytes() const;
     };
     // Hands over the picture (nothing when there is no whole one); the
@@ -129,15 +133,18 @@ public:
     const LayerSignature& Signature() const { return signature_; }
     // The world rectangle the texture shows.
     const Rect& World() const { return world_; }
-    // Copies the part under `view` into the viewport rectangle.
-    void Blit(SDL_Renderer* renderer, const Rect& view, int viewportX, int viewportY) const;
+    // Copies the part under the viewport at `origin` into the viewport rectangle.
+    void Blit(SDL_Renderer* renderer, Vector2 origin, int viewportX, int viewportY) const;
     // Scales the part under `view` into the viewport (see ServesScaled).
     void BlitScaled(SDL_Renderer* renderer, const Rect& view, const SDL_Rect& viewport) const;
 
     int64_t lastUsed = 0;
 
 private:
-    bool Covers(const Rect& view) const;
+    // The viewport's lower left corner on the texture (pixels, y up), if it
+    // lies wholly inside.
+    std::optional<PixelRect> ViewportOn(Vector2 origin) const;
+    static Rect AreaOf(Vector2 textureOrigin, int width, int height, float pixelsPerUnit);
     // The part of the shifted picture the old one shows too (texture pixels).
     PixelRect KeptBy(const Shift& shift) const;
 
@@ -147,12 +154,7 @@ private:
     int height_ = 0;
     uint32_t format_ = 0;
     Rect world_;
-    // The lower left corner of the area last painted whole, and how far
-    // (pixels) the picture has moved from it since: it moves in whole
-    // pixels so that what is kept stays exactly where a whole paint puts it.
-    Vector2 anchor_;
-    int movedX_ = 0;
-    int movedY_ = 0;
+    Vector2 origin_;  // whole pixels
     LayerSignature signature_;
     bool valid_ = false;
     bool partial_ = false;

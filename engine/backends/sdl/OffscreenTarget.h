@@ -25,6 +25,8 @@ public:
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
     SDL_Renderer* Renderer() const { return renderer_; }
+    // The pixels painted into.
+    SDL_Surface* Surface() const { return surface_; }
     PixelSize Size() const { return size_; }
     uint32_t PixelFormat() const;
     Image ReadPixels() const { return Image::ReadFrom(renderer_); }

@@ -16,11 +16,11 @@ void ParkedScenery::Put(LayerCache::Parked parked) {
 }
 
 std::optional<LayerCache::Parked> ParkedScenery::Take(const LayerSignature& signature,
-                                                      const Rect& view) {
+                                                      Vector2 origin) {
     // The one left last first: it is the likeliest to show the view as it is.
     const auto found = std::find_if(
         pictures_.rbegin(), pictures_.rend(),
-        [&](const LayerCache::Parked& parked) { return parked.Serves(signature, view); });
+        [&](const LayerCache::Parked& parked) { return parked.Serves(signature, origin); });
     if (found == pictures_.rend()) {
         return std::nullopt;
     }

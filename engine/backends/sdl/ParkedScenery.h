@@ -21,7 +21,7 @@ public:
     // budget is not kept.
     void Put(LayerCache::Parked parked);
     // Takes out a picture that serves the view, if one is kept.
-    std::optional<LayerCache::Parked> Take(const LayerSignature& signature, const Rect& view);
+    std::optional<LayerCache::Parked> Take(const LayerSignature& signature, Vector2 origin);
     void Clear() { pictures_.clear(); }
     bool Empty() const { return pictures_.empty(); }
     int64_t Bytes() const;

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/backends/sdl/PixelRects.h"
 #include "engine/backends/sdl/ScreenMapping.h"
+#include "engine/backends/sdl/ScrollPixels.h"
 #include "engine/backends/sdl/ThreadedAheadWorkers.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
@@ -62,9 +64,11 @@ Vector2 ScreenOf(PixelSize output) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& contentFolder,
-                             uint32_t outputFormat, bool keepsPixels)
+                             uint32_t outputFormat, bool keepsPixels,
+                             std::function<SDL_Surface*()> outputPixels)
     : renderer_(renderer),
       keepsPixels_(keepsPixels),
+      outputPixels_(std::move(outputPixels)),
       textures_(renderer, RasterFormat(outputFormat)),
       texts_(renderer),
       world_(renderer, textures_, SceneryFormat(renderer, outputFormat), clip_),
@@ -82,6 +86,7 @@ void SceneRenderer::TextureDeleter::operator()(SDL_Texture* texture) const {
 }
 
 void SceneRenderer::Clear() {
+    scrolled_ = false;
     heldBack_ = false;
     shown_.reset();
     lastAreas_.reset();
@@ -118,8 +123,13 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         return false;
     }
     lastAreas_.reset();
+    scrolled_ = false;
+    std::optional<FrameSignature::Scrolled> scrolled;
     if (keepsPixels_ && shown_) {
         lastAreas_ = FrameSignature::ChangedAreas(*shown_, signature);
+        if (!lastAreas_ && outputPixels_) {
+            scrolled = FrameSignature::ScrolledAreas(*shown_, signature);
+        }
     }
     // A new scene's first frames only rehearse: they make its pictures
     // within a budget and are painted where nobody sees them, and the old
@@ -146,8 +156,25 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         world_.NoteAhead(scene,
                          {static_cast<float>(output.width), static_cast<float>(output.height)});
     }
-    const PaintTally tally =
-        lastAreas_ ? PaintAreas(scene, output, *lastAreas_) : PaintResolved(scene, output, false);
+    PaintTally tally;
+    if (lastAreas_) {
+        tally = PaintAreas(scene, output, *lastAreas_);
+    } else if (scrolled && Scroll(*scrolled)) {
+        scrolled_ = true;
+        tally = PaintAreas(scene, output, scrolled->areas);
+        // The whole viewport shows something else now.
+        lastAreas_.emplace(1, scrolled->viewport);
+        const SDL_Rect viewport = ToSdl(scrolled->viewport);
+        for (const PixelRect& area : scrolled->areas) {
+            const SDL_Rect rect = ToSdl(area);
+            SDL_Rect inside;
+            if (!SDL_IntersectRect(&rect, &viewport, &inside) || !(FromSdl(inside) == area)) {
+                lastAreas_->push_back(area);
+            }
+        }
+    } else {
+        tally = PaintResolved(scene, output, false);
+    }
     // Only after a frame that found everything at hand: a menu's first
     // frame has its own pictures to make.
     if (!isNew && tally.Complete() && !textures_.HasBacklog()) {
@@ -245,8 +272,19 @@ PaintTally SceneRenderer::PaintAreas(Scene& scene, PixelSize output,
     return tally;
 }
 
+bool SceneRenderer::Scroll(const FrameSignature::Scrolled& scrolled) {
+    // What is queued lands first; a target other than the output (never
+    // expected here) has no pixels of ours to move.
+    SDL_RenderFlush(renderer_);
+    if (SDL_GetRenderTarget(renderer_) != nullptr) {
+        return false;
+    }
+    return ScrollPixels(outputPixels_(), scrolled.viewport, scrolled.dx, scrolled.dy);
+}
+
 // Painted outside RenderChanged, the output no longer holds what it knows of.
 PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
+    scrolled_ = false;
     textures_.BeginFrame();
     shown_.reset();
     lastAreas_.reset();
@@ -259,6 +297,7 @@ PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
 }
 
 PaintTally SceneRenderer::RenderSharp(Scene& scene, PixelSize output) {
+    scrolled_ = false;
     textures_.BeginFrame();
     shown_.reset();
     lastAreas_.reset();
@@ -308,8 +347,18 @@ PaintTally SceneRenderer::Repaint(Scene& scene, PixelSize output, RasterMode mod
         tally = Paint(scene, output, mode);
     }
     clip_.Limit(region);
+    if (tally) {
+        return std::move(*tally);
+    }
+    // Made, they lie outside the part of the frame being painted (an
+    // interface picture is looked up by every pass): nothing is missing here.
+    if (region) {
+        first.missing = 0;
+        first.missingAreas.clear();
+        return first;
+    }
     // Nothing painted again: the frame stays incomplete and the next is painted whole.
-    return tally ? std::move(*tally) : std::move(first);
+    return first;
 }
 
 PaintTally SceneRenderer::Paint(Scene& scene, PixelSize output, RasterMode mode) {

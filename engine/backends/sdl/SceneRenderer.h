@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/backends/sdl/WorldPainter.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -35,8 +37,13 @@ public:
     // `keepsPixels`: the output holds its picture from one frame to the next
     // (a software window, an offscreen picture), so a frame that changed in
     // places may be painted only there; otherwise every painted frame is whole.
+    // `outputPixels` gives the pixels the renderer paints into when they can
+    // be moved in place (a software window's surface, an offscreen picture):
+    // a frame whose camera only panned then moves what it shows along and
+    // paints only what that leaves to paint.
     SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& contentFolder,
-                  uint32_t outputFormat, bool keepsPixels = false);
+                  uint32_t outputFormat, bool keepsPixels = false,
+                  std::function<SDL_Surface*()> outputPixels = {});
 
     // Paints the frame; output is the renderer's size in pixels. A picture
     // whose drawn size just changed (a zoom) is drawn scaled from a raster at
@@ -66,6 +73,9 @@ public:
     // The areas the last painted frame changed (SDL pixels), or nothing when it
     // painted the whole output.
     const std::optional<std::vector<PixelRect>>& LastChangedAreas() const { return lastAreas_; }
+    // Whether the last painted frame moved the output's picture along with a
+    // panning camera before painting the areas that left.
+    bool LastFrameScrolled() const { return scrolled_; }
     // The output no longer holds the last frame (the window was uncovered or
     // resized, or a screenshot wants a fresh picture).
     void ForgetLastFrame() { shown_.reset(); }
@@ -112,9 +122,12 @@ private:
     // yet, or this frame made some of it).
     bool HoldBack(Scene& scene, PixelSize output);
     PaintTally PaintAreas(Scene& scene, PixelSize output, const std::vector<PixelRect>& areas);
+    // Moves the output's picture along with a pan; false when it cannot.
+    bool Scroll(const FrameSignature::Scrolled& scrolled);
 
     SDL_Renderer* renderer_;
     bool keepsPixels_;
+    std::function<SDL_Surface*()> outputPixels_;
     FrameClip clip_;
     TextureCache textures_;
     TextRenderer texts_;
@@ -124,6 +137,7 @@ private:
     std::optional<FrameSignature> shown_;     // what the output holds, if known
     std::optional<FrameSignature> lastSeen_;  // the last frame's, painted or not
     bool interfaceChanged_ = false;
+    bool scrolled_ = false;
     std::optional<std::vector<PixelRect>> lastAreas_;
     // The generation of the scene whose first frame the output shows (0: none
     // yet; an address could be reused by the next scene), and how many of a

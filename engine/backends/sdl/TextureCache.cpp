@@ -650,6 +650,13 @@ TextureCache::Entry* TextureCache::Store(const std::string& path, Source& source
         entry.raster.height = made.packed.Height();
     }
     entry.packed = std::move(made.packed);
+    // Made packed for a frame that draws it (a band of one colour a row):
+    // unpacked now, by the frame that made it, not by the first to draw it
+    // nor within that frame's unpacking budget.
+    if (entry.raster.texture == nullptr && !made.ahead && !entry.packed.Empty()) {
+        entry.raster = Unpacked(source, entry);
+        entry.lastDrawn = frame_;
+    }
     if (entry.raster.texture == nullptr && entry.packed.Empty()) {
         if (source.rasters.empty()) {
             Fail(source, path, SDL_GetError());

@@ -64,7 +64,7 @@ PaintTally UiPainter::Paint(const Scene& scene, Vector2 screenSize, RasterMode m
     painted_ = 0;
     PaintTally tally;
     for (const UiDrawItem& item : UiDrawList::Build(scene, screenSize)) {
-        if (item.graphic == nullptr || item.color.a <= 0.0f) {
+        if (item.graphic == nullptr || item.color.a <= 0.0f || OutsideRegion(item, screenSize)) {
             continue;
         }
         if (item.clip) {
@@ -317,6 +317,21 @@ void UiPainter::PaintText(const Text& text, const UiDrawItem& item, const Screen
     }
     CopyTinted(*placed->raster, text.GetText(), item.color, ToSdl(placed->dest));
     ++painted_;
+}
+
+// A frame painted in places leaves alone what cannot reach the place at hand.
+bool UiPainter::OutsideRegion(const UiDrawItem& item, Vector2 screenSize) {
+    const std::optional<PixelRect>& region = clip_.Region();
+    if (!region) {
+        return false;
+    }
+    const std::optional<PixelRect> covers = Footprint(item, screenSize);
+    if (!covers) {
+        return true;
+    }
+    const SDL_Rect a = ToSdl(*covers);
+    const SDL_Rect b = ToSdl(*region);
+    return !SDL_HasIntersection(&a, &b);
 }
 
 std::optional<PixelRect> UiPainter::Footprint(const UiDrawItem& item, Vector2 screenSize) {

@@ -65,6 +65,8 @@ public:
     std::optional<PixelRect> Footprint(const UiDrawItem& item, Vector2 screenSize);
 
 private:
+    // Whether the frame is painted in a region `item` does not reach.
+    bool OutsideRegion(const UiDrawItem& item, Vector2 screenSize);
     struct PlacedText {
         const Raster* raster;
         PixelRect dest;

@@ -88,9 +88,9 @@ PaintTally WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 scree
     const RenderList& list = scene.System<RenderList>();
     list.Collect(items_, RenderList::View{world.Min(), world.Max()});
     const Projection projection = ProjectionOf(camera, screenSize);
+    KeepWithin(projection, viewport);
 
-    usedCache_ = cacheEnabled_ &&
-                 UseCache(scene, camera, list, world, viewport, projection.pixelsPerUnit, mode);
+    usedCache_ = cacheEnabled_ && UseCache(scene, camera, list, world, viewport, projection, mode);
     missedCache_ = missedCache_ && !usedCache_;
     // What the view shows (every tile on screen is placed either way).
     if (usedCache_) {
@@ -111,8 +111,10 @@ PaintTally WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 scree
 // Copies the camera's cached scenery into the viewport, painting it first if
 // it is missing or out of date. False when the scenery must be painted directly.
 bool WorldPainter::UseCache(const Scene& scene, const Camera& camera, const RenderList& list,
-                            const Rect& view, const SDL_Rect& viewport, float pixelsPerUnit,
-                            RasterMode mode) {
+                            const Rect& view, const SDL_Rect& viewport,
+                            const Projection& projection, RasterMode mode) {
+    const float pixelsPerUnit = projection.pixelsPerUnit;
+    const Vector2 origin = ViewportOrigin(projection, viewport);
     const LayerSignature signature = SignatureOf(camera, list, pixelsPerUnit, viewport);
     if (signature.layers.empty()) {
         return false;
@@ -140,12 +142,12 @@ bool WorldPainter::UseCache(const Scene& scene, const Camera& camera, const Rend
     // A picture painted with stand-ins serves until the textures have
     // caught up with their backlog (painting it again every frame would
     // cost as much as not caching at all).
-    const bool current = (cache.layers.Serves(signature, view) &&
+    const bool current = (cache.layers.Serves(signature, origin) &&
                           !(cache.layers.Partial() && (sharp || !textures_.HasBacklog()))) ||
-                         Unpark(cache, signature, view);
-    if (current || (settled && Rebuild(cache, signature, list, view, viewport, mode)) ||
-        (!sharp && cache.layers.Serves(signature, view))) {
-        cache.layers.Blit(renderer_, view, viewport.x, viewport.y);
+                         Unpark(cache, signature, origin);
+    if (current || (settled && Rebuild(cache, signature, list, origin, viewport, mode)) ||
+        (!sharp && cache.layers.Serves(signature, origin))) {
+        cache.layers.Blit(renderer_, origin, viewport.x, viewport.y);
         return true;
     }
     // Just zoomed: the scenery of the old zoom, scaled, is one copy instead
@@ -199,8 +201,8 @@ LayerSignature WorldPainter::SignatureOf(const Camera& camera, const RenderList&
     return signature;
 }
 
-bool WorldPainter::Unpark(CameraCache& cache, const LayerSignature& signature, const Rect& view) {
-    std::optional<LayerCache::Parked> parked = cache.parked.Take(signature, view);
+bool WorldPainter::Unpark(CameraCache& cache, const LayerSignature& signature, Vector2 origin) {
+    std::optional<LayerCache::Parked> parked = cache.parked.Take(signature, origin);
     if (!parked) {
         return false;
     }
@@ -221,16 +223,17 @@ void WorldPainter::ParkBefore(CameraCache& cache, const LayerSignature& signatur
 }
 
 bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
-                           const RenderList& list, const Rect& view, const SDL_Rect& viewport,
+                           const RenderList& list, Vector2 origin, const SDL_Rect& viewport,
                            RasterMode mode) {
     if (const std::optional<LayerCache::Shift> shift =
-            cache.layers.ShiftTo(signature, view, kCacheMargin)) {
+            cache.layers.ShiftTo(signature, origin, kCacheMargin)) {
         return Move(cache, signature, *shift, list, viewport, mode);
     }
-    const Rect area = LayerCache::AreaAround(signature, view, kCacheMargin);
+    const Rect area = LayerCache::AreaAround(signature, origin, kCacheMargin);
     Projection projection;
     projection.pixelsPerUnit = signature.pixelsPerUnit;
-    projection.origin = LayerCache::OriginOf(area, signature.pixelsPerUnit);
+    const auto margin = static_cast<float>(kCacheMargin);
+    projection.origin = {origin.x + margin, origin.y + margin};
     projection.targetHeight = static_cast<float>(signature.viewportHeight + 2 * kCacheMargin);
     std::vector<DrawItem> items;
     list.Collect(items, RenderList::View{area.Min(), area.Max()});
@@ -257,7 +260,7 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
     // rehearsed frame).
     SDL_Texture* const frameTarget = SDL_GetRenderTarget(renderer_);
     SDL_Texture* target =
-        cache.layers.Begin(renderer_, signature, view, kCacheMargin, sceneryFormat_);
+        cache.layers.Begin(renderer_, signature, origin, kCacheMargin, sceneryFormat_);
     if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
         return false;
     }
@@ -398,6 +401,27 @@ void WorldPainter::PaintOverCache(const Projection& projection, const SDL_Rect& 
             clip_.Apply(renderer_, &viewport);
         }
     }
+}
+
+// A frame painted in places paints only what reaches into the place at
+// hand (everything else would be clipped away): a pass over a small area
+// costs next to nothing.
+void WorldPainter::KeepWithin(const Projection& projection, const SDL_Rect& viewport) {
+    const std::optional<PixelRect>& region = clip_.Region();
+    if (!region) {
+        return;
+    }
+    const SDL_Rect wanted = ToSdl(*region);
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&wanted, &viewport, &area)) {
+        items_.clear();
+        return;
+    }
+    std::erase_if(items_, [&](const DrawItem& item) {
+        const std::optional<PixelRect> covers = Footprint(item, projection);
+        const SDL_Rect rect = covers ? ToSdl(*covers) : SDL_Rect{0, 0, 0, 0};
+        return !covers || !SDL_HasIntersection(&rect, &area);
+    });
 }
 
 void WorldPainter::ClearViewport(const SDL_Rect& viewport, Color background) const {
@@ -590,9 +614,19 @@ WorldPainter::Box WorldPainter::BoundsOf(const Footing& footing, const Projectio
 WorldPainter::Projection WorldPainter::ProjectionOf(const Camera& camera, Vector2 screenSize) {
     Projection projection;
     projection.pixelsPerUnit = camera.PixelsPerUnit(screenSize);
-    projection.origin = camera.WorldToScreenPoint(Vector3{0.0f, 0.0f, 0.0f}, screenSize);
+    // On whole pixels: a camera that pans moves every picture by the same
+    // whole number of pixels, scenery and sprites alike, so what the output
+    // shows can be moved along instead of painted again.
+    const Vector2 origin = camera.WorldToScreenPoint(Vector3{0.0f, 0.0f, 0.0f}, screenSize);
+    projection.origin = {std::round(origin.x), std::round(origin.y)};
     projection.targetHeight = screenSize.y;
     return projection;
+}
+
+Vector2 WorldPainter::ViewportOrigin(const Projection& projection, const SDL_Rect& viewport) {
+    const auto bottom = static_cast<float>(viewport.y + viewport.h);
+    return {projection.origin.x - static_cast<float>(viewport.x),
+            projection.origin.y - (projection.targetHeight - bottom)};
 }
 
 std::optional<PixelRect> WorldPainter::Footprint(const DrawItem& item,

@@ -138,20 +138,25 @@ private:
     };
 
     bool UseCache(const Scene& scene, const Camera& camera, const RenderList& list,
-                  const Rect& view, const SDL_Rect& viewport, float pixelsPerUnit, RasterMode mode);
+                  const Rect& view, const SDL_Rect& viewport, const Projection& projection,
+                  RasterMode mode);
     std::unique_ptr<CameraCache> CacheOfAGoneCamera(const Scene& scene, int64_t camera);
+    // Where world (0, 0) lands from the viewport's lower left corner (y up).
+    static Vector2 ViewportOrigin(const Projection& projection, const SDL_Rect& viewport);
     static LayerSignature SignatureOf(const Camera& camera, const RenderList& list,
                                       float pixelsPerUnit, const SDL_Rect& viewport);
     // Takes up a parked picture of the view, parking the one held.
-    bool Unpark(CameraCache& cache, const LayerSignature& signature, const Rect& view);
+    bool Unpark(CameraCache& cache, const LayerSignature& signature, Vector2 origin);
     // Parks the picture held before one of other tiles replaces it.
     void ParkBefore(CameraCache& cache, const LayerSignature& signature);
     bool Rebuild(CameraCache& cache, const LayerSignature& signature, const RenderList& list,
-                 const Rect& view, const SDL_Rect& viewport, RasterMode mode);
+                 Vector2 origin, const SDL_Rect& viewport, RasterMode mode);
     bool Move(CameraCache& cache, const LayerSignature& signature, const LayerCache::Shift& shift,
               const RenderList& list, const SDL_Rect& viewport, RasterMode mode);
     void PaintOverCache(const Projection& projection, const SDL_Rect& viewport, RasterMode mode,
                         PaintTally& tally);
+    // Leaves out of the collected items those outside the frame's region.
+    void KeepWithin(const Projection& projection, const SDL_Rect& viewport);
     void ClearViewport(const SDL_Rect& viewport, Color background) const;
     static std::optional<Footing> FootingOf(const DrawItem& item, const Projection& projection);
     // What a picture of this size at the footing may cover (its turned square when turned).
