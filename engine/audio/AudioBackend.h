@@ -22,7 +22,9 @@ public:
 
     virtual ~AudioBackend() = default;
 
-    // Reads a sound file; nullopt when it cannot be read or decoded.
+    // Reads a sound file; nullopt when it cannot be read or decoded. A back end
+    // may leave the decoding of a file whose header it has read to the clip's
+    // first play; one that then fails is reported and plays nothing.
     virtual std::optional<LoadedClip> LoadClip(const std::string& path) = 0;
     virtual void UnloadClip(ClipHandle clip) = 0;
 

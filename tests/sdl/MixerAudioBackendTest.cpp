@@ -24,8 +24,10 @@ namespace {
 
 using engine::sdl::MixerAudioBackend;
 
-// Half a second of a quiet tone, mono 16-bit.
-std::filesystem::path WriteTone(const std::filesystem::path& folder, const char* name) {
+// Half a second of a quiet tone, mono 16-bit; another format tag than PCM
+// (1) gives a file whose header reads well but which no decoder takes.
+std::filesystem::path WriteTone(const std::filesystem::path& folder, const char* name,
+                                uint16_t formatTag = 1) {
     constexpr uint32_t kRate = 22050;
     constexpr uint32_t kSamples = kRate / 2;
     const std::filesystem::path path = folder / name;
@@ -36,7 +38,7 @@ std::filesystem::path WriteTone(const std::filesystem::path& folder, const char*
     u32(36 + kSamples * 2);
     out.write("WAVEfmt ", 8);
     u32(16);
-    u16(1);
+    u16(formatTag);
     u16(1);
     u32(kRate);
     u32(kRate * 2);
@@ -110,6 +112,45 @@ TEST_F(MixerTest, EachVoiceHasItsChannelAndFollowsPlayPauseAndTheGlobalPause) {
     EXPECT_FALSE(backend.IsPlaying(effect));
     EXPECT_FALSE(backend.ChannelPlaying(effect));
     EXPECT_TRUE(backend.ChannelPlaying(music));
+}
+
+// Loading reads only a WAV's header: its samples are decoded when it is first
+// played, or ahead of that one clip at a time; a clip that cannot be decoded
+// is reported then and plays nothing. A file that is no WAV is decoded at once.
+TEST_F(MixerTest, ClipsAreDecodedWhenFirstPlayedOrAhead) {
+    MixerAudioBackend backend(device_);
+    const auto tone = backend.LoadClip(tone_);
+    const auto chime = backend.LoadClip(WriteTone(folder_, "Chime.wav").string());
+    const std::string brokenPath = WriteTone(folder_, "Broken.wav", 0x7777).string();
+    const auto broken = backend.LoadClip(brokenPath);
+    ASSERT_TRUE(tone && chime && broken);
+    EXPECT_NEAR(tone->duration, 0.5f, 0.01f);
+    EXPECT_FALSE(backend.IsDecoded(tone->handle));
+
+    const auto voice = backend.CreateVoice();
+    backend.Play(voice, tone->handle, 1.0f, false);
+    EXPECT_TRUE(backend.IsDecoded(tone->handle));
+    EXPECT_TRUE(backend.ChannelPlaying(voice));
+    EXPECT_FALSE(backend.IsDecoded(chime->handle));
+
+    engine::LogCapture log;
+    EXPECT_TRUE(backend.DecodeAhead());
+    EXPECT_TRUE(backend.IsDecoded(chime->handle));
+    EXPECT_TRUE(backend.DecodeAhead());
+    EXPECT_TRUE(log.Contains("Broken.wav"));
+    EXPECT_FALSE(backend.DecodeAhead());
+    EXPECT_FALSE(backend.IsDecoded(broken->handle));
+
+    const auto other = backend.CreateVoice();
+    backend.Play(other, broken->handle, 1.0f, false);
+    EXPECT_FALSE(backend.IsPlaying(other));
+    EXPECT_FALSE(backend.ChannelPlaying(other));
+    backend.Play(other, chime->handle, 1.0f, true);
+    EXPECT_TRUE(backend.ChannelPlaying(other));
+
+    const auto noise = folder_ / "Noise.wav";
+    std::ofstream(noise) << "not a sound at all";
+    EXPECT_FALSE(backend.LoadClip(noise.string()).has_value());
 }
 
 TEST_F(MixerTest, MoreSourcesThanChannelsGetChannelsOfTheirOwn) {

@@ -265,6 +265,10 @@ bool DesktopApp::Step(FrameLoop& loop, float realSeconds) {
     ++framesShown_;
     if (controllers_ == nullptr && (rendered_ || framesShown_ >= kFramesBeforeControllers)) {
         StartControllers();
+    } else if (controllers_ != nullptr && audio_ != nullptr) {
+        // One sound a frame, once a scene is on the screen: the scene's first
+        // frame plays none, and a sound played earlier is decoded then.
+        audio_->DecodeAhead();
     }
     if (context_.app.QuitRequested() ||
         (options_.quitAfterFrames > 0 && framesShown_ >= options_.quitAfterFrames)) {

@@ -16,10 +16,9 @@ namespace engine::sdl {
 
 namespace {
 
-// Refused before decoding: a device or FIFO (which would block or never end),
-// a file over the size limit, or a WAV whose length would decode to hundreds
-// of megabytes at the mixer's rate (a 1 Hz file of a few kilobytes).
-bool WithinLimits(const std::string& path) {
+// Refused before anything is read: a device or FIFO (which would block or
+// never end) or a file over the size limit.
+bool RegularAndSmall(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error) ||
         std::filesystem::file_size(path, error) > FileLimits::kSoundFileBytes || error) {
@@ -27,7 +26,14 @@ bool WithinLimits(const std::string& path) {
                    std::to_string(FileLimits::kSoundFileBytes) + " bytes (the limit)");
         return false;
     }
-    if (SilentAudioBackend::WavDuration(path) > FileLimits::kLongestClipSeconds) {
+    return true;
+}
+
+// Refused before decoding: a WAV whose length (`seconds`, from its header)
+// would decode to hundreds of megabytes at the mixer's rate (a 1 Hz file of
+// a few kilobytes).
+bool ShortEnough(const std::string& path, float seconds) {
+    if (seconds > FileLimits::kLongestClipSeconds) {
         Log::Error(path + ": longer than " +
                    std::to_string(static_cast<int>(FileLimits::kLongestClipSeconds)) +
                    " seconds (the limit)");
@@ -61,7 +67,9 @@ void MixerAudioBackend::Detach() {
         mix_->HaltChannel(-1);
     }
     for (auto& [handle, clip] : clips_) {
-        mix_->FreeChunk(clip.chunk);
+        if (clip.chunk != nullptr) {
+            mix_->FreeChunk(clip.chunk);
+        }
     }
     clips_.clear();
     for (auto& [handle, voice] : voices_) {
@@ -75,22 +83,44 @@ std::optional<AudioBackend::LoadedClip> MixerAudioBackend::LoadClip(const std::s
     if (!open_) {
         return std::nullopt;
     }
-    if (!WithinLimits(path)) {
+    // Only a file the check of WAV headers can read is left for later (with
+    // its length from the header); any other is decoded now, so that what the
+    // mixer cannot read is reported here.
+    if (!RegularAndSmall(path)) {
         return std::nullopt;
     }
-    Mix_Chunk* chunk = mix_->LoadWav(path.c_str());
-    if (chunk == nullptr) {
+    const float headerSeconds = SilentAudioBackend::WavDuration(path);
+    if (!ShortEnough(path, headerSeconds)) {
         return std::nullopt;
     }
-    if (chunk->alen > FileLimits::kMostClipBytes) {
-        Log::Error(path + ": decodes to more than " + std::to_string(FileLimits::kMostClipBytes) +
-                   " bytes (the limit)");
-        mix_->FreeChunk(chunk);
-        return std::nullopt;
+    Clip clip{path};
+    if (headerSeconds > 0.0f) {
+        clip.duration = headerSeconds;
+    } else {
+        clip.chunk = Decode(path);
+        if (clip.chunk == nullptr) {
+            return std::nullopt;
+        }
+        clip.duration = ChunkSeconds(*clip.chunk);
     }
     const ClipHandle handle = nextClip_++;
-    clips_[handle] = Clip{chunk, ChunkSeconds(*chunk)};
+    clips_[handle] = std::move(clip);
     return LoadedClip{handle, clips_[handle].duration};
+}
+
+bool MixerAudioBackend::DecodeAhead() {
+    for (auto& [handle, clip] : clips_) {
+        if (clip.chunk == nullptr && !clip.failed) {
+            Decoded(handle);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MixerAudioBackend::IsDecoded(ClipHandle clip) const {
+    const Clip* found = FindClip(clip);
+    return found != nullptr && found->chunk != nullptr;
 }
 
 void MixerAudioBackend::UnloadClip(ClipHandle clip) {
@@ -104,7 +134,9 @@ void MixerAudioBackend::UnloadClip(ClipHandle clip) {
             voice.clip = 0;
         }
     }
-    mix_->FreeChunk(found->second.chunk);
+    if (found->second.chunk != nullptr) {
+        mix_->FreeChunk(found->second.chunk);
+    }
     clips_.erase(found);
 }
 
@@ -129,8 +161,8 @@ void MixerAudioBackend::DestroyVoice(VoiceHandle voice) {
 
 void MixerAudioBackend::Play(VoiceHandle voice, ClipHandle clip, float volume, bool loop) {
     Voice* target = Find(voice);
-    const Clip* source = FindClip(clip);
-    if (target == nullptr || source == nullptr) {
+    const Clip* source = target != nullptr ? Decoded(clip) : nullptr;
+    if (source == nullptr) {
         return;
     }
     Halt(*target);
@@ -314,6 +346,36 @@ const MixerAudioBackend::Voice* MixerAudioBackend::Find(VoiceHandle voice) const
 const MixerAudioBackend::Clip* MixerAudioBackend::FindClip(ClipHandle clip) const {
     auto found = clips_.find(clip);
     return found != clips_.end() ? &found->second : nullptr;
+}
+
+const MixerAudioBackend::Clip* MixerAudioBackend::Decoded(ClipHandle clip) {
+    auto found = clips_.find(clip);
+    if (found == clips_.end() || found->second.failed) {
+        return nullptr;
+    }
+    Clip& target = found->second;
+    if (target.chunk == nullptr) {
+        target.chunk = Decode(target.path);
+        if (target.chunk == nullptr) {
+            // Reported once; the clip then plays nothing, as an unknown one.
+            Log::Error("Audio clip could not be decoded: " + target.path);
+            target.failed = true;
+            return nullptr;
+        }
+        target.duration = ChunkSeconds(*target.chunk);
+    }
+    return &target;
+}
+
+Mix_Chunk* MixerAudioBackend::Decode(const std::string& path) const {
+    Mix_Chunk* chunk = mix_->LoadWav(path.c_str());
+    if (chunk != nullptr && chunk->alen > FileLimits::kMostClipBytes) {
+        Log::Error(path + ": decodes to more than " + std::to_string(FileLimits::kMostClipBytes) +
+                   " bytes (the limit)");
+        mix_->FreeChunk(chunk);
+        return nullptr;
+    }
+    return chunk;
 }
 
 int MixerAudioBackend::TakeChannel() {

@@ -43,6 +43,14 @@ public:
     void SetPaused(bool paused) override;
     void Update(float realSeconds) override;
 
+    // Decodes the next clip that was loaded but not yet played, if there is
+    // one; false when every clip is decoded. A clip is decoded when it is
+    // first played at the latest, so this only moves the work to a frame
+    // that has time for it.
+    bool DecodeAhead();
+    // Whether the clip's samples are in memory (for tests).
+    bool IsDecoded(ClipHandle clip) const;
+
     // Stops every channel and frees every clip before the device closes;
     // afterwards the back end accepts every call and does nothing.
     void Detach();
@@ -58,9 +66,14 @@ public:
     int BusyChannels() const;
 
 private:
+    // A WAV clip is decoded when first needed: decoding converts it to the
+    // mixer's rate, some milliseconds for a level's sound table, and a
+    // level's first frame plays none of its sounds.
     struct Clip {
+        std::string path;
         Mix_Chunk* chunk = nullptr;
         float duration = 0.0f;
+        bool failed = false;  // decoding failed once (and was reported)
     };
     struct Voice {
         int channel = -1;
@@ -75,6 +88,9 @@ private:
     Voice* Find(VoiceHandle voice);
     const Voice* Find(VoiceHandle voice) const;
     const Clip* FindClip(ClipHandle clip) const;
+    // The clip decoded, or null when it is unknown or cannot be decoded.
+    const Clip* Decoded(ClipHandle clip);
+    Mix_Chunk* Decode(const std::string& path) const;
     int TakeChannel();
     bool ChannelHolds(const Voice& voice) const;
     void Halt(Voice& voice);

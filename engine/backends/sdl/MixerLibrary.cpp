@@ -26,24 +26,9 @@ LoadedMixer MixerLibrary::Load(const std::string& fileName) {
 #ifdef PLENKOR_WEB
     (void)fileName;
     MixerLibrary& table = *library;
-    table.Init = &Mix_Init;
-    table.Quit = &Mix_Quit;
-    table.OpenAudio = &Mix_OpenAudio;
-    table.CloseAudio = &Mix_CloseAudio;
-    table.QuerySpec = &Mix_QuerySpec;
-    table.AllocateChannels = &Mix_AllocateChannels;
-    table.LoadWavRw = &Mix_LoadWAV_RW;
-    table.FreeChunk = &Mix_FreeChunk;
-    table.PlayChannelTimed = &Mix_PlayChannelTimed;
-    table.HaltChannel = &Mix_HaltChannel;
-    table.ExpireChannel = &Mix_ExpireChannel;
-    table.Pause = &Mix_Pause;
-    table.Resume = &Mix_Resume;
-    table.Paused = &Mix_Paused;
-    table.Playing = &Mix_Playing;
-    table.GetChunk = &Mix_GetChunk;
-    table.Volume = &Mix_Volume;
-    table.MasterVolume = &Mix_MasterVolume;
+#define PLENKOR_MIXER_LINKED(member, function) table.member = &function;
+    PLENKOR_MIXER_FUNCTIONS(PLENKOR_MIXER_LINKED)
+#undef PLENKOR_MIXER_LINKED
     return LoadedMixer{std::move(library), ""};
 #else
     // Kept for the rest of the run: the mixer's codec libraries are not made
@@ -56,24 +41,9 @@ LoadedMixer MixerLibrary::Load(const std::string& fileName) {
     }
     std::string failure;
     MixerLibrary& table = *library;
-    Find(handle, "Mix_Init", table.Init, failure);
-    Find(handle, "Mix_Quit", table.Quit, failure);
-    Find(handle, "Mix_OpenAudio", table.OpenAudio, failure);
-    Find(handle, "Mix_CloseAudio", table.CloseAudio, failure);
-    Find(handle, "Mix_QuerySpec", table.QuerySpec, failure);
-    Find(handle, "Mix_AllocateChannels", table.AllocateChannels, failure);
-    Find(handle, "Mix_LoadWAV_RW", table.LoadWavRw, failure);
-    Find(handle, "Mix_FreeChunk", table.FreeChunk, failure);
-    Find(handle, "Mix_PlayChannelTimed", table.PlayChannelTimed, failure);
-    Find(handle, "Mix_HaltChannel", table.HaltChannel, failure);
-    Find(handle, "Mix_ExpireChannel", table.ExpireChannel, failure);
-    Find(handle, "Mix_Pause", table.Pause, failure);
-    Find(handle, "Mix_Resume", table.Resume, failure);
-    Find(handle, "Mix_Paused", table.Paused, failure);
-    Find(handle, "Mix_Playing", table.Playing, failure);
-    Find(handle, "Mix_GetChunk", table.GetChunk, failure);
-    Find(handle, "Mix_Volume", table.Volume, failure);
-    Find(handle, "Mix_MasterVolume", table.MasterVolume, failure);
+#define PLENKOR_MIXER_LOOKUP(member, function) Find(handle, #function, table.member, failure);
+    PLENKOR_MIXER_FUNCTIONS(PLENKOR_MIXER_LOOKUP)
+#undef PLENKOR_MIXER_LOOKUP
     // The library stays loaded (see above), so its functions outlive the handle.
     dlclose(handle);
     if (!failure.empty()) {

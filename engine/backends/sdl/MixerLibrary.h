@@ -5,6 +5,28 @@
 #include <memory>
 #include <string>
 
+// Every mixer function the game calls, as (member, function): one list serves
+// the browser build's table of linked functions and the desktop's lookups.
+#define PLENKOR_MIXER_FUNCTIONS(X)            \
+    X(Init, Mix_Init)                         \
+    X(Quit, Mix_Quit)                         \
+    X(OpenAudio, Mix_OpenAudio)               \
+    X(CloseAudio, Mix_CloseAudio)             \
+    X(QuerySpec, Mix_QuerySpec)               \
+    X(AllocateChannels, Mix_AllocateChannels) \
+    X(LoadWavRw, Mix_LoadWAV_RW)              \
+    X(FreeChunk, Mix_FreeChunk)               \
+    X(PlayChannelTimed, Mix_PlayChannelTimed) \
+    X(HaltChannel, Mix_HaltChannel)           \
+    X(ExpireChannel, Mix_ExpireChannel)       \
+    X(Pause, Mix_Pause)                       \
+    X(Resume, Mix_Resume)                     \
+    X(Paused, Mix_Paused)                     \
+    X(Playing, Mix_Playing)                   \
+    X(GetChunk, Mix_GetChunk)                 \
+    X(Volume, Mix_Volume)                     \
+    X(MasterVolume, Mix_MasterVolume)
+
 namespace engine::sdl {
 
 class MixerLibrary;
@@ -30,24 +52,9 @@ public:
     // so a thread of its own may call it while SDL starts on the main one.
     static LoadedMixer Load(const std::string& fileName = kFileName);
 
-    decltype(&Mix_Init) Init = nullptr;
-    decltype(&Mix_Quit) Quit = nullptr;
-    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
-    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
-    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
-    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
-    decltype(&Mix_LoadWAV_RW) LoadWavRw = nullptr;
-    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
-    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
-    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
-    decltype(&Mix_ExpireChannel) ExpireChannel = nullptr;
-    decltype(&Mix_Pause) Pause = nullptr;
-    decltype(&Mix_Resume) Resume = nullptr;
-    decltype(&Mix_Paused) Paused = nullptr;
-    decltype(&Mix_Playing) Playing = nullptr;
-    decltype(&Mix_GetChunk) GetChunk = nullptr;
-    decltype(&Mix_Volume) Volume = nullptr;
-    decltype(&Mix_MasterVolume) MasterVolume = nullptr;
+#define PLENKOR_MIXER_MEMBER(member, function) decltype(&function) member = nullptr;
+    PLENKOR_MIXER_FUNCTIONS(PLENKOR_MIXER_MEMBER)
+#undef PLENKOR_MIXER_MEMBER
 
     // The mixer's own loading of a sound file (a macro in its header).
     Mix_Chunk* LoadWav(const char* path) const;
