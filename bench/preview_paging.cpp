@@ -1,6 +1,7 @@
 // The main menu's live supermarket while the player pages through every prize
 // of every type, drawn at 1280x720 with the software renderer: the worst
-// frame of a whole visit (each type's menu opened, every page shown, left),
+// frame of a whole visit (the Prizes tab, then each type's menu opened from
+// it, every page shown, and back to the list of types for half a second),
 // over all visits, and over the visits after the first (whose frames are
 // the first to show each menu's own pictures). The argument is how many
 // frames the menu runs before the first visit: the prizes' pictures are
@@ -26,6 +27,7 @@ namespace {
 
 namespace M = Assets::Scripts::Menus;
 constexpr float kStep = 1.0f / 60.0f;
+constexpr int kFramesOnTheList = 30;
 
 void BM_PagingEveryPrizeWorstFrame(benchmark::State& state) {
     engine::LogCapture quiet;
@@ -53,7 +55,15 @@ void BM_PagingEveryPrizeWorstFrame(benchmark::State& state) {
         worst = std::max(worst, took.count());
         worstLater = first ? worstLater : std::max(worstLater, took.count());
     };
+    // A player looks at the list of prize types a moment before choosing one.
+    const auto showPrizes = [&] {
+        prizes.mainMenuNavigationTabsManager->OpenPrizesMainMenu();
+        for (int frame = 0; frame < kFramesOnTheList; ++frame) {
+            timed();
+        }
+    };
     for (auto _ : state) {
+        showPrizes();
         for (int type = 0; type < 5; ++type) {
             prizes.OpenPrizeTypeMenu(static_cast<Assets::Scripts::SavedData::PrizeTypeEnum>(type));
             timed();
@@ -63,8 +73,7 @@ void BM_PagingEveryPrizeWorstFrame(benchmark::State& state) {
                 menu->pagesManager->ShowPage(page % pages);
                 timed();
             }
-            prizes.mainMenuNavigationTabsManager->OpenPrizesMainMenu();
-            timed();
+            showPrizes();
         }
         first = false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -40,6 +41,19 @@ public:
     // Cameras draw in rising depth order; a later camera draws over an earlier one.
     float Depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
+    // The camera goes back and forth between a few views (a showroom's
+    // close-ups and the view it left for them): while this holds, the
+    // renderer keeps the scenery of the views it left, packed, so that going
+    // back unpacks it instead of painting it again.
+    bool RevisitsViews() const { return revisitsViews_; }
+    void SetRevisitsViews(bool value) { revisitsViews_ = value; }
+    // Closer fields of view the camera may cut to at once from where it
+    // stands (a showroom's close-up): the renderer keeps the pictures its
+    // view would show at them at hand, so that the cut finds them made.
+    const std::vector<float>& CloseUpsAhead() const { return closeUpsAhead_; }
+    void SetCloseUpsAhead(std::vector<float> fieldsOfView) {
+        closeUpsAhead_ = std::move(fieldsOfView);
+    }
 
     // The screen size of the run (from AppServices) and conversions over it.
     Vector2 ScreenSize() const;
@@ -71,6 +85,8 @@ private:
     Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
     Color background_ = Color::Black();
     float depth_ = 0.0f;
+    bool revisitsViews_ = false;
+    std::vector<float> closeUpsAhead_;
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@
 #include "engine/backends/sdl/HeadlessRenderer.h"
 #include "engine/backends/sdl/Image.h"
 #include "engine/backends/sdl/SceneRenderer.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
@@ -232,6 +233,36 @@ TEST_F(MainMenuPreview, BrowsingPausesTheTourOnTheFigureAndLeavingResumesIt) {
         << "from where the camera stood";
     EXPECT_EQ(camera.VirtualCamera()->FieldOfView(),
               static_cast<float>(tour.CameraTracks()[1]->Zoom()));
+}
+
+// The scenery of the views the camera cuts between is kept (several window-sized
+// pictures), and the close-up's pictures at hand, only while the prizes are
+// browsed: leaving them by any way frees them.
+TEST_F(MainMenuPreview, TheCameraKeepsTheViewsItLeavesOnlyWhileThePrizesAreOpen) {
+    struct Step {
+        const char* click;
+        bool keeps;
+        bool closeUpAhead;  // the list of types may cut to the figure's close-up
+    };
+    const std::vector<std::vector<Step>> paths = {
+        {{"Tab Bar/Prizes Tab", true, true},
+         {"Menu Screens/Prizes/Character", true, false},
+         {"Tab Bar/Prizes Tab", true, true},
+         {"Menu Screens/Prizes/Supermarket", true, false},
+         {"Tab Bar/Play Tab", false, false}},
+        {{"Tab Bar/Prizes Tab", true, true}, {"Tab Bar/Settings Tab", false, false}},
+    };
+    ASSERT_TRUE(run_->StartInMainMenu());
+    const engine::Camera& camera = *Preview(*run_).cameraManager->MainCamera();
+    EXPECT_FALSE(camera.RevisitsViews());
+    for (const std::vector<Step>& path : paths) {
+        for (const Step& step : path) {
+            ASSERT_TRUE(run_->Click(step.click)) << step.click;
+            run_->Frames(2);
+            EXPECT_EQ(camera.RevisitsViews(), step.keeps) << "after " << step.click;
+            EXPECT_EQ(!camera.CloseUpsAhead().empty(), step.closeUpAhead) << "after " << step.click;
+        }
+    }
 }
 
 // A prize just won opens its menu as the main menu comes up; the tour's own

@@ -37,6 +37,7 @@ void BasePrizeTypeMenu::Open() {
     if (engine::Image* panel = prizePanel.Get()) {
         panel->SetEnabled(!preview_.IsLive());
     }
+    preview_.RevisitViews(true);
     OnCloseDestroyMenu<MainMenuSceneMenuId>::Open();
     pagesManager->ShowPrizePage(preferedPrize);
 }
@@ -49,6 +50,8 @@ void BasePrizeTypeMenu::Close() {
     if (preferedPrize != selectedPrize) {
         RevertSelectedPrizeToPreferedPrize();
     }
+    // Back to the prizes, it is kept on there.
+    preview_.RevisitViews(false);
     OnCloseDestroyMenu<MainMenuSceneMenuId>::Close();
 }
 

@@ -8,6 +8,7 @@
 #include "actors/MainMenu/PreviewNPCManager.h"
 #include "actors/MainMenu/PreviewTilemapManager.h"
 #include "actors/NPC/CharacterNPCManager.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -28,6 +29,26 @@ struct PrizePreview {
     engine::Ref<MainMenu::PreviewNPCManager> staticPreviewNPCManager;
 
     bool IsLive() const { return static_cast<bool>(mainMenuPreview); }
+    // While the prize menus are open the camera cuts back and forth between
+    // the close-ups of the prizes and the tour.
+    void RevisitViews(bool value) const {
+        if (engine::Camera* camera = MainCamera()) {
+            camera->SetRevisitsViews(value);
+        }
+    }
+    // While the prizes are listed, a prize type's menu may cut at once to a
+    // close-up of the figure where the tour stands.
+    void KeepCloseUpAhead(bool value) const {
+        if (engine::Camera* camera = MainCamera()) {
+            camera->SetCloseUpsAhead(
+                value ? std::vector<float>{MainMenu::MainMenuPreview::pausePreviewZoom}
+                      : std::vector<float>{});
+        }
+    }
+    engine::Camera* MainCamera() const {
+        Camera_::CameraManager* manager = cameraManager.Get();
+        return manager != nullptr ? manager->MainCamera() : nullptr;
+    }
 };
 
 }  // namespace Assets::Scripts::Menus

@@ -10,7 +10,16 @@ namespace Assets::Scripts::Menus {
 
 void PrizesMainMenu::Open() {
     menuManager->SetShowBackground(true);
+    preview.RevisitViews(true);
+    preview.KeepCloseUpAhead(true);
     Menu<MainMenuSceneMenuId>::Open();
+}
+
+// A prize type's menu, opened from here, keeps it true.
+void PrizesMainMenu::Close() {
+    preview.RevisitViews(false);
+    preview.KeepCloseUpAhead(false);
+    Menu<MainMenuSceneMenuId>::Close();
 }
 
 void PrizesMainMenu::OpenPrizeTypeMenu(SavedData::PrizeTypeEnum prizeType) {

@@ -26,6 +26,7 @@ public:
     PrizePreview preview;
 
     void Open() override;
+    void Close() override;
     void OpenPrizeTypeMenu(SavedData::PrizeTypeEnum prizeType);
 };
 

@@ -50,6 +50,69 @@ Rect LayerCache::AreaAround(const LayerSignature& signature, Vector2 origin, int
                   signature.viewportHeight + 2 * margin, signature.pixelsPerUnit);
 }
 
+bool LayerCache::Parked::Serves(const LayerSignature& wanted, Vector2 at) const {
+    if (!(wanted == signature)) {
+        return false;
+    }
+    // As ViewportOn: the viewport lands inside the picture.
+    const int left = static_cast<int>(std::lround(origin.x - at.x));
+    const int bottom = static_cast<int>(std::lround(origin.y - at.y));
+    return left >= 0 && bottom >= 0 && left + signature.viewportWidth <= width &&
+           bottom + signature.viewportHeight <= height;
+}
+
+void LayerCache::Parked::TextureDeleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+int64_t LayerCache::Parked::Bytes() const {
+    return int64_t{width} * int64_t{height} * 4;
+}
+
+std::optional<LayerCache::Parked> LayerCache::Park() {
+    if (!valid_ || partial_ || texture_ == nullptr) {
+        return std::nullopt;
+    }
+    Parked parked{signature_,
+                  world_,
+                  origin_,
+                  width_,
+                  height_,
+                  format_,
+                  std::unique_ptr<SDL_Texture, Parked::TextureDeleter>(texture_)};
+    // The spare texture, of the same size, becomes the next picture's.
+    texture_ = spare_;
+    spare_ = nullptr;
+    valid_ = false;
+    return parked;
+}
+
+void LayerCache::Unpark(Parked parked) {
+    if (texture_ != nullptr) {
+        // Kept as the spare when it fits, so that the next move makes none.
+        if (spare_ == nullptr && width_ == parked.width && height_ == parked.height &&
+            format_ == parked.format) {
+            spare_ = texture_;
+        } else {
+            SDL_DestroyTexture(texture_);
+        }
+    }
+    if (spare_ != nullptr &&
+        (width_ != parked.width || height_ != parked.height || format_ != parked.format)) {
+        SDL_DestroyTexture(spare_);
+        spare_ = nullptr;
+    }
+    texture_ = parked.texture.release();
+    width_ = parked.width;
+    height_ = parked.height;
+    format_ = parked.format;
+    signature_ = std::move(parked.signature);
+    world_ = parked.world;
+    origin_ = parked.origin;
+    partial_ = false;
+    valid_ = true;
+}
+
 SDL_Texture* LayerCache::Begin(SDL_Renderer* renderer, const LayerSignature& signature,
                                Vector2 origin, int margin, uint32_t format) {
     valid_ = false;

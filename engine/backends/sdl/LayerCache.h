@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -98,11 +99,38 @@ public:
     SDL_Texture* Move(SDL_Renderer* renderer, const Shift& shift);
     // Forgets the picture.
     void Invalidate() { valid_ = false; }
+
+    // A whole picture put aside with where it stands: taken up again, it
+    // serves (and moves) exactly as it did.
+    struct Parked {
+        struct TextureDeleter {
+            void operator()(SDL_Texture* texture) const;
+        };
+        LayerSignature signature;
+        Rect world;
+        Vector2 origin;  // whole pixels
+        int width = 0;
+        int height = 0;
+        uint32_t format = 0;
+        std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+
+        // As LayerCache::Serves.
+        bool Serves(const LayerSignature& wanted, Vector2 at) const;
+        int64_t Bytes() const;
+    };
+    // Hands over the picture (nothing when there is no whole one); the
+    // cache then holds none.
+    std::optional<Parked> Park();
+    // Takes up a parked picture instead of the one held.
+    void Unpark(Parked parked);
     // The picture was painted while some tiles were missing or stood in for
     // by rasters of another size: it serves, but should be painted again
     // once they are at hand.
     void MarkPartial() { partial_ = true; }
     bool Partial() const { return partial_; }
+
+    // What the picture shows, if it is valid.
+    const LayerSignature& Signature() const { return signature_; }
     // The world rectangle the texture shows.
     const Rect& World() const { return world_; }
     // Copies the part under the viewport at `origin` into the viewport rectangle.

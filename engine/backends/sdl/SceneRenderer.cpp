@@ -57,6 +57,10 @@ uint32_t RasterFormat(uint32_t output) {
     }
 }
 
+Vector2 ScreenOf(PixelSize output) {
+    return {static_cast<float>(output.width), static_cast<float>(output.height)};
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& contentFolder,
@@ -171,6 +175,11 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     } else {
         tally = PaintResolved(scene, output, false);
     }
+    // Only after a frame that found everything at hand: a menu's first
+    // frame has its own pictures to make.
+    if (!isNew && tally.Complete() && !textures_.HasBacklog()) {
+        world_.KeepCloseUpsAtHand(scene, ScreenOf(output));
+    }
     // Stand-ins are replaced over the next frames: those are new pictures
     // (and the next frame is painted whole).
     if (tally.Complete() && !textures_.HasBacklog()) {
@@ -279,8 +288,12 @@ PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
     textures_.BeginFrame();
     shown_.reset();
     lastAreas_.reset();
-    world_.NoteAhead(scene, {static_cast<float>(output.width), static_cast<float>(output.height)});
-    return PaintResolved(scene, output, false);
+    world_.NoteAhead(scene, ScreenOf(output));
+    const PaintTally tally = PaintResolved(scene, output, false);
+    if (tally.Complete() && !textures_.HasBacklog()) {
+        world_.KeepCloseUpsAtHand(scene, ScreenOf(output));
+    }
+    return tally;
 }
 
 PaintTally SceneRenderer::RenderSharp(Scene& scene, PixelSize output) {

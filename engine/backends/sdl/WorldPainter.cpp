@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/backends/sdl/ScreenMapping.h"
@@ -28,6 +29,8 @@ constexpr int64_t kIdleFramesBeforeFree = 120;
 // Pictures made ahead are asked for again this often, well within the
 // texture cache's time before it frees an unused raster.
 constexpr int64_t kFramesBetweenAheadNotes = 8;
+// What keeping a camera's close-ups at hand may add to a frame.
+constexpr std::chrono::microseconds kCloseUpsTime{1000};
 // Everywhere a camera may go.
 constexpr float kWholeWorld = 1.0e6f;
 
@@ -123,6 +126,10 @@ bool WorldPainter::UseCache(const Scene& scene, const Camera& camera, const Rend
     }
     CameraCache& cache = *slot;
     cache.layers.lastUsed = frame_;
+    cache.revisits = camera.RevisitsViews();
+    if (!cache.revisits) {
+        cache.parked.Clear();
+    }
     // A zoom changes the scale every frame: no new picture until it settles,
     // and until the view has been painted without stand-ins (they would be
     // scaled over a far larger area than the view). This also leaves the
@@ -135,8 +142,9 @@ bool WorldPainter::UseCache(const Scene& scene, const Camera& camera, const Rend
     // A picture painted with stand-ins serves until the textures have
     // caught up with their backlog (painting it again every frame would
     // cost as much as not caching at all).
-    const bool current = cache.layers.Serves(signature, origin) &&
-                         !(cache.layers.Partial() && (sharp || !textures_.HasBacklog()));
+    const bool current = (cache.layers.Serves(signature, origin) &&
+                          !(cache.layers.Partial() && (sharp || !textures_.HasBacklog()))) ||
+                         Unpark(cache, signature, origin);
     if (current || (settled && Rebuild(cache, signature, list, origin, viewport, mode)) ||
         (!sharp && cache.layers.Serves(signature, origin))) {
         cache.layers.Blit(renderer_, origin, viewport.x, viewport.y);
@@ -193,6 +201,27 @@ LayerSignature WorldPainter::SignatureOf(const Camera& camera, const RenderList&
     return signature;
 }
 
+bool WorldPainter::Unpark(CameraCache& cache, const LayerSignature& signature, Vector2 origin) {
+    std::optional<LayerCache::Parked> parked = cache.parked.Take(signature, origin);
+    if (!parked) {
+        return false;
+    }
+    ParkBefore(cache, signature);
+    cache.layers.Unpark(std::move(*parked));
+    return true;
+}
+
+// Only a picture of the same tiles can serve again: a view left (another
+// zoom, another place), not a floor that changed.
+void WorldPainter::ParkBefore(CameraCache& cache, const LayerSignature& signature) {
+    if (!cache.revisits || !(cache.layers.Signature().layers == signature.layers)) {
+        return;
+    }
+    if (std::optional<LayerCache::Parked> parked = cache.layers.Park()) {
+        cache.parked.Put(std::move(*parked));
+    }
+}
+
 bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
                            const RenderList& list, Vector2 origin, const SDL_Rect& viewport,
                            RasterMode mode) {
@@ -226,6 +255,7 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
     if (tally.missing > 0) {
         return false;
     }
+    ParkBefore(cache, signature);
     // Back to where the frame is painted, which need not be the output (a
     // rehearsed frame).
     SDL_Texture* const frameTarget = SDL_GetRenderTarget(renderer_);
@@ -474,6 +504,40 @@ void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
         pictures->Collect(everything_);
         zoomsOf(views.empty() ? nullptr : &views);
         note();
+    }
+}
+
+// Unpacking is spread over frames: the pass stops after its time, and the
+// next frame, finding the first pictures unpacked, goes further.
+void WorldPainter::KeepCloseUpsAtHand(Scene& scene, Vector2 screenSize) {
+    const RenderList& list = scene.System<RenderList>();
+    const auto until = std::chrono::steady_clock::now() + kCloseUpsTime;
+    for (Camera* camera : Camera::SceneCameras(scene)) {
+        const float fieldOfView = camera->FieldOfView();
+        for (const float closeUp : camera->CloseUpsAhead()) {
+            if (closeUp == fieldOfView) {
+                continue;
+            }
+            // The camera as it would stand after the cut, for the moment.
+            camera->SetFieldOfView(closeUp);
+            const Rect world = camera->WorldRect(screenSize);
+            const Projection projection = ProjectionOf(*camera, screenSize);
+            camera->SetFieldOfView(fieldOfView);
+            list.Collect(items_, RenderList::View{world.Min(), world.Max()});
+            for (const DrawItem& item : items_) {
+                if (std::chrono::steady_clock::now() > until) {
+                    return;
+                }
+                // A picture not made yet is only noted ahead (made behind
+                // the frames); one made is unpacked and kept as drawn.
+                PaintTally made;
+                Place(item, projection, {.ahead = true}, made);
+                if (made.missing == 0) {
+                    PaintTally kept;
+                    Place(item, projection, {.deferred = true, .offScreen = true}, kept);
+                }
+            }
+        }
     }
 }
 

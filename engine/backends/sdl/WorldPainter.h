@@ -10,6 +10,7 @@
 #include "engine/backends/sdl/FrameClip.h"
 #include "engine/backends/sdl/LayerCache.h"
 #include "engine/backends/sdl/MirroredPictureCache.h"
+#include "engine/backends/sdl/ParkedScenery.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/DrawItem.h"
@@ -72,6 +73,10 @@ public:
     // hidden ones too, are noted at the zooms it names. Call before painting
     // a frame.
     void NoteAhead(Scene& scene, Vector2 screenSize);
+    // Keeps at hand the pictures each camera's view would show at its
+    // close-ups ahead (placed, not painted: they are made, unpacked and kept
+    // as drawn). Call after painting a frame.
+    void KeepCloseUpsAtHand(Scene& scene, Vector2 screenSize);
     // Drops the caches of cameras that were not painted lately.
     void EndFrame();
     // A held-back frame (painted out of sight, not presented) counts as a
@@ -119,8 +124,14 @@ private:
         bool flipY = false;
         Color color;
     };
+    // Scenery kept for a camera that revisits views: one picture (the view
+    // left last) at 1280x720 and at 1920x1080. Going back and forth between
+    // two views (the tour and a close-up) always finds the other one kept.
+    static constexpr int64_t kParkedSceneryBytes = int64_t{14} << 20;
     struct CameraCache {
         LayerCache layers;
+        ParkedScenery parked{kParkedSceneryBytes};  // of a camera that revisits views
+        bool revisits = false;
         float pixelsPerUnitThisFrame = 0.0f;
         float pixelsPerUnitLastFrame = 0.0f;
         bool paintedWhole = false;  // the last paint drew no stand-ins
@@ -134,6 +145,10 @@ private:
     static Vector2 ViewportOrigin(const Projection& projection, const SDL_Rect& viewport);
     static LayerSignature SignatureOf(const Camera& camera, const RenderList& list,
                                       float pixelsPerUnit, const SDL_Rect& viewport);
+    // Takes up a parked picture of the view, parking the one held.
+    bool Unpark(CameraCache& cache, const LayerSignature& signature, Vector2 origin);
+    // Parks the picture held before one of other tiles replaces it.
+    void ParkBefore(CameraCache& cache, const LayerSignature& signature);
     bool Rebuild(CameraCache& cache, const LayerSignature& signature, const RenderList& list,
                  Vector2 origin, const SDL_Rect& viewport, RasterMode mode);
     bool Move(CameraCache& cache, const LayerSignature& signature, const LayerCache::Shift& shift,
