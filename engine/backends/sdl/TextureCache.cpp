@@ -10,7 +10,9 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <mutex>
@@ -725,6 +727,25 @@ std::pair<int, int> TextureCache::NaturalSize(const std::string& path) {
     Source& source = SourceFor(path);
     MeasureVector(source, path);
     return {source.naturalWidth, source.naturalHeight};
+}
+
+std::optional<std::array<uint8_t, 4>> TextureCache::FlatColour(const std::string& path) {
+    const Source& source = SourceFor(path);
+    if (source.failed || source.bands.empty() ||
+        std::adjacent_find(source.bands.begin(), source.bands.end(), std::not_equal_to<>()) !=
+            source.bands.end()) {
+        return std::nullopt;
+    }
+    SDL_PixelFormat* format = SDL_AllocFormat(source.bandsFormat);
+    if (format == nullptr) {
+        return std::nullopt;
+    }
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, source.bands.front().data(), sizeof(pixel));
+    std::array<uint8_t, 4> colour{};
+    SDL_GetRGBA(pixel, format, &colour[0], &colour[1], &colour[2], &colour[3]);
+    SDL_FreeFormat(format);
+    return colour;
 }
 
 TextureCache::Source& TextureCache::SourceFor(const std::string& path) {

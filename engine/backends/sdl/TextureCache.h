@@ -153,6 +153,11 @@ public:
     }
     // The picture's own size in pixels (as written in the file), {0, 0} if unreadable.
     std::pair<int, int> NaturalSize(const std::string& path);
+    // The one colour of a picture that is that colour all over (a dimming
+    // overlay), which any size of it shows exactly: it can be painted as a
+    // filled rectangle, with no raster. Red, green, blue and alpha; nothing
+    // for any other picture.
+    std::optional<std::array<uint8_t, 4>> FlatColour(const std::string& path);
 
     // How much of one ResolvePending may go to pictures that already have a
     // stand-in: new rasters are started until `milliseconds` have passed, but

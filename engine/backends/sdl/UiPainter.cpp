@@ -98,6 +98,9 @@ void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const Scr
             dest = Fitted(dest, sprite->width, sprite->height);
         }
         const bool sliced = image.GetType() == Image::Type::Sliced && sprite->border.IsSliced();
+        if (!sliced && image.GetType() != Image::Type::Filled && PaintFlat(*sprite, item, dest)) {
+            return;
+        }
         // A sliced picture is rasterised so that one of its pixels is one
         // canvas unit on screen: the corners are then copied unscaled.
         const float canvasScale = CanvasScale(item, screenSize);
@@ -129,6 +132,28 @@ void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const Scr
         SDL_RenderFillRect(renderer_, &dest);
     }
     ++painted_;
+}
+
+// A picture of one colour all over (the dimming behind a menu, as large as
+// the window) is a filled rectangle: nothing to rasterise, unpack or keep,
+// and the renderer blends a colour faster than a picture.
+bool UiPainter::PaintFlat(const Sprite& sprite, const UiDrawItem& item, const SDL_Rect& dest) {
+    const std::optional<std::array<uint8_t, 4>> flat = textures_.FlatColour(sprite.image);
+    if (!flat) {
+        return false;
+    }
+    const SDL_Color tint = ToSdlColor(item.color);
+    const auto times = [](uint8_t a, uint8_t b) {
+        return static_cast<Uint8>((static_cast<int>(a) * b + 127) / 255);
+    };
+    const Uint8 alpha = times((*flat)[3], tint.a);
+    SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, times((*flat)[0], tint.r), times((*flat)[1], tint.g),
+                           times((*flat)[2], tint.b), alpha);
+    SDL_RenderFillRect(renderer_, &dest);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ++painted_;
+    return true;
 }
 
 void UiPainter::PaintSliced(const Image& image, const Raster& raster, const SDL_Rect& dest,
