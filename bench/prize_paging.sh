@@ -13,18 +13,6 @@ set -euo pipefail
 runs="${2:-3}"
 source "$(dirname "${BASH_SOURCE[0]}")/window/common.sh" "$@"
 
-now() { date +%s.%N; }
-
-window_of() {
-  local id=""
-  for _ in $(seq 50); do
-    id="$(xdotool search --name Plenkor 2>/dev/null | head -1 || true)"
-    [[ -n "$id" ]] && break
-    sleep 0.1
-  done
-  echo "$id"
-}
-
 summary() {
   awk -v from="$2" -v to="$3" '$2 >= from && $2 < to {
       n++; sum += $1; if ($1 > worst) worst = $1; if ($1 > 16) over++ }

@@ -16,18 +16,6 @@ set -euo pipefail
 runs="${2:-3}"
 source "$(dirname "${BASH_SOURCE[0]}")/window/common.sh" "$@"
 
-now() { date +%s.%N; }
-
-window_of() {
-  local id=""
-  for _ in $(seq 50); do
-    id="$(xdotool search --name Plenkor 2>/dev/null | head -1 || true)"
-    [[ -n "$id" ]] && break
-    sleep 0.1
-  done
-  echo "$id"
-}
-
 # Worst frame, frames over 33 ms and their sum, of the log's frames started
 # in the 4 s after `from`.
 summary() {

@@ -25,16 +25,6 @@ cpu_percent() {
   awk -v a="$before" -v b="$after" -v s="$seconds" 'BEGIN { printf "%.1f%%", (b - a) * 100 / s }'
 }
 
-window_of() {
-  local id=""
-  for _ in $(seq 50); do
-    id="$(xdotool search --name "$1" 2>/dev/null | head -1 || true)"
-    [[ -n "$id" ]] && break
-    sleep 0.1
-  done
-  echo "$id"
-}
-
 echo "== frames of a level in a window (intro, then standing before the first swipe)"
 for level in TimerLevel1 MoveCountLevel1; do
   echo -n "$level 1280x720: "

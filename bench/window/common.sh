@@ -1,7 +1,9 @@
 # The start shared by the benchmarks that run the game in a window: sourced
 # with the script's arguments (the tree first, default release). Sets root,
 # tree, game, bare (a bare SDL window, built here) and data (a folder removed
-# at exit), and runs the calling script again on a virtual X display.
+# at exit), and runs the calling script again on a virtual X display; gives
+# `now` (wall-clock seconds) and `window_of` (the id of the window titled
+# $1, Plenkor by default, once it is open).
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 tree="$root/build/${1:-release}"
 game="$tree/scenes/plenkor"
@@ -17,3 +19,15 @@ fi
 export SDL_AUDIODRIVER=dummy
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
+
+now() { date +%s.%N; }
+
+window_of() {
+  local id=""
+  for _ in $(seq 50); do
+    id="$(xdotool search --name "${1:-Plenkor}" 2>/dev/null | head -1 || true)"
+    [[ -n "$id" ]] && break
+    sleep 0.1
+  done
+  echo "$id"
+}
