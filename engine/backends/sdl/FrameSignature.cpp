@@ -315,36 +315,9 @@ std::optional<std::vector<PixelRect>> FrameSignature::ChangedAreas(const FrameSi
         before.origins_ != now.origins_) {
         return std::nullopt;
     }
-    std::unordered_map<uint64_t, size_t> earlier;
-    if (!IndexPieces(before, earlier)) {
-        return std::nullopt;
-    }
     std::vector<SDL_Rect> areas;
-    std::vector<bool> kept(before.pieces_.size(), false);
-    size_t lastKept = 0;
-    bool anyKept = false;
-    for (const Piece& piece : now.pieces_) {
-        const auto found = earlier.find(piece.id);
-        if (found == earlier.end()) {
-            areas.push_back(ToSdl(piece.covers));
-            continue;
-        }
-        const size_t index = found->second;
-        if (kept[index]) {
-            return std::nullopt;
-        }
-        kept[index] = true;
-        const bool reordered = MovedAhead(index, lastKept, anyKept);
-        const Piece& old = before.pieces_[index];
-        if (reordered || old.look != piece.look || !(old.covers == piece.covers)) {
-            areas.push_back(ToSdl(old.covers));
-            areas.push_back(ToSdl(piece.covers));
-        }
-    }
-    for (size_t i = 0; i < before.pieces_.size(); ++i) {
-        if (!kept[i]) {
-            areas.push_back(ToSdl(before.pieces_[i].covers));
-        }
+    if (!AddChangedPieces(before, now, 0, 0, areas)) {
+        return std::nullopt;
     }
     const SDL_Rect screen{0, 0, now.output_.width, now.output_.height};
     std::vector<SDL_Rect> onScreen;
@@ -367,6 +340,45 @@ std::optional<std::vector<PixelRect>> FrameSignature::ChangedAreas(const FrameSi
         result.push_back(FromSdl(area));
     }
     return result;
+}
+
+// A sprite that stands still in the world is carried along with a pan;
+// anything else (the interface stays where it is) is painted again where the
+// pan took its old pixels and where it is now.
+bool FrameSignature::AddChangedPieces(const FrameSignature& before, const FrameSignature& now,
+                                      int dx, int dy, std::vector<SDL_Rect>& areas) {
+    std::unordered_map<uint64_t, size_t> earlier;
+    if (!IndexPieces(before, earlier)) {
+        return false;
+    }
+    std::vector<bool> kept(before.pieces_.size(), false);
+    size_t lastKept = 0;
+    bool anyKept = false;
+    for (const Piece& piece : now.pieces_) {
+        const auto found = earlier.find(piece.id);
+        if (found == earlier.end()) {
+            areas.push_back(ToSdl(piece.covers));
+            continue;
+        }
+        const size_t index = found->second;
+        if (kept[index]) {
+            return false;
+        }
+        kept[index] = true;
+        const bool reordered = MovedAhead(index, lastKept, anyKept);
+        const Piece& old = before.pieces_[index];
+        const SDL_Rect carried = Shifted(old.covers, dx, dy);
+        if (reordered || old.look != piece.look || !(FromSdl(carried) == piece.covers)) {
+            areas.push_back(carried);
+            areas.push_back(ToSdl(piece.covers));
+        }
+    }
+    for (size_t i = 0; i < before.pieces_.size(); ++i) {
+        if (!kept[i]) {
+            areas.push_back(Shifted(before.pieces_[i].covers, dx, dy));
+        }
+    }
+    return true;
 }
 
 bool FrameSignature::IndexPieces(const FrameSignature& signature,
@@ -401,10 +413,6 @@ std::optional<FrameSignature::Scrolled> FrameSignature::ScrolledAreas(const Fram
         return std::nullopt;
     }
     scrolled.viewport = FromSdl(viewport);
-    std::unordered_map<uint64_t, size_t> earlier;
-    if (!IndexPieces(before, earlier)) {
-        return std::nullopt;
-    }
     // The strips the pan brings into the viewport: whole columns, then the
     // rows between them.
     std::vector<SDL_Rect> areas;
@@ -418,35 +426,8 @@ std::optional<FrameSignature::Scrolled> FrameSignature::ScrolledAreas(const Fram
     areas.push_back(
         {keptLeft, keptBottom, keptRight - keptLeft, viewport.y + viewport.h - keptBottom});
     std::erase_if(areas, [](const SDL_Rect& area) { return area.w <= 0 || area.h <= 0; });
-    std::vector<bool> kept(before.pieces_.size(), false);
-    size_t lastKept = 0;
-    bool anyKept = false;
-    for (const Piece& piece : now.pieces_) {
-        const auto found = earlier.find(piece.id);
-        if (found == earlier.end()) {
-            areas.push_back(ToSdl(piece.covers));
-            continue;
-        }
-        const size_t index = found->second;
-        if (kept[index]) {
-            return std::nullopt;
-        }
-        kept[index] = true;
-        const bool reordered = MovedAhead(index, lastKept, anyKept);
-        const Piece& old = before.pieces_[index];
-        const SDL_Rect carried = Shifted(old.covers, dx, dy);
-        // A sprite that stands still in the world is carried along with it;
-        // anything else (the interface stays where it is) is painted again
-        // where the pan took its old pixels and where it is now.
-        if (reordered || old.look != piece.look || !(FromSdl(carried) == piece.covers)) {
-            areas.push_back(carried);
-            areas.push_back(ToSdl(piece.covers));
-        }
-    }
-    for (size_t i = 0; i < before.pieces_.size(); ++i) {
-        if (!kept[i]) {
-            areas.push_back(Shifted(before.pieces_[i].covers, dx, dy));
-        }
+    if (!AddChangedPieces(before, now, dx, dy, areas)) {
+        return std::nullopt;
     }
     // Near areas stay apart: the big ones (the interface's, carried and in
     // place) would soon take in the whole output.

@@ -14,6 +14,8 @@
 #include "engine/core/Vector3.h"
 #include "engine/render/DrawItem.h"
 
+struct SDL_Rect;
+
 namespace engine {
 class Scene;
 }
@@ -102,6 +104,12 @@ private:
     // index of each by its number; false when two share one.
     static bool IndexPieces(const FrameSignature& signature,
                             std::unordered_map<uint64_t, size_t>& index);
+    // Adds to `areas` where `now` differs from `before` once `before`'s
+    // pieces are moved by (dx, dy): a piece new, gone, changed or painted in
+    // another order, where it was and where it is. False when the two frames
+    // cannot be told apart piece by piece (a piece twice).
+    static bool AddChangedPieces(const FrameSignature& before, const FrameSignature& now, int dx,
+                                 int dy, std::vector<SDL_Rect>& areas);
 
     Mix whole_;  // the whole frame's, but where the cameras look
     // Per camera: where world (0, 0) lands (whole pixels, y up) and its
