@@ -10,7 +10,6 @@
 #include "engine/grid/TilemapRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/sdl/RenderFixture.h"
 
@@ -28,11 +27,8 @@ protected:
         engine::GameObject& floorObject = world_.scene.CreateGameObject("Floor");
         auto& floor = floorObject.AddComponent<engine::Tilemap>();
         floorObject.AddComponent<engine::TilemapRenderer>().SetSortingOrder(0);
-        const auto tile = [](const std::string& file) {
-            return std::make_shared<engine::TileBase>(
-                file, "Floor", SolidSprite(file, {1.3f, 0.9f}, {0.5f, 0.0f}));
-        };
-        tiles_ = {tile("corners.svg"), tile("frame.svg"), tile("green.svg")};
+        tiles_ = {OverlappingTile("corners.svg"), OverlappingTile("frame.svg"),
+                  OverlappingTile("green.svg")};
         for (int y = -12; y <= 12; ++y) {
             for (int x = -12; x <= 12; ++x) {
                 if ((x * 7 + y * 3) % 5 != 0) {
@@ -59,10 +55,10 @@ protected:
         mirrored_->SetFlipX(true);
         engine::GameObject& canvas = world_.scene.CreateGameObject("Canvas");
         canvas.AddComponent<engine::Canvas>();
-        label_ = &AddElement(canvas, "Label", {10.0f, 130.0f, 120.0f, 40.0f})
+        label_ = &world_.AddUiElement(canvas, "Label", {10.0f, 130.0f, 120.0f, 40.0f})
                       .AddComponent<engine::Text>();
         label_->SetText("Play");
-        bar_ = &AddElement(canvas, "Bar", {200.0f, 10.0f, 100.0f, 20.0f})
+        bar_ = &world_.AddUiElement(canvas, "Bar", {200.0f, 10.0f, 100.0f, 20.0f})
                     .AddComponent<engine::Image>();
         bar_->SetSprite(SolidSprite("green.svg", {1.0f, 1.0f}));
         bar_->SetType(engine::Image::Type::Filled);
@@ -70,22 +66,7 @@ protected:
         world_.Draw();  // activates the scene, every picture at hand
     }
 
-    engine::GameObject& AddElement(engine::GameObject& parent, const std::string& name,
-                                   engine::Rect rect) {
-        engine::GameObject& object = world_.scene.CreateGameObject(name, &parent);
-        auto& transform = object.AddComponent<engine::RectTransform>();
-        transform.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-        transform.SetPivot({0.0f, 0.0f});
-        transform.SetAnchoredPosition({rect.x, rect.y});
-        transform.SetSizeDelta({rect.width, rect.height});
-        return object;
-    }
-
-    void Pan(Vector2 pixels) {
-        const engine::Vector3 at = camera_.GetTransform().Position();
-        const float ppu = camera_.PixelsPerUnit({320.0f, 180.0f});
-        camera_.GetTransform().SetPosition({at.x + pixels.x / ppu, at.y + pixels.y / ppu, at.z});
-    }
+    void Pan(Vector2 pixels) { PanByPixels(camera_, pixels); }
 
     static void Walk(engine::SpriteRenderer& sprite, Vector2 by) {
         const engine::Vector3 at = sprite.GetTransform().Position();

@@ -29,13 +29,9 @@ struct Shop {
         engine::GameObject& object = world.scene.CreateGameObject("Floor");
         floor = &object.AddComponent<engine::Tilemap>();
         object.AddComponent<engine::TilemapRenderer>().SetSortingOrder(0);
-        const auto tile = [](const std::string& file) {
-            // Wider and taller than a cell: each overlaps its neighbours.
-            return std::make_shared<engine::TileBase>(
-                file, "Floor", SolidSprite(file, {1.3f, 0.9f}, {0.5f, 0.0f}));
-        };
         const std::vector<std::shared_ptr<engine::TileBase>> tiles = {
-            tile("corners.svg"), tile("frame.svg"), tile("green.svg"), tile("red.svg")};
+            OverlappingTile("corners.svg"), OverlappingTile("frame.svg"),
+            OverlappingTile("green.svg"), OverlappingTile("red.svg")};
         for (int y = -90; y <= 90; ++y) {
             for (int x = -90; x <= 90; ++x) {
                 // Holes here and there: the background shows through.
@@ -47,7 +43,7 @@ struct Shop {
         }
         // Only to the right of the first frame's cached area (which reaches
         // 352 pixels from the middle).
-        const auto far = tile(farTile);
+        const auto far = OverlappingTile(farTile);
         const float ppu = PixelsPerUnit();
         for (int y = -90; y <= 90; ++y) {
             for (int x = -90; x <= 90; ++x) {
@@ -63,11 +59,7 @@ struct Shop {
 
     float PixelsPerUnit() const { return camera->PixelsPerUnit(kScreen); }
     // Moves the camera by whole output pixels.
-    void Pan(Vector2 pixels) {
-        const engine::Vector3 at = camera->GetTransform().Position();
-        const float ppu = PixelsPerUnit();
-        camera->GetTransform().SetPosition({at.x + pixels.x / ppu, at.y + pixels.y / ppu, at.z});
-    }
+    void Pan(Vector2 pixels) { PanByPixels(*camera, pixels, kScreen); }
 
     RenderWorld world;
     engine::Camera* camera = nullptr;
@@ -87,23 +79,6 @@ engine::sdl::Image FreshFrame(const engine::Camera& seen, size_t* picturesCached
         *picturesCached = fresh.world.renderer.Renderer().LastWorldCount();
     }
     return image;
-}
-
-::testing::AssertionResult SamePixels(const engine::sdl::Image& got,
-                                      const engine::sdl::Image& expected) {
-    if (got.Width() != expected.Width() || got.Height() != expected.Height()) {
-        return ::testing::AssertionFailure() << "sizes differ";
-    }
-    for (int y = 0; y < got.Height(); ++y) {
-        for (int x = 0; x < got.Width(); ++x) {
-            if (!(got.At(x, y) == expected.At(x, y))) {
-                return ::testing::AssertionFailure()
-                       << "first difference at (" << x << ", " << y << ")\n"
-                       << PixelIs(got, x, y, expected.At(x, y), 0).message();
-            }
-        }
-    }
-    return ::testing::AssertionSuccess();
 }
 
 struct CameraMove {

@@ -14,9 +14,11 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/grid/TileBase.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 
 namespace sdltest {
 
@@ -59,6 +61,25 @@ inline int DifferingPixels(const engine::sdl::Image& got, const engine::sdl::Ima
     return differing;
 }
 
+// Whether two pictures are the same to the byte; the first difference is
+// named.
+inline ::testing::AssertionResult SamePixels(const engine::sdl::Image& got,
+                                             const engine::sdl::Image& expected) {
+    if (got.Width() != expected.Width() || got.Height() != expected.Height()) {
+        return ::testing::AssertionFailure() << "sizes differ";
+    }
+    for (int y = 0; y < got.Height(); ++y) {
+        for (int x = 0; x < got.Width(); ++x) {
+            if (!(got.At(x, y) == expected.At(x, y))) {
+                return ::testing::AssertionFailure()
+                       << "first difference at (" << x << ", " << y << ")\n"
+                       << PixelIs(got, x, y, expected.At(x, y), 0).message();
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // A solid square picture of the test data, sized in world units.
 inline std::shared_ptr<engine::Sprite> SolidSprite(const std::string& file,
                                                    engine::Vector2 worldSize,
@@ -71,6 +92,21 @@ inline std::shared_ptr<engine::Sprite> SolidSprite(const std::string& file,
     sprite->height = worldSize.y * 64.0f;
     sprite->pivot = pivot;
     return sprite;
+}
+
+// A floor tile of the test data, wider and taller than a cell: each overlaps
+// its neighbours, so a tile painted one pixel off shows.
+inline std::shared_ptr<engine::TileBase> OverlappingTile(const std::string& file) {
+    return std::make_shared<engine::TileBase>(file, "Floor",
+                                              SolidSprite(file, {1.3f, 0.9f}, {0.5f, 0.0f}));
+}
+
+// Moves a camera by whole pixels of a picture of the given size.
+inline void PanByPixels(engine::Camera& camera, engine::Vector2 pixels,
+                        engine::Vector2 screen = {320.0f, 180.0f}) {
+    const engine::Vector3 at = camera.GetTransform().Position();
+    const float ppu = camera.PixelsPerUnit(screen);
+    camera.GetTransform().SetPosition({at.x + pixels.x / ppu, at.y + pixels.y / ppu, at.z});
 }
 
 // A context, a frame loop and a scene drawn by the headless renderer into a
@@ -101,6 +137,19 @@ public:
         auto& renderer = object.AddComponent<engine::SpriteRenderer>();
         renderer.SetSprite(std::move(sprite));
         return renderer;
+    }
+
+    // An interface object laid out at a rectangle of canvas units from the
+    // lower left of its parent.
+    engine::GameObject& AddUiElement(engine::GameObject& parent, const std::string& name,
+                                     engine::Rect rect) {
+        engine::GameObject& object = scene.CreateGameObject(name, &parent);
+        auto& transform = object.AddComponent<engine::RectTransform>();
+        transform.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        transform.SetPivot({0.0f, 0.0f});
+        transform.SetAnchoredPosition({rect.x, rect.y});
+        transform.SetSizeDelta({rect.width, rect.height});
+        return object;
     }
 
     // Activates the scene (first time), runs a frame and draws it fully sharp.

@@ -19,12 +19,6 @@ constexpr Vector2 kScreen{320.0f, 180.0f};
 constexpr float kNear = 25.0f;
 constexpr float kFar = 40.0f;
 
-std::shared_ptr<engine::TileBase> Tile(const std::string& file) {
-    // Wider and taller than a cell: each overlaps its neighbours.
-    return std::make_shared<engine::TileBase>(file, "Floor",
-                                              SolidSprite(file, {1.3f, 0.9f}, {0.5f, 0.0f}));
-}
-
 // A floor of overlapping tiles in several pictures, with holes, seen by one
 // camera that cuts between views (a showroom's close-ups and its tour).
 struct Showroom {
@@ -34,7 +28,8 @@ struct Showroom {
         floor = &object.AddComponent<engine::Tilemap>();
         object.AddComponent<engine::TilemapRenderer>().SetSortingOrder(0);
         const std::vector<std::shared_ptr<engine::TileBase>> tiles = {
-            Tile("corners.svg"), Tile("frame.svg"), Tile("green.svg"), Tile("red.svg")};
+            OverlappingTile("corners.svg"), OverlappingTile("frame.svg"),
+            OverlappingTile("green.svg"), OverlappingTile("red.svg")};
         for (int y = -60; y <= 60; ++y) {
             for (int x = -60; x <= 60; ++x) {
                 if ((x * 7 + y * 3) % 11 != 0) {
@@ -45,15 +40,11 @@ struct Showroom {
         }
     }
     // Moves the camera by whole output pixels.
-    void Pan(Vector2 pixels) {
-        const engine::Vector3 at = camera->GetTransform().Position();
-        const float ppu = camera->PixelsPerUnit(kScreen);
-        camera->GetTransform().SetPosition({at.x + pixels.x / ppu, at.y + pixels.y / ppu, at.z});
-    }
+    void Pan(Vector2 pixels) { PanByPixels(*camera, pixels, kScreen); }
     // The cells around the middle of the view all green (a picture drawn
     // already: nothing new to make, no second paint of the frame).
     void Retile() {
-        const auto green = Tile("green.svg");
+        const auto green = OverlappingTile("green.svg");
         for (int y = -3; y <= 3; ++y) {
             for (int x = -3; x <= 3; ++x) {
                 floor->SetTile({x, y, 0}, green);
@@ -65,20 +56,6 @@ struct Showroom {
     engine::Camera* camera = nullptr;
     engine::Tilemap* floor = nullptr;
 };
-
-::testing::AssertionResult SamePixels(const engine::sdl::Image& got,
-                                      const engine::sdl::Image& expected) {
-    for (int y = 0; y < got.Height(); ++y) {
-        for (int x = 0; x < got.Width(); ++x) {
-            if (!(got.At(x, y) == expected.At(x, y))) {
-                return ::testing::AssertionFailure()
-                       << "first difference at (" << x << ", " << y << ")\n"
-                       << PixelIs(got, x, y, expected.At(x, y), 0).message();
-            }
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
 
 // One cut of the camera: a field of view, a pan (output pixels), and
 // whether the floor under the view changes meanwhile.

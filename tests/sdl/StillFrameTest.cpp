@@ -11,7 +11,6 @@
 #include "engine/grid/TilemapRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/sdl/RenderFixture.h"
 
@@ -38,26 +37,15 @@ protected:
         engine::GameObject& canvas = world_.scene.CreateGameObject("Canvas");
         canvas.AddComponent<engine::Canvas>();
         canvas_ = &canvas;
-        label_ = &AddElement(canvas, "Label", {10.0f, 10.0f, 120.0f, 40.0f})
+        label_ = &world_.AddUiElement(canvas, "Label", {10.0f, 10.0f, 120.0f, 40.0f})
                       .AddComponent<engine::Text>();
         label_->SetText("0:00.0");
-        bar_ = &AddElement(canvas, "Bar", {200.0f, 10.0f, 100.0f, 20.0f})
+        bar_ = &world_.AddUiElement(canvas, "Bar", {200.0f, 10.0f, 100.0f, 20.0f})
                     .AddComponent<engine::Image>();
         bar_->SetSprite(SolidSprite("green.svg", {1.0f, 1.0f}));
         bar_->SetType(engine::Image::Type::Filled);
         bar_->SetFillAmount(0.5f);
         world_.Draw();  // activates the scene, every picture at hand
-    }
-
-    engine::GameObject& AddElement(engine::GameObject& parent, const std::string& name,
-                                   engine::Rect rect) {
-        engine::GameObject& object = world_.scene.CreateGameObject(name, &parent);
-        auto& transform = object.AddComponent<engine::RectTransform>();
-        transform.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-        transform.SetPivot({0.0f, 0.0f});
-        transform.SetAnchoredPosition({rect.x, rect.y});
-        transform.SetSizeDelta({rect.width, rect.height});
-        return object;
     }
 
     // One frame as the window runs it: only a painted frame ends.
@@ -280,7 +268,8 @@ TEST_F(StillFrame, NewInterfacePicturesArePaintedAgainWhereTheyGo) {
     ASSERT_TRUE(Painted());
     for (const Case& c : cases) {
         for (const engine::Rect& place : c.places) {
-            auto& image = AddElement(*canvas_, c.file, place).AddComponent<engine::Image>();
+            auto& image =
+                world_.AddUiElement(*canvas_, c.file, place).AddComponent<engine::Image>();
             image.SetSprite(SolidSprite(c.file, {1.0f, 1.0f}));
         }
         if (c.cameraMoves) {

@@ -36,14 +36,7 @@ public:
     // An object laid out at a rectangle of canvas units from the lower left.
     engine::GameObject& AddElement(const std::string& name, Rect rect,
                                    engine::GameObject* parent = nullptr) {
-        engine::GameObject& object =
-            scene.CreateGameObject(name, parent != nullptr ? parent : canvasObject);
-        auto& transform = object.AddComponent<engine::RectTransform>();
-        transform.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-        transform.SetPivot({0.0f, 0.0f});
-        transform.SetAnchoredPosition({rect.x, rect.y});
-        transform.SetSizeDelta({rect.width, rect.height});
-        return object;
+        return AddUiElement(parent != nullptr ? *parent : *canvasObject, name, rect);
     }
     engine::Image& AddImage(const std::string& name, Rect rect, const std::string& file = "") {
         auto& image = AddElement(name, rect).AddComponent<engine::Image>();
