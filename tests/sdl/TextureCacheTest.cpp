@@ -533,6 +533,36 @@ TEST_F(AheadInBackground, APictureOnScreenWaitsForItsRasterOnItsWayOnlyWithAStan
     EXPECT_FALSE(cache_.HasPending());
 }
 
+// Scenery off the screen (a tile of a camera's cached margin) is made by the
+// workers however much budget the frame has, and counts as a backlog until
+// it comes, so the frames after ask for it again; a picture on screen with
+// nothing to stand in is made by the frame itself.
+TEST_F(AheadInBackground, SceneryOffTheScreenIsMadeByTheWorkersNotTheFrame) {
+    cache_.SetBudget({.milliseconds = 1000.0, .atLeast = 8, .workMilliseconds = 1000.0});
+    struct Case {
+        const char* file;
+        bool offScreen;
+    };
+    for (const Case& test : {Case{"red.svg", true}, Case{"green.svg", false}}) {
+        SCOPED_TRACE(test.file);
+        const engine::sdl::RasterMode mode{.deferred = true, .offScreen = test.offScreen};
+        const size_t before = cache_.RasterCount();
+        cache_.BeginFrame();
+        EXPECT_EQ(cache_.Find(test.file, 40, 0, mode).fit, engine::sdl::RasterFit::Missing);
+        const engine::sdl::Resolved resolved = cache_.ResolvePending(false);
+        EXPECT_EQ(resolved.repaint, !test.offScreen);
+        EXPECT_EQ(cache_.HasBacklog(), test.offScreen);
+        EXPECT_EQ(cache_.RasterCount(), before + (test.offScreen ? 0u : 1u));
+        EXPECT_EQ(workers_->Queued(), test.offScreen ? 1u : 0u);
+        cache_.EndFrame();
+        workers_->RunAll();
+        cache_.BeginFrame();
+        EXPECT_EQ(cache_.Find(test.file, 40, 0, mode).fit, engine::sdl::RasterFit::Exact);
+        EXPECT_FALSE(cache_.HasPending());
+        cache_.EndFrame();
+    }
+}
+
 // Pictures still on their way when the cache goes (or is cleared) are
 // finished first: a worker must not read a picture's file bytes after they
 // are freed.

@@ -181,8 +181,10 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         world_.KeepCloseUpsAtHand(scene, ScreenOf(output));
     }
     // Stand-ins are replaced over the next frames: those are new pictures
-    // (and the next frame is painted whole).
-    if (tally.Complete() && !textures_.HasBacklog()) {
+    // (and the next frame is painted whole). So is scenery that is not yet
+    // the view's own picture (another zoom's scaled, or its own painted a
+    // band a frame): a still view would keep it otherwise.
+    if (tally.Complete() && !textures_.HasBacklog() && !world_.ScenerySettling()) {
         shown_ = std::move(signature);
     } else {
         shown_.reset();

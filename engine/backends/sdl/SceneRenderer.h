@@ -100,6 +100,8 @@ public:
     // Whether the last camera painted took its floor from its layer cache.
     bool LastCameraUsedLayerCache() const { return world_.LastPaintUsedCache(); }
     void SetLayerCacheEnabled(bool enabled) { world_.SetLayerCacheEnabled(enabled); }
+    // See WorldPainter::SetSceneryPartPixels.
+    void SetSceneryPartPixels(int64_t pixels) { world_.SetSceneryPartPixels(pixels); }
 
 private:
     PaintTally Paint(Scene& scene, PixelSize output, RasterMode mode);

@@ -372,10 +372,13 @@ Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
                       [](const Request& request) { return !request.ahead && request.onScreen; }));
     RasterPlan plan = PlanFor(sharp, wait, {shown, onScreen, missing}, requests.size());
     if (inBackground) {
-        for (size_t i = shown; i < requests.size(); ++i) {
+        // Scenery off the screen (the margin of a camera's cache) is made
+        // by the workers too: the cache waits for its tiles while the frame
+        // paints the view itself, instead of the frame making them.
+        for (size_t i = onScreen; i < requests.size(); ++i) {
             SubmitAhead(requests[i]);
         }
-        plan.considered = std::min(plan.considered, shown);
+        plan.considered = std::min(plan.considered, onScreen);
     }
     std::vector<Outcome> made = Rasterise(requests, plan);
     bool repaint = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -87,6 +88,14 @@ public:
     // cache was not ready (made new, or a zoom not yet settled).
     bool LastPaintMissedCache() const { return missedCache_; }
     void SetLayerCacheEnabled(bool enabled) { cacheEnabled_ = enabled; }
+    // A camera's scenery picture of more pixels than this is painted a band
+    // of at most this many a frame, over several frames.
+    void SetSceneryPartPixels(int64_t pixels) { partPixels_ = std::max<int64_t>(1, pixels); }
+    // Whether a camera's scenery in the last frame was not yet its view's
+    // own picture: another zoom's picture scaled, or its own being painted
+    // in parts with bands still to come. The next frame has to paint the
+    // view again, still or not.
+    bool ScenerySettling() const;
     // Pictures painted by the last Paint (for tests and the benchmark).
     size_t LastPaintedCount() const { return painted_; }
     bool LastPaintUsedCache() const { return usedCache_; }
@@ -127,6 +136,9 @@ private:
     // Scenery kept for a camera that revisits views: one picture (the view
     // left last) at 1280x720 and at 1920x1080. Going back and forth between
     // two views (the tour and a close-up) always finds the other one kept.
+    // About a quarter of a 1280x720 window's scenery picture (a frame paints
+    // half a million pixels of floor in about 4 milliseconds here).
+    static constexpr int64_t kSceneryPartPixels = int64_t{1} << 19;
     static constexpr int64_t kParkedSceneryBytes = int64_t{14} << 20;
     struct CameraCache {
         LayerCache layers;
@@ -134,7 +146,10 @@ private:
         bool revisits = false;
         float pixelsPerUnitThisFrame = 0.0f;
         float pixelsPerUnitLastFrame = 0.0f;
-        bool paintedWhole = false;  // the last paint drew no stand-ins
+        bool paintedWhole = false;     // the last paint drew no stand-ins
+        bool partThisFrame = false;    // a band of a picture in parts was painted
+        bool partsLeft = false;        // and more bands are to come
+        bool scaledThisFrame = false;  // another zoom's picture stood in, scaled
     };
 
     bool UseCache(const Scene& scene, const Camera& camera, const RenderList& list,
@@ -151,6 +166,9 @@ private:
     void ParkBefore(CameraCache& cache, const LayerSignature& signature);
     bool Rebuild(CameraCache& cache, const LayerSignature& signature, const RenderList& list,
                  Vector2 origin, const SDL_Rect& viewport, RasterMode mode);
+    bool PaintPart(CameraCache& cache, const LayerSignature& signature, Vector2 origin,
+                   bool goingOn, const std::vector<Placement>& tiles, const PaintTally& tally,
+                   const SDL_Rect& viewport);
     bool Move(CameraCache& cache, const LayerSignature& signature, const LayerCache::Shift& shift,
               const RenderList& list, const SDL_Rect& viewport, RasterMode mode);
     void PaintOverCache(const Projection& projection, const SDL_Rect& viewport, RasterMode mode,
@@ -177,6 +195,7 @@ private:
     std::vector<std::optional<Placement>> placements_;
     std::unordered_map<int64_t, std::unique_ptr<CameraCache>> caches_;
     bool cacheEnabled_ = true;
+    int64_t partPixels_ = kSceneryPartPixels;
     bool usedCache_ = false;
     bool missedCache_ = false;
     size_t painted_ = 0;
