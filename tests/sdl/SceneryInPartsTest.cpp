@@ -165,31 +165,28 @@ TEST(SceneryInPartsZoom, ThePictureHeldServesAgainWhenTheZoomGoesBack) {
 class SceneryInPartsStill : public ::testing::TestWithParam<Parts> {};
 
 // A window's frames that show the same as the last are skipped. A view that
-// stops at a new zoom first shows the old zoom's picture scaled, then its
-// own tiles while its picture is painted (at once or in parts): the frames
-// keep coming until it is whole, and the still view ends on what a renderer
-// without the cache shows, not on a stand-in.
-TEST_P(SceneryInPartsStill, AStillViewEndsOnItsOwnPicture) {
+// stops at a new zoom first shows the old zoom's picture scaled: it is
+// painted again until it shows its own tiles. Its picture is then finished
+// (at once or a band a frame) by the still frames, which paint nothing on
+// screen: what is there is what the picture shows.
+TEST_P(SceneryInPartsStill, AStillViewEndsOnItsOwnPictureAndFinishesIt) {
     Floor floor(GetParam().partPixels);
     // A new scene (held back until its picture is whole), then a zoom of it
     // while it is on screen.
     for (const float zoom : {1.0f, 0.8f}) {
         floor.camera->SetFieldOfView(floor.camera->FieldOfView() * zoom);
         bool shownBefore = false;
-        bool cached = false;
-        int frames = 0;
-        for (; frames < 30; ++frames) {
+        int still = 0;
+        for (int frame = 0; frame < 30 && !(still > 0 && floor.UsedCache()); ++frame) {
             const bool shown = floor.world.ShowFrame();
-            if (!shown && shownBefore) {
-                break;
-            }
+            EXPECT_FALSE(shown && still > 0) << "painted again after a still frame, zoom " << zoom;
+            still += !shown && shownBefore ? 1 : 0;
             shownBefore = shownBefore || shown;
-            cached = floor.UsedCache();
         }
-        EXPECT_LT(frames, 30) << "never still, zoom " << zoom;
-        EXPECT_TRUE(cached) << "still before its picture was whole, zoom " << zoom;
+        EXPECT_TRUE(floor.UsedCache()) << "picture never finished, zoom " << zoom;
         EXPECT_TRUE(SamePixels(floor.world.renderer.ReadPixels(), Uncached(*floor.camera)))
             << "zoom " << zoom;
+        EXPECT_FALSE(floor.world.ShowFrame());
     }
 }
 

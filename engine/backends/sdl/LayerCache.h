@@ -114,6 +114,8 @@ public:
     // viewport at `origin` lies inside it (so it can go on).
     bool PaintsInParts(const LayerSignature& signature, Vector2 origin) const;
     bool PaintingInParts() const { return painting_; }
+    // Gives up the picture being painted in parts (its texture is kept for the next).
+    void StopParts() { painting_ = false; }
     // The next band, at most `rows` high (texture pixels, y down).
     PixelRect NextPart(int rows) const;
     // The texture the bands are painted into.

@@ -105,6 +105,8 @@ public:
 
 private:
     PaintTally Paint(Scene& scene, PixelSize output, RasterMode mode);
+    // Paints the next band of a scenery picture under way, nothing else.
+    void GoOnWithScenery(Scene& scene, PixelSize output);
     // Asks for the pictures of the zooms to come and makes (or, with ahead
     // workers, hands over) what the budget allows, painting nothing.
     void MakeAhead(Scene& scene, PixelSize output);

@@ -145,6 +145,10 @@ bool WorldPainter::UseCache(const Scene& scene, const Camera& camera, const Rend
     const bool current = (cache.layers.Serves(signature, origin) &&
                           !(cache.layers.Partial() && (sharp || !textures_.HasBacklog()))) ||
                          Unpark(cache, signature, origin);
+    if (current) {
+        // The picture held serves: one under way for another view is not needed.
+        cache.layers.StopParts();
+    }
     if (current || (settled && Rebuild(cache, signature, list, origin, viewport, mode)) ||
         (!sharp && cache.layers.Serves(signature, origin))) {
         cache.layers.Blit(renderer_, origin, viewport.x, viewport.y);
@@ -338,9 +342,7 @@ bool WorldPainter::PaintPart(CameraCache& cache, const LayerSignature& signature
         // The picture it replaces may be one to come back to.
         ParkBefore(cache, signature);
     }
-    const bool whole = cache.layers.PartPainted(band.h, tally.standIns > 0);
-    cache.partsLeft = !whole;
-    return whole;
+    return cache.layers.PartPainted(band.h, tally.standIns > 0);
 }
 
 // A panning camera's picture moves with it: what both areas show is copied,
@@ -608,14 +610,19 @@ void WorldPainter::EndHeldFrame() {
     for (auto& [camera, cache] : caches_) {
         cache->pixelsPerUnitLastFrame = cache->pixelsPerUnitThisFrame;
         cache->partThisFrame = false;
-        cache->partsLeft = false;
         cache->scaledThisFrame = false;
     }
 }
 
-bool WorldPainter::ScenerySettling() const {
+bool WorldPainter::ShowedScaledScenery() const {
     return std::any_of(caches_.begin(), caches_.end(), [](const auto& entry) {
-        return entry.second && (entry.second->partsLeft || entry.second->scaledThisFrame);
+        return entry.second && entry.second->scaledThisFrame;
+    });
+}
+
+bool WorldPainter::PaintsSceneryInParts() const {
+    return std::any_of(caches_.begin(), caches_.end(), [](const auto& entry) {
+        return entry.second && entry.second->layers.PaintingInParts();
     });
 }
 

@@ -91,11 +91,15 @@ public:
     // A camera's scenery picture of more pixels than this is painted a band
     // of at most this many a frame, over several frames.
     void SetSceneryPartPixels(int64_t pixels) { partPixels_ = std::max<int64_t>(1, pixels); }
-    // Whether a camera's scenery in the last frame was not yet its view's
-    // own picture: another zoom's picture scaled, or its own being painted
-    // in parts with bands still to come. The next frame has to paint the
-    // view again, still or not.
-    bool ScenerySettling() const;
+    // Whether the last frame drew a camera's scenery from another zoom's
+    // picture, scaled: the next frame has to paint the view again, still or
+    // not, or it would keep the stand-in.
+    bool ShowedScaledScenery() const;
+    // Whether a camera's scenery picture is being painted in parts. The
+    // frames meanwhile paint the view tile by tile, exactly as the picture
+    // will show it: a still frame need not be painted again, only go on
+    // with the picture.
+    bool PaintsSceneryInParts() const;
     // Pictures painted by the last Paint (for tests and the benchmark).
     size_t LastPaintedCount() const { return painted_; }
     bool LastPaintUsedCache() const { return usedCache_; }
@@ -148,7 +152,6 @@ private:
         float pixelsPerUnitLastFrame = 0.0f;
         bool paintedWhole = false;     // the last paint drew no stand-ins
         bool partThisFrame = false;    // a band of a picture in parts was painted
-        bool partsLeft = false;        // and more bands are to come
         bool scaledThisFrame = false;  // another zoom's picture stood in, scaled
     };
 
