@@ -751,6 +751,12 @@ std::optional<std::array<uint8_t, 4>> TextureCache::FlatColour(const std::string
     return colour;
 }
 
+const std::vector<std::array<uint8_t, 4>>& TextureCache::BandColours(const std::string& path) {
+    static const std::vector<std::array<uint8_t, 4>> kNone;
+    const Source& source = SourceFor(path);
+    return source.failed ? kNone : source.bands;
+}
+
 TextureCache::Source& TextureCache::SourceFor(const std::string& path) {
     auto found = sources_.find(path);
     if (found != sources_.end()) {

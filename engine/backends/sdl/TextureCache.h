@@ -158,6 +158,10 @@ public:
     // filled rectangle, with no raster. Red, green, blue and alpha; nothing
     // for any other picture.
     std::optional<std::array<uint8_t, 4>> FlatColour(const std::string& path);
+    // The colours, top to bottom, of a small picture whose every row is one
+    // colour (a cinematic bar): a raster of it `height` rows high gives row
+    // y the colour at y * count / height. Empty for any other picture.
+    const std::vector<std::array<uint8_t, 4>>& BandColours(const std::string& path);
 
     // How much of one ResolvePending may go to pictures that already have a
     // stand-in: new rasters are started until `milliseconds` have passed, but
