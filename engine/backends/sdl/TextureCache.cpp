@@ -250,9 +250,12 @@ void TextureCache::SubmitAhead(const Request& request) {
     aheadJobs_.push_back(job);
     // The source lives until the workers are drained (Fail and Clear wait).
     const Source* source = &sources_.at(request.path);
-    aheadWorkers_->Submit([job, source, format = pixelFormat_] {
+    // Scenery off the screen is drawn (into a cache) as soon as it comes: it
+    // keeps its pixels as well, so that the frame taking it in makes a
+    // texture of them instead of unpacking it.
+    aheadWorkers_->Submit([job, source, format = pixelFormat_, ahead = request.ahead] {
         const auto start = std::chrono::steady_clock::now();
-        job->made = MakeRaster(*source, job->size, format, true);
+        job->made = MakeRaster(*source, job->size, format, ahead);
         job->milliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
