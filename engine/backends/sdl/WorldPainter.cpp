@@ -271,7 +271,7 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
     }
     const int64_t pixels = int64_t{signature.viewportWidth + 2 * kCacheMargin} *
                            int64_t{signature.viewportHeight + 2 * kCacheMargin};
-    if (pixels > partPixels_) {
+    if (pixels > wholeUpTo_) {
         return PaintPart(cache, signature, origin, goingOn, tiles, tally, viewport);
     }
     ParkBefore(cache, signature);

@@ -89,8 +89,13 @@ public:
     bool LastPaintMissedCache() const { return missedCache_; }
     void SetLayerCacheEnabled(bool enabled) { cacheEnabled_ = enabled; }
     // A camera's scenery picture of more pixels than this is painted a band
-    // of at most this many a frame, over several frames.
-    void SetSceneryPartPixels(int64_t pixels) { partPixels_ = std::max<int64_t>(1, pixels); }
+    // of at most this many a frame, over several frames. By default one of
+    // up to a megapixel is painted at once, a larger one (a window's of
+    // 1280x720 or more) a quarter of a megapixel a frame.
+    void SetSceneryPartPixels(int64_t pixels) {
+        wholeUpTo_ = std::max<int64_t>(1, pixels);
+        partPixels_ = wholeUpTo_;
+    }
     // Whether the last frame drew a camera's scenery from another zoom's
     // picture, scaled: the next frame has to paint the view again, still or
     // not, or it would keep the stand-in.
@@ -140,10 +145,11 @@ private:
     // Scenery kept for a camera that revisits views: one picture (the view
     // left last) at 1280x720 and at 1920x1080. Going back and forth between
     // two views (the tour and a close-up) always finds the other one kept.
-    // About a quarter of a 1280x720 window's scenery picture (a frame paints
-    // half a million pixels of floor in about 4 milliseconds here).
-    static constexpr int64_t kSceneryPartPixels = int64_t{1} << 19;
     static constexpr int64_t kParkedSceneryBytes = int64_t{14} << 20;
+    // A frame paints a megapixel of floor in about 9 milliseconds here, a
+    // quarter of it in about 2 (a 1280x720 window's picture is 1664x1104).
+    static constexpr int64_t kWholeSceneryPixels = int64_t{1} << 20;
+    static constexpr int64_t kSceneryPartPixels = int64_t{1} << 18;
     struct CameraCache {
         LayerCache layers;
         ParkedScenery parked{kParkedSceneryBytes};  // of a camera that revisits views
@@ -198,6 +204,7 @@ private:
     std::vector<std::optional<Placement>> placements_;
     std::unordered_map<int64_t, std::unique_ptr<CameraCache>> caches_;
     bool cacheEnabled_ = true;
+    int64_t wholeUpTo_ = kWholeSceneryPixels;
     int64_t partPixels_ = kSceneryPartPixels;
     bool usedCache_ = false;
     bool missedCache_ = false;
