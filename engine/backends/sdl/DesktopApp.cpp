@@ -40,7 +40,6 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kFallbackFrameRate = 60;
-constexpr int kOwnMappingBytes = 128 * 1024;
 // How long a hidden window sleeps on its event queue between looks at itself.
 constexpr int kOutOfSightWaitMilliseconds = 250;
 // Controllers start after the first frame that showed a scene, or this many.
@@ -159,6 +158,7 @@ void DesktopApp::StartControllers() {
 // back once the scene is on the screen.
 void DesktopApp::SettleMemory() {
 #ifdef __GLIBC__
+    constexpr int kOwnMappingBytes = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     malloc_trim(0);
 #endif
