@@ -80,6 +80,7 @@ int DisplayRefreshRate(SDL_Window* window) {
 
 DesktopApp::DesktopApp(Context& context, Options options)
     : context_(context), options_(std::move(options)) {
+    KeepMemoryForTheFirstScene();
     runtime_ = std::make_unique<SdlRuntime>(SdlRuntime::Video::Display);
     window_ = std::make_unique<SdlWindow>(options_.window);
     if (!options_.icon.empty() &&
@@ -152,14 +153,25 @@ void DesktopApp::StartControllers() {
 // allocator soon keeps such blocks in its heap, where freed ones stay
 // resident; in mappings of their own they go back to the system. Not while
 // the first scene's pictures are made, though: made by the dozen on every
-// core, each in fresh mappings, their page faults and unmappings (each of
-// those stops every core the game runs on) took a third of that time. The
-// heap hands what one raster freed to the next, and what it keeps then goes
-// back once the scene is on the screen.
+// core, each in fresh mappings or in heap the allocator had just given back,
+// their page faults and unmappings (each of those stops every core the game
+// runs on) took a third of that time. Then the heap keeps what one raster
+// freed for the next (window-sized pictures still get mappings of their own),
+// and what it keeps goes back once the scene is on the screen.
+void DesktopApp::KeepMemoryForTheFirstScene() {
+#ifdef __GLIBC__
+    constexpr int kRasterBytes = 1024 * 1024;
+    constexpr int kKeptBytes = 32 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kRasterBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+#endif
+}
+
 void DesktopApp::SettleMemory() {
 #ifdef __GLIBC__
     constexpr int kOwnMappingBytes = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, kOwnMappingBytes);
     malloc_trim(0);
 #endif
 }

@@ -95,6 +95,7 @@ private:
     std::future<LoadedMixer> StartLoadingLibraries();
     void OpenSound(LoadedMixer library);
     void StartControllers();
+    void KeepMemoryForTheFirstScene();
     void SettleMemory();
     void PresentPainted();
     void InputStep();
