@@ -290,6 +290,44 @@ TEST_F(TextureCacheTest, APictureMadeAheadIsKeptPackedAndDrawsLikeOneMadeAtOnce)
     EXPECT_EQ(expected.At(20, 20), (engine::sdl::Rgba8{0, 255, 0, 255}));
 }
 
+// A figure's copy covers only its pixels that show, so those must be known
+// however its raster was made: at once, on the raster threads with others
+// (the threads find them, not the one making the textures), or packed ahead
+// and unpacked when drawn.
+TEST_F(TextureCacheTest, ThePixelsThatShowAreKnownHoweverTheRasterWasMade) {
+    using Wait = TextureCache::Wait;
+    const engine::sdl::RasterMode deferred{.deferred = true};
+    struct Case {
+        const char* name;
+        std::function<void(TextureCache&)> make;
+    };
+    const Case cases[] = {
+        {"at once", [](TextureCache& cache) { cache.Find("corners.svg", 64, 0, {}); }},
+        {"on the raster threads",
+         [&](TextureCache& cache) {
+             cache.Find("red.svg", 40, 0, deferred);
+             cache.Find("corners.svg", 64, 0, deferred);
+             cache.ResolvePending(false, Wait::EveryShownPicture);
+         }},
+        {"packed ahead, then drawn",
+         [](TextureCache& cache) {
+             cache.Find("corners.svg", 64, 0, kAhead);
+             cache.ResolvePending(false);
+             cache.EndFrame();
+         }},
+    };
+    for (const Case& c : cases) {
+        TextureCache cache(target_.Renderer());
+        cache.SetRoot(PLENKOR_TEST_DATA_DIR);
+        cache.SetBudget({.milliseconds = 1000.0, .workMilliseconds = 1000.0});
+        c.make(cache);
+        const Raster* raster = cache.Get("corners.svg", 64);
+        ASSERT_NE(raster, nullptr) << c.name;
+        // The red square's upper left to the blue one's lower right.
+        EXPECT_EQ(raster->content, (engine::sdl::PixelRect{8, 8, 40, 40})) << c.name;
+    }
+}
+
 struct BandsCase {
     const char* name;
     const char* filled;      // read as bands of one colour a row
