@@ -12,8 +12,11 @@
 #include "engine/backends/sdl/ScreenMapping.h"
 #include "engine/backends/sdl/TextRenderer.h"
 #include "engine/backends/sdl/TextureCache.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/AheadInterface.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -57,6 +60,36 @@ TextAlign HorizontalOf(Text::Alignment alignment) {
     }
 }
 
+// The raster an image of a sprite asks for: its size, and where it goes
+// (its place on screen, narrowed to the picture's shape when it keeps it).
+struct Wanted {
+    SDL_Rect dest{};
+    int width = 0;
+    int height = 0;
+    bool sliced = false;
+    float canvasScale = 1.0f;  // a sliced picture's pixels per canvas unit
+};
+
+Wanted WantedOf(const Image& image, const Sprite& sprite, const UiDrawItem& item, SDL_Rect dest,
+                Vector2 screenSize) {
+    Wanted wanted;
+    wanted.sliced = image.GetType() == Image::Type::Sliced && sprite.border.IsSliced();
+    if (image.PreserveAspect() && image.GetType() != Image::Type::Sliced) {
+        dest = Fitted(dest, sprite.width, sprite.height);
+    }
+    wanted.dest = dest;
+    wanted.width = dest.w;
+    wanted.height = dest.h;
+    if (wanted.sliced) {
+        // A sliced picture is rasterised so that one of its pixels is one
+        // canvas unit on screen: the corners are then copied unscaled.
+        wanted.canvasScale = CanvasScale(item, screenSize);
+        wanted.width = static_cast<int>(std::lround(sprite.width * wanted.canvasScale));
+        wanted.height = static_cast<int>(std::lround(sprite.height * wanted.canvasScale));
+    }
+    return wanted;
+}
+
 }  // namespace
 
 PaintTally UiPainter::Paint(const Scene& scene, Vector2 screenSize, RasterMode mode) {
@@ -94,21 +127,14 @@ void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const Scr
     const Sprite* sprite = image.GetSprite().get();
     const Raster* raster = nullptr;
     if (sprite != nullptr && !sprite->image.empty()) {
-        if (image.PreserveAspect() && image.GetType() != Image::Type::Sliced) {
-            dest = Fitted(dest, sprite->width, sprite->height);
-        }
-        const bool sliced = image.GetType() == Image::Type::Sliced && sprite->border.IsSliced();
-        if (!sliced && image.GetType() != Image::Type::Filled && PaintFlat(*sprite, item, dest)) {
+        const Wanted wanted = WantedOf(image, *sprite, item, dest, screenSize);
+        dest = wanted.dest;
+        if (!wanted.sliced && image.GetType() != Image::Type::Filled &&
+            PaintFlat(*sprite, item, dest)) {
             return;
         }
-        // A sliced picture is rasterised so that one of its pixels is one
-        // canvas unit on screen: the corners are then copied unscaled.
-        const float canvasScale = CanvasScale(item, screenSize);
         const RasterLookup lookup =
-            sliced ? textures_.Find(
-                         sprite->image, static_cast<int>(std::lround(sprite->width * canvasScale)),
-                         static_cast<int>(std::lround(sprite->height * canvasScale)), mode)
-                   : textures_.Find(sprite->image, dest.w, dest.h, mode);
+            textures_.Find(sprite->image, wanted.width, wanted.height, mode);
         // A pixel wider all round: the picture's edges may fall between pixels.
         tally.Add(lookup, {dest.x - 1, dest.y - 1, dest.w + 2, dest.h + 2});
         raster = lookup.raster;
@@ -116,8 +142,8 @@ void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const Scr
             return;  // a missing picture draws as nothing, not as a plain box
         }
         Tint(raster->texture, item.color);
-        if (sliced) {
-            PaintSliced(image, *raster, dest, canvasScale, item.color);
+        if (wanted.sliced) {
+            PaintSliced(image, *raster, dest, wanted.canvasScale, item.color);
             ++painted_;
             return;
         }
@@ -132,6 +158,48 @@ void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const Scr
         SDL_RenderFillRect(renderer_, &dest);
     }
     ++painted_;
+}
+
+void UiPainter::NoteAhead(const Scene& scene, Vector2 screenSize) {
+    const ScreenMapping mapping(static_cast<int>(screenSize.y));
+    for (const AheadInterface* ahead : scene.FindComponents<AheadInterface>(true)) {
+        if (!ahead->Enabled()) {
+            continue;
+        }
+        const Image* own = ahead->GetGameObject().GetComponent<Image>();
+        for (const UiDrawItem& item : UiDrawList::BuildShown(ahead->GetGameObject(), screenSize)) {
+            const auto* image = dynamic_cast<const Image*>(item.graphic);
+            if (image == nullptr || item.color.a <= 0.0f) {
+                continue;
+            }
+            if (const Sprite* sprite = image->GetSprite().get()) {
+                NoteImageAhead(*image, *sprite, item, mapping, screenSize);
+            }
+            if (image != own) {
+                continue;
+            }
+            for (const SpritePtr& other : ahead->alsoShown) {
+                if (other != nullptr) {
+                    NoteImageAhead(*image, *other, item, mapping, screenSize);
+                }
+            }
+        }
+    }
+}
+
+// Nothing is drawn: the raster is only noted, and made behind the frames.
+void UiPainter::NoteImageAhead(const Image& image, const Sprite& sprite, const UiDrawItem& item,
+                               const ScreenMapping& mapping, Vector2 screenSize) {
+    const SDL_Rect dest = mapping.ToSdl(item.screenRect);
+    if (sprite.image.empty() || dest.w <= 0 || dest.h <= 0) {
+        return;
+    }
+    const Wanted wanted = WantedOf(image, sprite, item, dest, screenSize);
+    if (!wanted.sliced && image.GetType() != Image::Type::Filled &&
+        textures_.FlatColour(sprite.image)) {
+        return;  // painted as a filled rectangle
+    }
+    textures_.Find(sprite.image, wanted.width, wanted.height, {.deferred = true, .ahead = true});
 }
 
 // A picture of one colour all over (the dimming behind a menu, as large as

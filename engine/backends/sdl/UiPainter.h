@@ -54,6 +54,10 @@ public:
     // stand-ins or left out.
     PaintTally Paint(const Scene& scene, Vector2 screenSize, RasterMode mode);
     size_t LastPaintedCount() const { return painted_; }
+    // Asks for the pictures of the interfaces marked to be at hand before
+    // they show (AheadInterface), at the sizes they would be drawn at; they
+    // are made behind the frames, and nothing is painted.
+    void NoteAhead(const Scene& scene, Vector2 screenSize);
     // Lets the caches drop what was not drawn lately. Once per presented frame.
     void EndFrame() {
         sliced_.EndFrame();
@@ -67,6 +71,8 @@ public:
 private:
     // Whether the frame is painted in a region `item` does not reach.
     bool OutsideRegion(const UiDrawItem& item, Vector2 screenSize);
+    void NoteImageAhead(const Image& image, const Sprite& sprite, const UiDrawItem& item,
+                        const ScreenMapping& mapping, Vector2 screenSize);
     struct PlacedText {
         const Raster* raster;
         PixelRect dest;
