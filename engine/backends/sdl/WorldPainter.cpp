@@ -523,22 +523,50 @@ void WorldPainter::KeepCloseUpsAtHand(Scene& scene, Vector2 screenSize) {
             const Rect world = camera->WorldRect(screenSize);
             const Projection projection = ProjectionOf(*camera, screenSize);
             camera->SetFieldOfView(fieldOfView);
-            list.Collect(items_, RenderList::View{world.Min(), world.Max()});
-            for (const DrawItem& item : items_) {
-                if (std::chrono::steady_clock::now() > until) {
-                    return;
-                }
-                // A picture not made yet is only noted ahead (made behind
-                // the frames); one made is unpacked and kept as drawn.
-                PaintTally made;
-                Place(item, projection, {.ahead = true}, made);
-                if (made.missing == 0) {
-                    PaintTally kept;
-                    Place(item, projection, {.deferred = true, .offScreen = true}, kept);
-                }
+            if (!KeepAtHand(list, world, projection, until, true)) {
+                return;
+            }
+        }
+        // The cut back to a view left (the tour, from a prize's close-up)
+        // finds its figures as it left them, not packed away meanwhile:
+        // none that it did not have is made or unpacked for it.
+        const auto cache = caches_.find(camera->InstanceId());
+        if (cache == caches_.end() || !cache->second->revisits) {
+            continue;
+        }
+        for (const LayerCache::Parked& parked : cache->second->parked.Pictures()) {
+            Projection projection;
+            projection.pixelsPerUnit = parked.signature.pixelsPerUnit;
+            if (!KeepAtHand(list, parked.world, projection, until, false)) {
+                return;
             }
         }
     }
+}
+
+bool WorldPainter::KeepAtHand(const RenderList& list, const Rect& world,
+                              const Projection& projection,
+                              std::chrono::steady_clock::time_point until, bool make) {
+    list.Collect(items_, RenderList::View{world.Min(), world.Max()});
+    for (const DrawItem& item : items_) {
+        if (std::chrono::steady_clock::now() > until) {
+            return false;
+        }
+        if (!make) {
+            PaintTally kept;
+            Place(item, projection, {.keep = true}, kept);
+            continue;
+        }
+        // A picture not made yet is only noted ahead (made behind the
+        // frames); one made is unpacked and kept as drawn.
+        PaintTally made;
+        Place(item, projection, {.ahead = true}, made);
+        if (made.missing == 0) {
+            PaintTally kept;
+            Place(item, projection, {.deferred = true, .offScreen = true}, kept);
+        }
+    }
+    return true;
 }
 
 void WorldPainter::EndHeldFrame() {
