@@ -49,8 +49,14 @@ void AheadPictures::Collect(std::vector<DrawItem>& out) const {
         if (renderer == nullptr || animator->Controller() == nullptr) {
             continue;
         }
-        if (const AnimationClip* state =
-                animator->Controller()->FindState(animator->CurrentStateName())) {
+        if (everyStateOfShown && animator->GetGameObject().ActiveInHierarchy()) {
+            for (const AnimationClip& state : animator->Controller()->States()) {
+                for (const SpritePtr& frame : state.frames) {
+                    Add(frame.get(), renderer, seen, out);
+                }
+            }
+        } else if (const AnimationClip* state =
+                       animator->Controller()->FindState(animator->CurrentStateName())) {
             for (const SpritePtr& frame : state->frames) {
                 Add(frame.get(), renderer, seen, out);
             }

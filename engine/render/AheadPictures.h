@@ -24,6 +24,11 @@ public:
     // up keeps no rasters for the far view. Named views are kept only while
     // a virtual camera holds or plans one of them.
     std::vector<float> fieldsOfView;
+    // The figures shown (active) keep every frame of every state their
+    // animators have, not only of the one they play: a figure watched close
+    // up stops and turns while it is looked at. Hidden variants keep their
+    // current state's frames only.
+    bool everyStateOfShown = false;
 
     // Appends one item per distinct picture and size (positions are
     // meaningless; the items only name what to rasterise). The pointers hold
