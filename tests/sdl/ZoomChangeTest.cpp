@@ -225,16 +225,23 @@ TEST(RasterAhead, AHiddenVariantKeptAheadIsMadeBeforeItShows) {
 }
 
 // A showroom watched close up: its shown figure stands, then turns (another
-// state of its animator). Kept with every state of what it shows, the turn
-// makes no picture; otherwise the frame that shows the turn makes it. A
-// hidden variant keeps only the state it is in, whatever the setting.
+// state of its animator). Kept with every state of what it shows while a
+// camera holds its view, the turn makes no picture; otherwise (or while the
+// view is only planned) the frame that shows the turn makes it. A hidden
+// variant keeps only the state it is in, whatever the setting.
 TEST(RasterAhead, AWatchedShowroomHasEveryStateOfItsShownFiguresAtHand) {
     struct Case {
         const char* name;
         bool everyState;
-        size_t madeAhead;  // pictures made before the turn
+        bool held;  // a camera holds the showroom's view (else plans it)
+        // Pictures made before the turn (the hidden variant's turn never is;
+        // a camera holding another view has the shown figure made at it too).
+        size_t madeAhead;
+        bool turnAtHand;
     };
-    const Case cases[] = {{"every state of the shown", true, 3}, {"the current state", false, 2}};
+    const Case cases[] = {{"every state of the shown", true, true, 3, true},
+                          {"every state, the view only planned", true, false, 3, false},
+                          {"the current state", false, true, 2, false}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         RenderWorld world;
@@ -244,9 +251,11 @@ TEST(RasterAhead, AWatchedShowroomHasEveryStateOfItsShownFiguresAtHand) {
         auto& planner =
             world.scene.CreateGameObject("Planner").AddComponent<engine::VirtualCamera>();
         planner.SetCameraDistance(camera.Distance());
-        planner.SetFieldOfView(camera.FieldOfView());
+        planner.SetFieldOfView(camera.FieldOfView() * (test.held ? 1.0f : 0.7f));
+        planner.PlanFieldOfView(camera.FieldOfView());
         engine::GameObject& showroom = world.scene.CreateGameObject("Showroom");
         auto& ahead = showroom.AddComponent<engine::AheadPictures>();
+        ahead.fieldsOfView = {camera.FieldOfView()};
         ahead.everyStateOfShown = test.everyState;
         // A figure standing in one picture that turns to another.
         const auto figure = [&](const char* name, const char* stand,
@@ -275,7 +284,7 @@ TEST(RasterAhead, AWatchedShowroomHasEveryStateOfItsShownFiguresAtHand) {
         EXPECT_EQ(textures.RasterCount(), test.madeAhead);
         shown.Play("Turn");
         const engine::sdl::Image shot = world.DrawFrame();
-        EXPECT_EQ(textures.RasterCount() > test.madeAhead, !test.everyState) << "made as it turned";
+        EXPECT_EQ(textures.RasterCount() == test.madeAhead, test.turnAtHand) << "made as it turned";
         const auto [x, y] = world.PixelOf(camera, {0.0f, 0.5f});
         EXPECT_TRUE(PixelIs(shot, x, y, kGreen));
     }

@@ -64,6 +64,13 @@ std::vector<float> HeldOrPlanned(const std::vector<VirtualCamera*>& cameras,
     return kept;
 }
 
+// Whether a camera holds one of the views now.
+bool Held(const std::vector<VirtualCamera*>& cameras, const std::vector<float>& views) {
+    return std::any_of(cameras.begin(), cameras.end(), [&](const auto* camera) {
+        return std::find(views.begin(), views.end(), camera->FieldOfView()) != views.end();
+    });
+}
+
 }  // namespace
 
 PaintTally WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 screenSize,
@@ -501,7 +508,7 @@ void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
             continue;
         }
         everything_.clear();
-        pictures->Collect(everything_);
+        pictures->Collect(everything_, Held(virtualCameras, views));
         zoomsOf(views.empty() ? nullptr : &views);
         note();
     }
