@@ -26,6 +26,11 @@ namespace engine::sdl {
 
 namespace {
 
+// Hidden interfaces are looked for and laid out only every this many calls:
+// their pictures, once asked for, stay kept ahead for far longer, and
+// looking a whole scene through costs a tenth of a millisecond.
+constexpr int64_t kCallsBetweenAheadLooks = 30;
+
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
@@ -161,6 +166,9 @@ void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const Scr
 }
 
 void UiPainter::NoteAhead(const Scene& scene, Vector2 screenSize) {
+    if (aheadCalls_++ % kCallsBetweenAheadLooks != 0) {
+        return;
+    }
     const ScreenMapping mapping(static_cast<int>(screenSize.y));
     for (const AheadInterface* ahead : scene.FindComponents<AheadInterface>(true)) {
         if (!ahead->Enabled()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -56,7 +57,8 @@ public:
     size_t LastPaintedCount() const { return painted_; }
     // Asks for the pictures of the interfaces marked to be at hand before
     // they show (AheadInterface), at the sizes they would be drawn at; they
-    // are made behind the frames, and nothing is painted.
+    // are made behind the frames, and nothing is painted. Once a frame; the
+    // first call looks, and then one call in a few.
     void NoteAhead(const Scene& scene, Vector2 screenSize);
     // Lets the caches drop what was not drawn lately. Once per presented frame.
     void EndFrame() {
@@ -105,6 +107,7 @@ private:
     std::string contentFolder_;
     std::unordered_map<std::string, std::string> fontPaths_;
     size_t painted_ = 0;
+    int64_t aheadCalls_ = 0;
 };
 
 }  // namespace engine::sdl
