@@ -132,5 +132,40 @@ TEST(AheadInterface, AnUnmarkedMenuMakesItsPicturesAsItOpens) {
     EXPECT_GT(world.renderer.Renderer().Textures().RasterCount(), made);
 }
 
+// A marked menu shown once and then closed for long (its pictures would be
+// packed away meanwhile) keeps what it was drawn with: opening it again
+// unpacks nothing and shows what a menu drawn at once shows. An unmarked
+// one unpacks its pictures again.
+TEST(AheadInterface, AMenuShownBeforeOpensAgainWithThePicturesItWasDrawnWith) {
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "marked" : "not marked");
+        const auto build = [](MenuWorld& world) {
+            kCases[1].build(world);
+            world.menu->GetComponentInChildren<engine::Image>()->SetColor(
+                {0.5f, 1.0f, 0.75f, 1.0f});
+        };
+        MenuWorld world(kCases[1].canvasScale);
+        build(world);
+        world.ahead->SetEnabled(marked);
+        for (int frame = 0; frame < 3; ++frame) {
+            world.DrawFrame();
+        }
+        world.menu->SetActive(false);
+        for (int frame = 0; frame < 200; ++frame) {
+            world.DrawFrame();
+        }
+        engine::sdl::TextureCache& textures = world.renderer.Renderer().Textures();
+        const size_t before = textures.MemoryInUse().textures;
+        world.menu->SetActive(true);
+        const engine::sdl::Image opened = world.DrawFrame();
+        EXPECT_TRUE(world.lastTally.Complete());
+        EXPECT_EQ(textures.MemoryInUse().textures > before, !marked) << "pictures were unpacked";
+
+        MenuWorld atOnce(kCases[1].canvasScale);
+        build(atOnce);
+        EXPECT_TRUE(SamePixels(opened, atOnce.Draw()));
+    }
+}
+
 }  // namespace
 }  // namespace sdltest

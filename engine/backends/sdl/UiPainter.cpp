@@ -29,10 +29,16 @@ namespace {
 // Hidden interfaces are looked for and laid out only every this many calls:
 // their pictures, once asked for, stay kept ahead for far longer, and
 // looking a whole scene through costs a tenth of a millisecond.
-constexpr int64_t kCallsBetweenAheadLooks = 30;
+constexpr int64_t kCallsBetweenAheadLooks = 15;
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+// A tint as the tinted pictures are told apart by: 0xRRGGBBAA.
+uint32_t TintOf(Color color) {
+    return (uint32_t{Channel(color.r)} << 24) | (uint32_t{Channel(color.g)} << 16) |
+           (uint32_t{Channel(color.b)} << 8) | Channel(color.a);
 }
 
 SDL_Color ToSdlColor(Color color) {
@@ -93,6 +99,35 @@ Wanted WantedOf(const Image& image, const Sprite& sprite, const UiDrawItem& item
         wanted.height = static_cast<int>(std::lround(sprite.height * wanted.canvasScale));
     }
     return wanted;
+}
+
+// Where a sliced picture's pieces come from in its raster and go in `dest`.
+SliceLayout LayoutOf(const Sprite& sprite, const Raster& raster, const SDL_Rect& dest,
+                     float scale) {
+    const Sprite::Border& border = sprite.border;
+    // Border widths in raster pixels and on screen (one source pixel is one
+    // canvas pixel), shrunk together when the rectangle is too small for them.
+    const float toRaster = raster.width / std::max(1.0f, sprite.width);
+    const std::array<float, 4> source{border.left * toRaster, border.right * toRaster,
+                                      border.top * toRaster, border.bottom * toRaster};
+    float fit = 1.0f;
+    if (border.left + border.right > 0.0f) {
+        fit = std::min(fit, dest.w / ((border.left + border.right) * scale));
+    }
+    if (border.top + border.bottom > 0.0f) {
+        fit = std::min(fit, dest.h / ((border.top + border.bottom) * scale));
+    }
+    const auto screen = [&](float pixels) {
+        return static_cast<int>(std::lround(pixels * scale * fit));
+    };
+    SliceLayout layout;
+    layout.sourceX = {0, static_cast<int>(std::lround(source[0])),
+                      raster.width - static_cast<int>(std::lround(source[1])), raster.width};
+    layout.sourceY = {0, static_cast<int>(std::lround(source[2])),
+                      raster.height - static_cast<int>(std::lround(source[3])), raster.height};
+    layout.targetX = {0, screen(border.left), dest.w - screen(border.right), dest.w};
+    layout.targetY = {0, screen(border.top), dest.h - screen(border.bottom), dest.h};
+    return layout;
 }
 
 }  // namespace
@@ -175,6 +210,7 @@ void UiPainter::NoteAhead(const Scene& scene, Vector2 screenSize) {
             continue;
         }
         const Image* own = ahead->GetGameObject().GetComponent<Image>();
+        const bool hidden = !ahead->GetGameObject().ActiveInHierarchy();
         for (const UiDrawItem& item : UiDrawList::BuildShown(ahead->GetGameObject(), screenSize)) {
             const auto* image = dynamic_cast<const Image*>(item.graphic);
             if (image == nullptr || item.color.a <= 0.0f) {
@@ -182,6 +218,9 @@ void UiPainter::NoteAhead(const Scene& scene, Vector2 screenSize) {
             }
             if (const Sprite* sprite = image->GetSprite().get()) {
                 NoteImageAhead(*image, *sprite, item, mapping, screenSize);
+                if (hidden) {
+                    KeepHiddenImage(*image, *sprite, item, mapping, screenSize);
+                }
             }
             if (image != own) {
                 continue;
@@ -210,6 +249,36 @@ void UiPainter::NoteImageAhead(const Image& image, const Sprite& sprite, const U
     textures_.Find(sprite.image, wanted.width, wanted.height, {.deferred = true, .ahead = true});
 }
 
+// A hidden interface shown before keeps the pictures it was drawn with (the
+// raster, the picture put together from its slices, the tinted copy) as
+// they are, so that showing it again makes and unpacks none of them. One
+// never shown has none to keep.
+void UiPainter::KeepHiddenImage(const Image& image, const Sprite& sprite, const UiDrawItem& item,
+                                const ScreenMapping& mapping, Vector2 screenSize) {
+    const SDL_Rect dest = mapping.ToSdl(item.screenRect);
+    if (sprite.image.empty() || dest.w <= 0 || dest.h <= 0 ||
+        image.GetType() == Image::Type::Filled) {
+        return;
+    }
+    const Wanted wanted = WantedOf(image, sprite, item, dest, screenSize);
+    const Raster* raster =
+        textures_.Find(sprite.image, wanted.width, wanted.height, {.keep = true}).raster;
+    if (raster == nullptr) {
+        return;
+    }
+    Raster drawn = *raster;
+    if (wanted.sliced) {
+        const SliceLayout layout = LayoutOf(sprite, *raster, wanted.dest, wanted.canvasScale);
+        SDL_Texture* whole =
+            sliced_.Keep(sprite.image, *raster, layout, wanted.dest.w, wanted.dest.h);
+        if (whole == nullptr) {
+            return;
+        }
+        drawn = Raster{whole, wanted.dest.w, wanted.dest.h, std::nullopt};
+    }
+    tinted_.Keep(drawn.texture, sprite.image, drawn.width, drawn.height, TintOf(item.color));
+}
+
 // A picture of one colour all over (the dimming behind a menu, as large as
 // the window) is a filled rectangle: nothing to rasterise, unpack or keep,
 // and the renderer blends a colour faster than a picture.
@@ -235,29 +304,7 @@ bool UiPainter::PaintFlat(const Sprite& sprite, const UiDrawItem& item, const SD
 void UiPainter::PaintSliced(const Image& image, const Raster& raster, const SDL_Rect& dest,
                             float scale, Color color) {
     const Sprite& sprite = *image.GetSprite();
-    const Sprite::Border& border = sprite.border;
-    // Border widths in raster pixels and on screen (one source pixel is one
-    // canvas pixel), shrunk together when the rectangle is too small for them.
-    const float toRaster = raster.width / std::max(1.0f, sprite.width);
-    const std::array<float, 4> source{border.left * toRaster, border.right * toRaster,
-                                      border.top * toRaster, border.bottom * toRaster};
-    float fit = 1.0f;
-    if (border.left + border.right > 0.0f) {
-        fit = std::min(fit, dest.w / ((border.left + border.right) * scale));
-    }
-    if (border.top + border.bottom > 0.0f) {
-        fit = std::min(fit, dest.h / ((border.top + border.bottom) * scale));
-    }
-    const auto screen = [&](float pixels) {
-        return static_cast<int>(std::lround(pixels * scale * fit));
-    };
-    SliceLayout layout;
-    layout.sourceX = {0, static_cast<int>(std::lround(source[0])),
-                      raster.width - static_cast<int>(std::lround(source[1])), raster.width};
-    layout.sourceY = {0, static_cast<int>(std::lround(source[2])),
-                      raster.height - static_cast<int>(std::lround(source[3])), raster.height};
-    layout.targetX = {0, screen(border.left), dest.w - screen(border.right), dest.w};
-    layout.targetY = {0, screen(border.top), dest.h - screen(border.bottom), dest.h};
+    const SliceLayout layout = LayoutOf(sprite, raster, dest, scale);
     SDL_Texture* whole = sliced_.Find(sprite.image, raster, layout, dest.w, dest.h);
     if (whole == nullptr) {
         PaintSlices(raster, layout, dest);
@@ -473,10 +520,9 @@ void UiPainter::CopyTinted(const Raster& raster, const std::string& name, Color 
                            const SDL_Rect& dest) {
     const SDL_Color tint = ToSdlColor(color);
     const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-    SDL_Texture* baked = plain ? nullptr
-                               : tinted_.Find(raster.texture, name, raster.width, raster.height,
-                                              (uint32_t{tint.r} << 24) | (uint32_t{tint.g} << 16) |
-                                                  (uint32_t{tint.b} << 8) | tint.a);
+    SDL_Texture* baked =
+        plain ? nullptr
+              : tinted_.Find(raster.texture, name, raster.width, raster.height, TintOf(color));
     if (baked != nullptr) {
         SDL_RenderCopy(renderer_, baked, nullptr, &dest);
         return;

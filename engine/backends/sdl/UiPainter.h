@@ -75,6 +75,8 @@ private:
     bool OutsideRegion(const UiDrawItem& item, Vector2 screenSize);
     void NoteImageAhead(const Image& image, const Sprite& sprite, const UiDrawItem& item,
                         const ScreenMapping& mapping, Vector2 screenSize);
+    void KeepHiddenImage(const Image& image, const Sprite& sprite, const UiDrawItem& item,
+                         const ScreenMapping& mapping, Vector2 screenSize);
     struct PlacedText {
         const Raster* raster;
         PixelRect dest;
