@@ -31,6 +31,10 @@ constexpr int64_t kIdleFramesBeforeFree = 120;
 constexpr int64_t kFramesBetweenAheadNotes = 8;
 // What keeping a camera's close-ups at hand may add to a frame.
 constexpr std::chrono::microseconds kCloseUpsTime{1000};
+// A texture not drawn for half a second gives way to its packed pixels: the
+// figures of a view a camera left are kept every few frames, which is soon
+// enough, instead of walking all of them every frame.
+constexpr int64_t kFramesBetweenKeepingViewsLeft = 8;
 // Everywhere a camera may go.
 constexpr float kWholeWorld = 1.0e6f;
 
@@ -584,6 +588,7 @@ void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
 void WorldPainter::KeepCloseUpsAtHand(Scene& scene, Vector2 screenSize) {
     const RenderList& list = scene.System<RenderList>();
     const auto until = std::chrono::steady_clock::now() + kCloseUpsTime;
+    const bool keepViewsLeft = keepViewsLeftCalls_++ % kFramesBetweenKeepingViewsLeft == 0;
     for (Camera* camera : Camera::SceneCameras(scene)) {
         const float fieldOfView = camera->FieldOfView();
         for (const float closeUp : camera->CloseUpsAhead()) {
@@ -603,7 +608,7 @@ void WorldPainter::KeepCloseUpsAtHand(Scene& scene, Vector2 screenSize) {
         // finds its figures as it left them, not packed away meanwhile:
         // none that it did not have is made or unpacked for it.
         const auto cache = caches_.find(camera->InstanceId());
-        if (cache == caches_.end() || !cache->second->revisits) {
+        if (!keepViewsLeft || cache == caches_.end() || !cache->second->revisits) {
             continue;
         }
         for (const LayerCache::Parked& parked : cache->second->parked.Pictures()) {

@@ -217,6 +217,7 @@ private:
     bool missedCache_ = false;
     size_t painted_ = 0;
     int64_t frame_ = 0;
+    int64_t keepViewsLeftCalls_ = 0;  // KeepCloseUpsAtHand calls so far
     std::vector<DrawItem> everything_;
     std::vector<float> zooms_;
     bool aheadDone_ = false;  // every picture noted ahead was at hand
