@@ -17,8 +17,9 @@
 struct SDL_Rect;
 
 namespace engine {
+class Camera;
 class Scene;
-}
+}  // namespace engine
 
 namespace engine::sdl {
 
@@ -37,7 +38,10 @@ class UiPainter;
 class FrameSignature {
 public:
     // The interface painter lays out texts, which may reach beyond their boxes.
-    static FrameSignature Of(Scene& scene, PixelSize output, UiPainter& ui);
+    // `cameras`: the scene's cameras in drawing order (Camera::SceneCameras),
+    // looked up once for the frame by the caller.
+    static FrameSignature Of(Scene& scene, PixelSize output, UiPainter& ui,
+                             const std::vector<Camera*>& cameras);
 
     bool operator==(const FrameSignature& other) const;
 
@@ -96,7 +100,7 @@ private:
         uint64_t value_ = 0x9e3779b97f4a7c15ull;
     };
 
-    void AddCameras(Scene& scene, PixelSize output);
+    void AddCameras(Scene& scene, PixelSize output, const std::vector<Camera*>& cameras);
     void AddSprite(const DrawItem& item, size_t cameraIndex, const PixelRect& covers);
     void AddInterfaces(const Scene& scene, PixelSize output, UiPainter& ui);
 

@@ -110,7 +110,8 @@ void SceneRenderer::ClearArea() {
 bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     heldBack_ = false;
     textures_.BeginFrame();
-    FrameSignature signature = FrameSignature::Of(scene, output, ui_);
+    TakeCameras(scene);
+    FrameSignature signature = FrameSignature::Of(scene, output, ui_, cameras_);
     interfaceChanged_ = !lastSeen_ || !lastSeen_->SameInterface(signature);
     lastSeen_ = signature;
     if (shown_ && *shown_ == signature) {
@@ -153,8 +154,7 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         // Pictures for later zooms wait until the scene is on screen: a new
         // scene's first frames have enough to make and paint. A scene about
         // to be replaced has no later zooms.
-        world_.NoteAhead(scene,
-                         {static_cast<float>(output.width), static_cast<float>(output.height)});
+        world_.NoteAhead(scene, cameras_, ScreenOf(output));
     }
     PaintTally tally;
     if (lastAreas_) {
@@ -178,7 +178,7 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     // Only after a frame that found everything at hand: a menu's first
     // frame has its own pictures to make.
     if (!isNew && tally.Complete() && !textures_.HasBacklog()) {
-        world_.KeepCloseUpsAtHand(scene, ScreenOf(output));
+        world_.KeepCloseUpsAtHand(scene, cameras_, ScreenOf(output));
     }
     // Stand-ins are replaced over the next frames: those are new pictures
     // (and the next frame is painted whole).
@@ -208,7 +208,7 @@ bool SceneRenderer::HoldBack(Scene& scene, PixelSize output) {
 }
 
 void SceneRenderer::MakeAhead(Scene& scene, PixelSize output) {
-    world_.NoteAhead(scene, {static_cast<float>(output.width), static_cast<float>(output.height)});
+    world_.NoteAhead(scene, cameras_, ScreenOf(output));
     if (textures_.HasPending()) {
         textures_.ResolvePending(false);
     }
@@ -218,6 +218,7 @@ void SceneRenderer::Prepare(Scene& scene, PixelSize output) {
     if (scene.Generation() == sceneShown_ || newSceneReady_) {
         return;
     }
+    TakeCameras(scene);
     // A second pass finds what only the first one's pictures revealed.
     for (int pass = 0; pass < kPreparePasses; ++pass) {
         if (Rehearse(scene, output, TextureCache::Wait::EveryShownPicture).Complete()) {
@@ -227,12 +228,12 @@ void SceneRenderer::Prepare(Scene& scene, PixelSize output) {
     }
 }
 
-bool SceneRenderer::OneCameraCovers(Scene& scene, PixelSize output) const {
+bool SceneRenderer::OneCameraCovers(PixelSize output) const {
     const SDL_Rect area =
         clip_.Region() ? ToSdl(*clip_.Region()) : SDL_Rect{0, 0, output.width, output.height};
     const Vector2 screen{static_cast<float>(output.width), static_cast<float>(output.height)};
     const ScreenMapping mapping(output.height);
-    for (const Camera* camera : Camera::SceneCameras(scene)) {
+    for (const Camera* camera : cameras_) {
         const SDL_Rect viewport = mapping.ToSdl(camera->PixelRect(screen));
         SDL_Rect covered;
         if (SDL_IntersectRect(&viewport, &area, &covered) && covered.x == area.x &&
@@ -286,12 +287,13 @@ bool SceneRenderer::Scroll(const FrameSignature::Scrolled& scrolled) {
 PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
     scrolled_ = false;
     textures_.BeginFrame();
+    TakeCameras(scene);
     shown_.reset();
     lastAreas_.reset();
-    world_.NoteAhead(scene, ScreenOf(output));
+    world_.NoteAhead(scene, cameras_, ScreenOf(output));
     const PaintTally tally = PaintResolved(scene, output, false);
     if (tally.Complete() && !textures_.HasBacklog()) {
-        world_.KeepCloseUpsAtHand(scene, ScreenOf(output));
+        world_.KeepCloseUpsAtHand(scene, cameras_, ScreenOf(output));
     }
     return tally;
 }
@@ -299,6 +301,7 @@ PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
 PaintTally SceneRenderer::RenderSharp(Scene& scene, PixelSize output) {
     scrolled_ = false;
     textures_.BeginFrame();
+    TakeCameras(scene);
     shown_.reset();
     lastAreas_.reset();
     return PaintResolved(scene, output, true);
@@ -361,17 +364,21 @@ PaintTally SceneRenderer::Repaint(Scene& scene, PixelSize output, RasterMode mod
     return first;
 }
 
+void SceneRenderer::TakeCameras(const Scene& scene) {
+    cameras_ = Camera::SceneCameras(scene);
+}
+
 PaintTally SceneRenderer::Paint(Scene& scene, PixelSize output, RasterMode mode) {
     const Vector2 screen{static_cast<float>(output.width), static_cast<float>(output.height)};
     // A camera paints all of its viewport (its scenery or its background):
     // clearing what one covers first would only fill it twice.
-    if (!OneCameraCovers(scene, output)) {
+    if (!OneCameraCovers(output)) {
         ClearArea();
     }
     worldCount_ = 0;
     sceneryMissed_ = false;
     PaintTally tally;
-    for (const Camera* camera : Camera::SceneCameras(scene)) {
+    for (const Camera* camera : cameras_) {
         tally.Add(world_.Paint(scene, *camera, screen, mode));
         worldCount_ += world_.LastPaintedCount();
         sceneryMissed_ = sceneryMissed_ || world_.LastPaintMissedCache();

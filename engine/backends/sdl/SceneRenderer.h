@@ -20,8 +20,9 @@ struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
+class Camera;
 class Scene;
-}
+}  // namespace engine
 
 namespace engine::sdl {
 
@@ -102,6 +103,9 @@ public:
     void SetLayerCacheEnabled(bool enabled) { world_.SetLayerCacheEnabled(enabled); }
 
 private:
+    // Looks up the scene's cameras for the frame about to be painted: every
+    // pass over the scene uses them, and a look-up walks the whole scene.
+    void TakeCameras(const Scene& scene);
     PaintTally Paint(Scene& scene, PixelSize output, RasterMode mode);
     // Asks for the pictures of the zooms to come and makes (or, with ahead
     // workers, hands over) what the budget allows, painting nothing.
@@ -111,7 +115,7 @@ private:
     // Paints again only where the pictures missing from `first` go.
     PaintTally Repaint(Scene& scene, PixelSize output, RasterMode mode, PaintTally first);
     // Whether one camera's viewport holds the frame's whole area.
-    bool OneCameraCovers(Scene& scene, PixelSize output) const;
+    bool OneCameraCovers(PixelSize output) const;
     PaintTally PaintResolved(Scene& scene, PixelSize output, bool sharp,
                              TextureCache::Wait wait = TextureCache::Wait::ForEveryMissingPicture);
     // Paints a held-back frame out of sight: it makes pictures within the
@@ -134,6 +138,7 @@ private:
     WorldPainter world_;
     UiPainter ui_;
     size_t worldCount_ = 0;
+    std::vector<Camera*> cameras_;            // the frame's, in drawing order
     std::optional<FrameSignature> shown_;     // what the output holds, if known
     std::optional<FrameSignature> lastSeen_;  // the last frame's, painted or not
     bool interfaceChanged_ = false;

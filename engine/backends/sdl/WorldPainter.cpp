@@ -432,7 +432,8 @@ void WorldPainter::ClearViewport(const SDL_Rect& viewport, Color background) con
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
+void WorldPainter::NoteAhead(Scene& scene, const std::vector<Camera*>& cameras,
+                             Vector2 screenSize) {
     // Counted in calls, not painted frames: still frames call too, and a
     // plan made while the picture stands still is seen within a few.
     ++aheadCalls_;
@@ -441,7 +442,6 @@ void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
     }
     aheadCall_ = aheadCalls_;
     aheadDone_ = true;
-    const std::vector<Camera*> cameras = Camera::SceneCameras(scene);
     const std::vector<VirtualCamera*> virtualCameras = scene.FindComponents<VirtualCamera>(true);
     // The zooms (pixels per world unit) of the given fields of view, or of
     // every field of view the virtual cameras hold or plan.
@@ -509,10 +509,11 @@ void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
 
 // Unpacking is spread over frames: the pass stops after its time, and the
 // next frame, finding the first pictures unpacked, goes further.
-void WorldPainter::KeepCloseUpsAtHand(Scene& scene, Vector2 screenSize) {
+void WorldPainter::KeepCloseUpsAtHand(Scene& scene, const std::vector<Camera*>& cameras,
+                                      Vector2 screenSize) {
     const RenderList& list = scene.System<RenderList>();
     const auto until = std::chrono::steady_clock::now() + kCloseUpsTime;
-    for (Camera* camera : Camera::SceneCameras(scene)) {
+    for (Camera* camera : cameras) {
         const float fieldOfView = camera->FieldOfView();
         for (const float closeUp : camera->CloseUpsAhead()) {
             if (closeUp == fieldOfView) {

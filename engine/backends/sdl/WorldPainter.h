@@ -71,12 +71,12 @@ public:
     // the whole shop and stalling while they are made); keeps them while the
     // scene may still cut to them. The pictures under an AheadPictures object,
     // hidden ones too, are noted at the zooms it names. Call before painting
-    // a frame.
-    void NoteAhead(Scene& scene, Vector2 screenSize);
+    // a frame. `cameras`: the scene's, in drawing order (Camera::SceneCameras).
+    void NoteAhead(Scene& scene, const std::vector<Camera*>& cameras, Vector2 screenSize);
     // Keeps at hand the pictures each camera's view would show at its
     // close-ups ahead (placed, not painted: they are made, unpacked and kept
     // as drawn). Call after painting a frame.
-    void KeepCloseUpsAtHand(Scene& scene, Vector2 screenSize);
+    void KeepCloseUpsAtHand(Scene& scene, const std::vector<Camera*>& cameras, Vector2 screenSize);
     // Drops the caches of cameras that were not painted lately.
     void EndFrame();
     // A held-back frame (painted out of sight, not presented) counts as a
