@@ -156,12 +156,13 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         // to be replaced has no later zooms.
         world_.NoteAhead(scene, cameras_, ScreenOf(output));
     }
+    KeepOpaqueInterface(scene, output, signature);
     PaintTally tally;
     if (lastAreas_) {
-        tally = PaintAreas(scene, output, *lastAreas_);
+        tally = PaintAreas(scene, output, ToPaint(*lastAreas_));
     } else if (scrolled && Scroll(*scrolled)) {
         scrolled_ = true;
-        tally = PaintAreas(scene, output, scrolled->areas);
+        tally = PaintAreas(scene, output, ToPaint(scrolled->areas));
         // The whole viewport shows something else now.
         lastAreas_.emplace(1, scrolled->viewport);
         const SDL_Rect viewport = ToSdl(scrolled->viewport);
@@ -280,7 +281,34 @@ bool SceneRenderer::Scroll(const FrameSignature::Scrolled& scrolled) {
     if (SDL_GetRenderTarget(renderer_) != nullptr) {
         return false;
     }
-    return ScrollPixels(outputPixels_(), scrolled.viewport, scrolled.dx, scrolled.dy);
+    SDL_Surface* const pixels = outputPixels_();
+    if (!kept_.Empty() && !kept_.Save(pixels)) {
+        kept_.Clear();
+    }
+    const bool moved = ScrollPixels(pixels, scrolled.viewport, scrolled.dx, scrolled.dy);
+    kept_.Restore(pixels);
+    return moved;
+}
+
+// Where an unchanged interface is opaque, the output shows it whatever the
+// world under it does: a pan or a figure walking behind a panel repaints
+// only around the panel. The pixels the output holds are the frame it
+// showed, so this holds only while the interface is that frame's.
+void SceneRenderer::KeepOpaqueInterface(const Scene& scene, PixelSize output,
+                                        const FrameSignature& signature) {
+    kept_.Clear();
+    if (!shown_ || !shown_->SameInterface(signature)) {
+        return;
+    }
+    opaque_.clear();
+    ui_.OpaqueAreas(scene, ScreenOf(output), opaque_);
+    for (const PixelRect& area : opaque_) {
+        kept_.Add(area);
+    }
+}
+
+std::vector<PixelRect> SceneRenderer::ToPaint(const std::vector<PixelRect>& areas) const {
+    return kept_.Empty() ? areas : kept_.Outside(areas);
 }
 
 // Painted outside RenderChanged, the output no longer holds what it knows of.

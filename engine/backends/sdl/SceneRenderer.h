@@ -9,6 +9,7 @@
 
 #include "engine/backends/sdl/FrameClip.h"
 #include "engine/backends/sdl/FrameSignature.h"
+#include "engine/backends/sdl/KeptAreas.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/backends/sdl/TextRenderer.h"
 #include "engine/backends/sdl/TextureCache.h"
@@ -126,8 +127,15 @@ private:
     // yet, or this frame made some of it).
     bool HoldBack(Scene& scene, PixelSize output);
     PaintTally PaintAreas(Scene& scene, PixelSize output, const std::vector<PixelRect>& areas);
-    // Moves the output's picture along with a pan; false when it cannot.
+    // Moves the output's picture along with a pan, the kept areas' pixels
+    // staying where they are; false when it cannot.
     bool Scroll(const FrameSignature::Scrolled& scrolled);
+    // Finds the areas a frame painted in places may leave as they are: the
+    // opaque parts of an interface that has not changed since the frame the
+    // output shows.
+    void KeepOpaqueInterface(const Scene& scene, PixelSize output, const FrameSignature& signature);
+    // `areas`, less the kept ones.
+    std::vector<PixelRect> ToPaint(const std::vector<PixelRect>& areas) const;
 
     SDL_Renderer* renderer_;
     bool keepsPixels_;
@@ -138,7 +146,9 @@ private:
     WorldPainter world_;
     UiPainter ui_;
     size_t worldCount_ = 0;
-    std::vector<Camera*> cameras_;            // the frame's, in drawing order
+    std::vector<Camera*> cameras_;  // the frame's, in drawing order
+    KeptAreas kept_;
+    std::vector<PixelRect> opaque_;           // the interface's opaque areas, found anew each frame
     std::optional<FrameSignature> shown_;     // what the output holds, if known
     std::optional<FrameSignature> lastSeen_;  // the last frame's, painted or not
     bool interfaceChanged_ = false;

@@ -158,6 +158,10 @@ public:
     // filled rectangle, with no raster. Red, green, blue and alpha; nothing
     // for any other picture.
     std::optional<std::array<uint8_t, 4>> FlatColour(const std::string& path);
+    // Of the picture's raster of exactly this size, a rectangle of fully
+    // opaque pixels (see OpaqueAreaOf), found once per raster; nothing when
+    // there is none or no such raster is kept.
+    std::optional<PixelRect> OpaqueArea(const std::string& path, int width, int height);
 
     // How much of one ResolvePending may go to pictures that already have a
     // stand-in: new rasters are started until `milliseconds` have passed, but
@@ -255,6 +259,8 @@ private:
         int64_t lastUsed = 0;   // drawn or wanted ahead
         int64_t lastDrawn = 0;  // drawn
         bool wantedAhead = false;
+        bool opaqueKnown = false;  // whether `opaque` was looked for
+        std::optional<PixelRect> opaque;
     };
     // A rasterised picture before it is stored: a surface to draw at once,
     // its packed pixels, or both.

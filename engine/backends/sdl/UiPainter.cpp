@@ -46,6 +46,43 @@ SDL_Rect Fitted(const SDL_Rect& dest, float pictureWidth, float pictureHeight) {
     return {dest.x + (dest.w - width) / 2, dest.y + (dest.h - height) / 2, width, height};
 }
 
+// Where a raster column (or row) edge lands in a nine-sliced picture: each
+// slice is stretched on its own.
+float SlicedEdge(const std::array<int, 4>& source, const std::array<int, 4>& target, int edge) {
+    for (size_t i = 0; i < 3; ++i) {
+        if (edge >= source[i] && edge <= source[i + 1] && source[i + 1] > source[i]) {
+            const float along = static_cast<float>(edge - source[i]) /
+                                static_cast<float>(source[i + 1] - source[i]);
+            return static_cast<float>(target[i]) +
+                   along * static_cast<float>(target[i + 1] - target[i]);
+        }
+    }
+    return static_cast<float>(edge <= source[0] ? target[0] : target[3]);
+}
+
+// The raster's opaque rectangle as the sliced picture shows it, kept clear
+// of the pixels that scaling blends with their neighbours.
+std::optional<PixelRect> SlicedOpaqueArea(const SliceLayout& layout, const PixelRect& opaque,
+                                          const SDL_Rect& dest) {
+    constexpr int kBlendedEdge = 2;
+    const auto from = [&](const std::array<int, 4>& source, const std::array<int, 4>& target,
+                          int edge) {
+        return static_cast<int>(std::ceil(SlicedEdge(source, target, edge))) + kBlendedEdge;
+    };
+    const auto to = [&](const std::array<int, 4>& source, const std::array<int, 4>& target,
+                        int edge) {
+        return static_cast<int>(std::floor(SlicedEdge(source, target, edge))) - kBlendedEdge;
+    };
+    const int left = from(layout.sourceX, layout.targetX, opaque.x);
+    const int right = to(layout.sourceX, layout.targetX, opaque.x + opaque.w);
+    const int top = from(layout.sourceY, layout.targetY, opaque.y);
+    const int bottom = to(layout.sourceY, layout.targetY, opaque.y + opaque.h);
+    if (right <= left || bottom <= top) {
+        return std::nullopt;
+    }
+    return PixelRect{dest.x + left, dest.y + top, right - left, bottom - top};
+}
+
 TextAlign HorizontalOf(Text::Alignment alignment) {
     switch (static_cast<int>(alignment) % 3) {
         case 1:
@@ -87,16 +124,13 @@ PaintTally UiPainter::Paint(const Scene& scene, Vector2 screenSize, RasterMode m
 
 void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const ScreenMapping& mapping,
                            Vector2 screenSize, RasterMode mode, PaintTally& tally) {
-    SDL_Rect dest = mapping.ToSdl(item.screenRect);
+    const SDL_Rect dest = DestOf(image, item, mapping);
     if (dest.w <= 0 || dest.h <= 0) {
         return;
     }
     const Sprite* sprite = image.GetSprite().get();
     const Raster* raster = nullptr;
     if (sprite != nullptr && !sprite->image.empty()) {
-        if (image.PreserveAspect() && image.GetType() != Image::Type::Sliced) {
-            dest = Fitted(dest, sprite->width, sprite->height);
-        }
         const bool sliced = image.GetType() == Image::Type::Sliced && sprite->border.IsSliced();
         if (!sliced && image.GetType() != Image::Type::Filled && PaintFlat(*sprite, item, dest)) {
             return;
@@ -134,6 +168,77 @@ void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const Scr
     ++painted_;
 }
 
+SDL_Rect UiPainter::DestOf(const Image& image, const UiDrawItem& item,
+                           const ScreenMapping& mapping) {
+    const SDL_Rect dest = mapping.ToSdl(item.screenRect);
+    const Sprite* sprite = image.GetSprite().get();
+    if (dest.w > 0 && dest.h > 0 && sprite != nullptr && !sprite->image.empty() &&
+        image.PreserveAspect() && image.GetType() != Image::Type::Sliced) {
+        return Fitted(dest, sprite->width, sprite->height);
+    }
+    return dest;
+}
+
+void UiPainter::OpaqueAreas(const Scene& scene, Vector2 screenSize, std::vector<PixelRect>& areas) {
+    const ScreenMapping mapping(static_cast<int>(screenSize.y));
+    for (const UiDrawItem& item : UiDrawList::Build(scene, screenSize)) {
+        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        if (image == nullptr || Channel(item.color.a) != 255) {
+            continue;
+        }
+        std::optional<PixelRect> opaque = OpaqueAreaOf(*image, item, mapping, screenSize);
+        if (opaque && item.clip) {
+            const SDL_Rect clip = mapping.ToSdl(*item.clip);
+            SDL_Rect inside;
+            const SDL_Rect rect = ToSdl(*opaque);
+            opaque = SDL_IntersectRect(&rect, &clip, &inside) ? std::optional(FromSdl(inside))
+                                                              : std::nullopt;
+        }
+        if (opaque) {
+            areas.push_back(*opaque);
+        }
+    }
+}
+
+std::optional<PixelRect> UiPainter::OpaqueAreaOf(const Image& image, const UiDrawItem& item,
+                                                 const ScreenMapping& mapping, Vector2 screenSize) {
+    const Sprite* sprite = image.GetSprite().get();
+    const SDL_Rect dest = DestOf(image, item, mapping);
+    if (sprite == nullptr || sprite->image.empty() || dest.w <= 0 || dest.h <= 0 ||
+        image.GetType() == Image::Type::Filled) {
+        return std::nullopt;
+    }
+    const bool sliced = image.GetType() == Image::Type::Sliced && sprite->border.IsSliced();
+    if (!sliced) {
+        if (const std::optional<std::array<uint8_t, 4>> flat =
+                textures_.FlatColour(sprite->image)) {
+            return (*flat)[3] == 255 ? std::optional(FromSdl(dest)) : std::nullopt;
+        }
+    }
+    const float canvasScale = CanvasScale(item, screenSize);
+    const int width = sliced ? static_cast<int>(std::lround(sprite->width * canvasScale)) : dest.w;
+    const int height =
+        sliced ? static_cast<int>(std::lround(sprite->height * canvasScale)) : dest.h;
+    // Only the exact raster: a stand-in is drawn scaled, and a picture being
+    // made is drawn by nobody yet.
+    const RasterLookup lookup = textures_.Find(sprite->image, width, height, {.deferred = true});
+    if (lookup.fit != RasterFit::Exact || lookup.raster == nullptr) {
+        return std::nullopt;
+    }
+    const Raster& raster = *lookup.raster;
+    const std::optional<PixelRect> opaque = textures_.OpaqueArea(sprite->image, width, height);
+    if (!opaque) {
+        return std::nullopt;
+    }
+    if (!sliced) {
+        if (raster.width != dest.w || raster.height != dest.h) {
+            return std::nullopt;
+        }
+        return PixelRect{dest.x + opaque->x, dest.y + opaque->y, opaque->w, opaque->h};
+    }
+    return SlicedOpaqueArea(LayoutOf(*sprite, raster, dest, canvasScale), *opaque, dest);
+}
+
 // A picture of one colour all over (the dimming behind a menu, as large as
 // the window) is a filled rectangle: nothing to rasterise, unpack or keep,
 // and the renderer blends a colour faster than a picture.
@@ -159,6 +264,17 @@ bool UiPainter::PaintFlat(const Sprite& sprite, const UiDrawItem& item, const SD
 void UiPainter::PaintSliced(const Image& image, const Raster& raster, const SDL_Rect& dest,
                             float scale, Color color) {
     const Sprite& sprite = *image.GetSprite();
+    const SliceLayout layout = LayoutOf(sprite, raster, dest, scale);
+    SDL_Texture* whole = sliced_.Find(sprite.image, raster, layout, dest.w, dest.h);
+    if (whole == nullptr) {
+        PaintSlices(raster, layout, dest);
+        return;
+    }
+    CopyTinted(Raster{whole, dest.w, dest.h, std::nullopt}, sprite.image, color, dest);
+}
+
+SliceLayout UiPainter::LayoutOf(const Sprite& sprite, const Raster& raster, const SDL_Rect& dest,
+                                float scale) {
     const Sprite::Border& border = sprite.border;
     // Border widths in raster pixels and on screen (one source pixel is one
     // canvas pixel), shrunk together when the rectangle is too small for them.
@@ -182,12 +298,7 @@ void UiPainter::PaintSliced(const Image& image, const Raster& raster, const SDL_
                       raster.height - static_cast<int>(std::lround(source[3])), raster.height};
     layout.targetX = {0, screen(border.left), dest.w - screen(border.right), dest.w};
     layout.targetY = {0, screen(border.top), dest.h - screen(border.bottom), dest.h};
-    SDL_Texture* whole = sliced_.Find(sprite.image, raster, layout, dest.w, dest.h);
-    if (whole == nullptr) {
-        PaintSlices(raster, layout, dest);
-        return;
-    }
-    CopyTinted(Raster{whole, dest.w, dest.h, std::nullopt}, sprite.image, color, dest);
+    return layout;
 }
 
 // Each piece on its own, when no picture of the whole could be made.

@@ -63,6 +63,11 @@ public:
     // The output pixels (SDL's, y down) an interface graphic may cover; nothing
     // when it is not drawn. (A text is laid out for this, once, as painting would.)
     std::optional<PixelRect> Footprint(const UiDrawItem& item, Vector2 screenSize);
+    // Adds to `areas` the output rectangles (SDL's pixels, y down) that some
+    // interface picture paints fully opaque: what lies under one of them,
+    // world or interface drawn before it, does not show. Only pictures
+    // whose exact raster is at hand count (the look-ups note nothing new).
+    void OpaqueAreas(const Scene& scene, Vector2 screenSize, std::vector<PixelRect>& areas);
 
 private:
     // Whether the frame is painted in a region `item` does not reach.
@@ -76,6 +81,14 @@ private:
     void PaintImage(const Image& image, const UiDrawItem& item, const ScreenMapping& mapping,
                     Vector2 screenSize, RasterMode mode, PaintTally& tally);
     bool PaintFlat(const Sprite& sprite, const UiDrawItem& item, const SDL_Rect& dest);
+    // Where an image is drawn (its rectangle, fitted when it keeps its shape).
+    static SDL_Rect DestOf(const Image& image, const UiDrawItem& item,
+                           const ScreenMapping& mapping);
+    // The opaque part of what the image paints; see OpaqueAreas.
+    std::optional<PixelRect> OpaqueAreaOf(const Image& image, const UiDrawItem& item,
+                                          const ScreenMapping& mapping, Vector2 screenSize);
+    static SliceLayout LayoutOf(const Sprite& sprite, const Raster& raster, const SDL_Rect& dest,
+                                float scale);
     void PaintSliced(const Image& image, const Raster& raster, const SDL_Rect& dest, float scale,
                      Color color);
     void PaintSlices(const Raster& raster, const SliceLayout& layout, const SDL_Rect& dest);
