@@ -15,7 +15,11 @@ namespace engine::sdl {
 // the output's pixels along puts theirs back afterwards.
 class KeptAreas {
 public:
-    void Clear() { rects_.clear(); }
+    // Forgets the rectangles and any pixels saved of them.
+    void Clear() {
+        rects_.clear();
+        saved_.clear();
+    }
     bool Empty() const { return rects_.empty(); }
     // Keeps `rect` too, unless it is too small to be worth the passes that
     // painting around it costs, or lies within one kept already.

@@ -78,6 +78,9 @@ public:
     // Whether the last painted frame moved the output's picture along with a
     // panning camera before painting the areas that left.
     bool LastFrameScrolled() const { return scrolled_; }
+    // The areas the last painted frame left as the output held them (the
+    // opaque parts of an unchanged interface).
+    const std::vector<PixelRect>& LastKeptAreas() const { return kept_.Rects(); }
     // The output no longer holds the last frame (the window was uncovered or
     // resized, or a screenshot wants a fresh picture).
     void ForgetLastFrame() { shown_.reset(); }
