@@ -193,14 +193,15 @@ void FrameSignature::Mix::Add(const Rect& value) {
 }
 
 FrameSignature FrameSignature::Of(Scene& scene, PixelSize output, UiPainter& ui,
-                                  const std::vector<Camera*>& cameras) {
+                                  const std::vector<Camera*>& cameras,
+                                  const std::vector<UiDrawItem>& interface) {
     FrameSignature signature;
     signature.output_ = output;
     signature.whole_.Add(static_cast<int64_t>(output.width));
     signature.whole_.Add(static_cast<int64_t>(output.height));
     signature.AddCameras(scene, output, cameras);
     signature.firstInterfacePiece_ = signature.pieces_.size();
-    signature.AddInterfaces(scene, output, ui);
+    signature.AddInterfaces(interface, output, ui);
     return signature;
 }
 
@@ -288,9 +289,10 @@ void FrameSignature::AddSprite(const DrawItem& item, size_t cameraIndex, const P
     pieces_.push_back({id.Value() & ~kInterfaceTag, look.Value(), covers});
 }
 
-void FrameSignature::AddInterfaces(const Scene& scene, PixelSize output, UiPainter& ui) {
+void FrameSignature::AddInterfaces(const std::vector<UiDrawItem>& interface, PixelSize output,
+                                   UiPainter& ui) {
     const Vector2 screen{static_cast<float>(output.width), static_cast<float>(output.height)};
-    for (const UiDrawItem& item : UiDrawList::Build(scene, screen)) {
+    for (const UiDrawItem& item : interface) {
         if (item.graphic == nullptr) {
             continue;
         }

@@ -110,8 +110,8 @@ void SceneRenderer::ClearArea() {
 bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     heldBack_ = false;
     textures_.BeginFrame();
-    TakeCameras(scene);
-    FrameSignature signature = FrameSignature::Of(scene, output, ui_, cameras_);
+    TakeFrame(scene, output);
+    FrameSignature signature = FrameSignature::Of(scene, output, ui_, cameras_, interface_);
     interfaceChanged_ = !lastSeen_ || !lastSeen_->SameInterface(signature);
     lastSeen_ = signature;
     if (shown_ && *shown_ == signature) {
@@ -156,7 +156,7 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         // to be replaced has no later zooms.
         world_.NoteAhead(scene, cameras_, ScreenOf(output));
     }
-    KeepOpaqueInterface(scene, output, signature);
+    KeepOpaqueInterface(output, signature);
     PaintTally tally;
     if (lastAreas_) {
         tally = PaintAreas(scene, output, ToPaint(*lastAreas_));
@@ -219,7 +219,7 @@ void SceneRenderer::Prepare(Scene& scene, PixelSize output) {
     if (scene.Generation() == sceneShown_ || newSceneReady_) {
         return;
     }
-    TakeCameras(scene);
+    TakeFrame(scene, output);
     // A second pass finds what only the first one's pictures revealed.
     for (int pass = 0; pass < kPreparePasses; ++pass) {
         if (Rehearse(scene, output, TextureCache::Wait::EveryShownPicture).Complete()) {
@@ -294,14 +294,13 @@ bool SceneRenderer::Scroll(const FrameSignature::Scrolled& scrolled) {
 // world under it does: a pan or a figure walking behind a panel repaints
 // only around the panel. The pixels the output holds are the frame it
 // showed, so this holds only while the interface is that frame's.
-void SceneRenderer::KeepOpaqueInterface(const Scene& scene, PixelSize output,
-                                        const FrameSignature& signature) {
+void SceneRenderer::KeepOpaqueInterface(PixelSize output, const FrameSignature& signature) {
     kept_.Clear();
     if (!shown_ || !shown_->SameInterface(signature)) {
         return;
     }
     opaque_.clear();
-    ui_.OpaqueAreas(scene, ScreenOf(output), opaque_);
+    ui_.OpaqueAreas(interface_, ScreenOf(output), opaque_);
     for (const PixelRect& area : opaque_) {
         kept_.Add(area);
     }
@@ -315,7 +314,7 @@ std::vector<PixelRect> SceneRenderer::ToPaint(const std::vector<PixelRect>& area
 PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
     scrolled_ = false;
     textures_.BeginFrame();
-    TakeCameras(scene);
+    TakeFrame(scene, output);
     shown_.reset();
     lastAreas_.reset();
     world_.NoteAhead(scene, cameras_, ScreenOf(output));
@@ -329,7 +328,7 @@ PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
 PaintTally SceneRenderer::RenderSharp(Scene& scene, PixelSize output) {
     scrolled_ = false;
     textures_.BeginFrame();
-    TakeCameras(scene);
+    TakeFrame(scene, output);
     shown_.reset();
     lastAreas_.reset();
     return PaintResolved(scene, output, true);
@@ -392,8 +391,9 @@ PaintTally SceneRenderer::Repaint(Scene& scene, PixelSize output, RasterMode mod
     return first;
 }
 
-void SceneRenderer::TakeCameras(const Scene& scene) {
+void SceneRenderer::TakeFrame(const Scene& scene, PixelSize output) {
     cameras_ = Camera::SceneCameras(scene);
+    interface_ = UiDrawList::Build(scene, ScreenOf(output));
 }
 
 PaintTally SceneRenderer::Paint(Scene& scene, PixelSize output, RasterMode mode) {
@@ -411,7 +411,7 @@ PaintTally SceneRenderer::Paint(Scene& scene, PixelSize output, RasterMode mode)
         worldCount_ += world_.LastPaintedCount();
         sceneryMissed_ = sceneryMissed_ || world_.LastPaintMissedCache();
     }
-    tally.Add(ui_.Paint(scene, screen, mode));
+    tally.Add(ui_.Paint(interface_, screen, mode));
     return tally;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/backends/sdl/TextureCache.h"
 #include "engine/backends/sdl/UiPainter.h"
 #include "engine/backends/sdl/WorldPainter.h"
+#include "engine/ui/UiDrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -107,9 +108,10 @@ public:
     void SetLayerCacheEnabled(bool enabled) { world_.SetLayerCacheEnabled(enabled); }
 
 private:
-    // Looks up the scene's cameras for the frame about to be painted: every
-    // pass over the scene uses them, and a look-up walks the whole scene.
-    void TakeCameras(const Scene& scene);
+    // Looks up the scene's cameras and interface graphics for the frame about
+    // to be painted: every pass over the scene uses them, and a look-up
+    // walks the whole scene.
+    void TakeFrame(const Scene& scene, PixelSize output);
     PaintTally Paint(Scene& scene, PixelSize output, RasterMode mode);
     // Asks for the pictures of the zooms to come and makes (or, with ahead
     // workers, hands over) what the budget allows, painting nothing.
@@ -136,7 +138,7 @@ private:
     // Finds the areas a frame painted in places may leave as they are: the
     // opaque parts of an interface that has not changed since the frame the
     // output shows.
-    void KeepOpaqueInterface(const Scene& scene, PixelSize output, const FrameSignature& signature);
+    void KeepOpaqueInterface(PixelSize output, const FrameSignature& signature);
     // `areas`, less the kept ones.
     std::vector<PixelRect> ToPaint(const std::vector<PixelRect>& areas) const;
 
@@ -149,7 +151,8 @@ private:
     WorldPainter world_;
     UiPainter ui_;
     size_t worldCount_ = 0;
-    std::vector<Camera*> cameras_;  // the frame's, in drawing order
+    std::vector<Camera*> cameras_;       // the frame's, in drawing order
+    std::vector<UiDrawItem> interface_;  // the frame's interface graphics, in drawing order
     KeptAreas kept_;
     std::vector<PixelRect> opaque_;           // the interface's opaque areas, found anew each frame
     std::optional<FrameSignature> shown_;     // what the output holds, if known

@@ -96,11 +96,12 @@ TextAlign HorizontalOf(Text::Alignment alignment) {
 
 }  // namespace
 
-PaintTally UiPainter::Paint(const Scene& scene, Vector2 screenSize, RasterMode mode) {
+PaintTally UiPainter::Paint(const std::vector<UiDrawItem>& interface, Vector2 screenSize,
+                            RasterMode mode) {
     const ScreenMapping mapping(static_cast<int>(screenSize.y));
     painted_ = 0;
     PaintTally tally;
-    for (const UiDrawItem& item : UiDrawList::Build(scene, screenSize)) {
+    for (const UiDrawItem& item : interface) {
         if (item.graphic == nullptr || item.color.a <= 0.0f || OutsideRegion(item, screenSize)) {
             continue;
         }
@@ -179,9 +180,10 @@ SDL_Rect UiPainter::DestOf(const Image& image, const UiDrawItem& item,
     return dest;
 }
 
-void UiPainter::OpaqueAreas(const Scene& scene, Vector2 screenSize, std::vector<PixelRect>& areas) {
+void UiPainter::OpaqueAreas(const std::vector<UiDrawItem>& interface, Vector2 screenSize,
+                            std::vector<PixelRect>& areas) {
     const ScreenMapping mapping(static_cast<int>(screenSize.y));
-    for (const UiDrawItem& item : UiDrawList::Build(scene, screenSize)) {
+    for (const UiDrawItem& item : interface) {
         const auto* image = dynamic_cast<const Image*>(item.graphic);
         if (image == nullptr || Channel(item.color.a) != 255) {
             continue;

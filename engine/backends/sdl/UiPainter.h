@@ -52,7 +52,7 @@ public:
     void SetContentFolder(std::string folder) { contentFolder_ = std::move(folder); }
     // Paints every interface of the scene; returns what was drawn from
     // stand-ins or left out.
-    PaintTally Paint(const Scene& scene, Vector2 screenSize, RasterMode mode);
+    PaintTally Paint(const std::vector<UiDrawItem>& interface, Vector2 screenSize, RasterMode mode);
     size_t LastPaintedCount() const { return painted_; }
     // Lets the caches drop what was not drawn lately. Once per presented frame.
     void EndFrame() {
@@ -67,7 +67,8 @@ public:
     // interface picture paints fully opaque: what lies under one of them,
     // world or interface drawn before it, does not show. Only pictures
     // whose exact raster is at hand count (the look-ups note nothing new).
-    void OpaqueAreas(const Scene& scene, Vector2 screenSize, std::vector<PixelRect>& areas);
+    void OpaqueAreas(const std::vector<UiDrawItem>& interface, Vector2 screenSize,
+                     std::vector<PixelRect>& areas);
 
 private:
     // Whether the frame is painted in a region `item` does not reach.
