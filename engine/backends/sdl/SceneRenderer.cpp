@@ -394,6 +394,7 @@ PaintTally SceneRenderer::Repaint(Scene& scene, PixelSize output, RasterMode mod
 void SceneRenderer::TakeFrame(const Scene& scene, PixelSize output) {
     cameras_ = Camera::SceneCameras(scene);
     interface_ = UiDrawList::Build(scene, ScreenOf(output));
+    world_.BeginFrame();
 }
 
 PaintTally SceneRenderer::Paint(Scene& scene, PixelSize output, RasterMode mode) {
