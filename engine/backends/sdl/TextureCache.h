@@ -162,6 +162,10 @@ public:
     // opaque pixels (see OpaqueAreaOf), found once per raster; nothing when
     // there is none or no such raster is kept.
     std::optional<PixelRect> OpaqueArea(const std::string& path, int width, int height);
+    // The colours, top to bottom, of a small picture whose every row is one
+    // colour (a cinematic bar): a raster of it `height` rows high gives row
+    // y the colour at y * count / height. Empty for any other picture.
+    const std::vector<std::array<uint8_t, 4>>& BandColours(const std::string& path);
 
     // How much of one ResolvePending may go to pictures that already have a
     // stand-in: new rasters are started until `milliseconds` have passed, but
@@ -272,6 +276,9 @@ private:
         // The surface's texture when it was made while other rasters went
         // on (the surface is then gone).
         std::optional<Raster> texture;
+        // The surface's pixels that show (Raster::content), found by the
+        // thread that made them rather than by the one making textures.
+        std::optional<PixelRect> content;
     };
     struct Source {
         bool vector = false;
@@ -317,7 +324,8 @@ private:
     static SDL_Surface* RasteriseSurface(const Source& source, Size size, uint32_t format);
     // Rasterises and packs; a picture made only ahead keeps no surface.
     static Made MakeRaster(const Source& source, Size size, uint32_t format, bool ahead);
-    Raster MakeTexture(Source& source, SDL_Surface* surface);
+    // The texture of a surface whose pixels that show are `content`.
+    Raster MakeTexture(Source& source, SDL_Surface* surface, std::optional<PixelRect> content);
     Entry* Store(const std::string& path, Source& source, Size size, Made made);
     // Marks the entry drawn, making its texture again from its packed pixels
     // if need be; false if it has none to draw.
@@ -343,6 +351,9 @@ private:
         double workMilliseconds = 0.0;
         double loneMilliseconds = 0.0;  // see Budget::loneMilliseconds
         size_t threads = 1;
+        // Every picture considered is wanted: the dearest start first, so
+        // that none of them is left to finish alone after the others.
+        bool dearestFirst = false;
     };
     // One request's outcome: what was made (nothing when not tried or
     // failed), whether it was tried, and its own time.

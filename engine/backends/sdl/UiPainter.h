@@ -90,6 +90,7 @@ private:
                                           const ScreenMapping& mapping, Vector2 screenSize);
     static SliceLayout LayoutOf(const Sprite& sprite, const Raster& raster, const SDL_Rect& dest,
                                 float scale);
+    bool PaintBands(const Sprite& sprite, const UiDrawItem& item, const SDL_Rect& dest);
     void PaintSliced(const Image& image, const Raster& raster, const SDL_Rect& dest, float scale,
                      Color color);
     void PaintSlices(const Raster& raster, const SliceLayout& layout, const SDL_Rect& dest);
