@@ -20,9 +20,9 @@
 #include <thread>
 #include <tuple>
 
-#include "engine/backends/sdl/OpaqueArea.h"
 #include "engine/backends/sdl/ImageLibrary.h"
 #include "engine/backends/sdl/MediaLibraries.h"
+#include "engine/backends/sdl/OpaqueArea.h"
 #include "engine/backends/sdl/SvgText.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileLimits.h"
