@@ -192,14 +192,16 @@ void FrameSignature::Mix::Add(const Rect& value) {
     Add(value.height);
 }
 
-FrameSignature FrameSignature::Of(Scene& scene, PixelSize output, UiPainter& ui) {
+FrameSignature FrameSignature::Of(Scene& scene, PixelSize output, UiPainter& ui,
+                                  const std::vector<Camera*>& cameras,
+                                  const std::vector<UiDrawItem>& interface) {
     FrameSignature signature;
     signature.output_ = output;
     signature.whole_.Add(static_cast<int64_t>(output.width));
     signature.whole_.Add(static_cast<int64_t>(output.height));
-    signature.AddCameras(scene, output);
+    signature.AddCameras(scene, output, cameras);
     signature.firstInterfacePiece_ = signature.pieces_.size();
-    signature.AddInterfaces(scene, output, ui);
+    signature.AddInterfaces(interface, output, ui);
     return signature;
 }
 
@@ -227,13 +229,14 @@ bool FrameSignature::SameInterface(const FrameSignature& other) const {
                              theirs.subspan(other.firstInterfacePiece_));
 }
 
-void FrameSignature::AddCameras(Scene& scene, PixelSize output) {
+void FrameSignature::AddCameras(Scene& scene, PixelSize output,
+                                const std::vector<Camera*>& cameras) {
     const Vector2 screen{static_cast<float>(output.width), static_cast<float>(output.height)};
     const RenderList& list = scene.System<RenderList>();
     const ScreenMapping mapping(output.height);
     std::vector<DrawItem> items;
     size_t cameraIndex = 0;
-    for (const Camera* camera : Camera::SceneCameras(scene)) {
+    for (const Camera* camera : cameras) {
         const Rect world = camera->WorldRect(screen);
         const WorldPainter::Projection projection = WorldPainter::ProjectionOf(*camera, screen);
         // Where it looks is kept apart: a pan may move the picture along.
@@ -286,9 +289,10 @@ void FrameSignature::AddSprite(const DrawItem& item, size_t cameraIndex, const P
     pieces_.push_back({id.Value() & ~kInterfaceTag, look.Value(), covers});
 }
 
-void FrameSignature::AddInterfaces(const Scene& scene, PixelSize output, UiPainter& ui) {
+void FrameSignature::AddInterfaces(const std::vector<UiDrawItem>& interface, PixelSize output,
+                                   UiPainter& ui) {
     const Vector2 screen{static_cast<float>(output.width), static_cast<float>(output.height)};
-    for (const UiDrawItem& item : UiDrawList::Build(scene, screen)) {
+    for (const UiDrawItem& item : interface) {
         if (item.graphic == nullptr) {
             continue;
         }

@@ -17,8 +17,10 @@
 struct SDL_Rect;
 
 namespace engine {
+class Camera;
 class Scene;
-}
+struct UiDrawItem;
+}  // namespace engine
 
 namespace engine::sdl {
 
@@ -37,7 +39,12 @@ class UiPainter;
 class FrameSignature {
 public:
     // The interface painter lays out texts, which may reach beyond their boxes.
-    static FrameSignature Of(Scene& scene, PixelSize output, UiPainter& ui);
+    // `cameras` and `interface`: the scene's cameras and interface graphics
+    // in drawing order (Camera::SceneCameras, UiDrawList::Build), looked up
+    // once for the frame by the caller.
+    static FrameSignature Of(Scene& scene, PixelSize output, UiPainter& ui,
+                             const std::vector<Camera*>& cameras,
+                             const std::vector<UiDrawItem>& interface);
 
     bool operator==(const FrameSignature& other) const;
 
@@ -96,9 +103,9 @@ private:
         uint64_t value_ = 0x9e3779b97f4a7c15ull;
     };
 
-    void AddCameras(Scene& scene, PixelSize output);
+    void AddCameras(Scene& scene, PixelSize output, const std::vector<Camera*>& cameras);
     void AddSprite(const DrawItem& item, size_t cameraIndex, const PixelRect& covers);
-    void AddInterfaces(const Scene& scene, PixelSize output, UiPainter& ui);
+    void AddInterfaces(const std::vector<UiDrawItem>& interface, PixelSize output, UiPainter& ui);
 
     // Where `before`'s pieces are on the output once moved by (dx, dy): the
     // index of each by its number; false when two share one.

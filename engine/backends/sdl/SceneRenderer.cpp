@@ -110,7 +110,8 @@ void SceneRenderer::ClearArea() {
 bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     heldBack_ = false;
     textures_.BeginFrame();
-    FrameSignature signature = FrameSignature::Of(scene, output, ui_);
+    TakeFrame(scene, output);
+    FrameSignature signature = FrameSignature::Of(scene, output, ui_, cameras_, interface_);
     interfaceChanged_ = !lastSeen_ || !lastSeen_->SameInterface(signature);
     lastSeen_ = signature;
     if (shown_ && *shown_ == signature) {
@@ -157,15 +158,16 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         // Pictures for later zooms wait until the scene is on screen: a new
         // scene's first frames have enough to make and paint. A scene about
         // to be replaced has no later zooms.
-        world_.NoteAhead(scene, ScreenOf(output));
+        world_.NoteAhead(scene, cameras_, ScreenOf(output));
         ui_.NoteAhead(scene, ScreenOf(output));
     }
+    KeepOpaqueInterface(output, signature);
     PaintTally tally;
     if (lastAreas_) {
-        tally = PaintAreas(scene, output, *lastAreas_);
+        tally = PaintAreas(scene, output, ToPaint(*lastAreas_));
     } else if (scrolled && Scroll(*scrolled)) {
         scrolled_ = true;
-        tally = PaintAreas(scene, output, scrolled->areas);
+        tally = PaintAreas(scene, output, ToPaint(scrolled->areas));
         // The whole viewport shows something else now.
         lastAreas_.emplace(1, scrolled->viewport);
         const SDL_Rect viewport = ToSdl(scrolled->viewport);
@@ -182,7 +184,7 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
     // Only after a frame that found everything at hand: a menu's first
     // frame has its own pictures to make.
     if (!isNew && tally.Complete() && !textures_.HasBacklog()) {
-        world_.KeepCloseUpsAtHand(scene, ScreenOf(output));
+        world_.KeepCloseUpsAtHand(scene, cameras_, ScreenOf(output));
     }
     // Stand-ins are replaced over the next frames: those are new pictures
     // (and the next frame is painted whole). So is another zoom's scenery
@@ -220,7 +222,7 @@ void SceneRenderer::GoOnWithScenery(Scene& scene, PixelSize output) {
 }
 
 void SceneRenderer::MakeAhead(Scene& scene, PixelSize output) {
-    world_.NoteAhead(scene, ScreenOf(output));
+    world_.NoteAhead(scene, cameras_, ScreenOf(output));
     ui_.NoteAhead(scene, ScreenOf(output));
     if (textures_.HasPending()) {
         textures_.ResolvePending(false);
@@ -231,6 +233,7 @@ void SceneRenderer::Prepare(Scene& scene, PixelSize output) {
     if (scene.Generation() == sceneShown_ || newSceneReady_) {
         return;
     }
+    TakeFrame(scene, output);
     // A second pass finds what only the first one's pictures revealed.
     for (int pass = 0; pass < kPreparePasses; ++pass) {
         if (Rehearse(scene, output, TextureCache::Wait::EveryShownPicture).Complete()) {
@@ -240,12 +243,12 @@ void SceneRenderer::Prepare(Scene& scene, PixelSize output) {
     }
 }
 
-bool SceneRenderer::OneCameraCovers(Scene& scene, PixelSize output) const {
+bool SceneRenderer::OneCameraCovers(PixelSize output) const {
     const SDL_Rect area =
         clip_.Region() ? ToSdl(*clip_.Region()) : SDL_Rect{0, 0, output.width, output.height};
     const Vector2 screen{static_cast<float>(output.width), static_cast<float>(output.height)};
     const ScreenMapping mapping(output.height);
-    for (const Camera* camera : Camera::SceneCameras(scene)) {
+    for (const Camera* camera : cameras_) {
         const SDL_Rect viewport = mapping.ToSdl(camera->PixelRect(screen));
         SDL_Rect covered;
         if (SDL_IntersectRect(&viewport, &area, &covered) && covered.x == area.x &&
@@ -292,20 +295,47 @@ bool SceneRenderer::Scroll(const FrameSignature::Scrolled& scrolled) {
     if (SDL_GetRenderTarget(renderer_) != nullptr) {
         return false;
     }
-    return ScrollPixels(outputPixels_(), scrolled.viewport, scrolled.dx, scrolled.dy);
+    SDL_Surface* const pixels = outputPixels_();
+    if (!kept_.Empty() && !kept_.Save(pixels)) {
+        kept_.Clear();
+    }
+    const bool moved = ScrollPixels(pixels, scrolled.viewport, scrolled.dx, scrolled.dy);
+    kept_.Restore(pixels);
+    return moved;
+}
+
+// Where an unchanged interface is opaque, the output shows it whatever the
+// world under it does: a pan or a figure walking behind a panel repaints
+// only around the panel. The pixels the output holds are the frame it
+// showed, so this holds only while the interface is that frame's.
+void SceneRenderer::KeepOpaqueInterface(PixelSize output, const FrameSignature& signature) {
+    kept_.Clear();
+    if (!shown_ || !shown_->SameInterface(signature)) {
+        return;
+    }
+    opaque_.clear();
+    ui_.OpaqueAreas(interface_, ScreenOf(output), opaque_);
+    for (const PixelRect& area : opaque_) {
+        kept_.Add(area);
+    }
+}
+
+std::vector<PixelRect> SceneRenderer::ToPaint(const std::vector<PixelRect>& areas) const {
+    return kept_.Empty() ? areas : kept_.Outside(areas);
 }
 
 // Painted outside RenderChanged, the output no longer holds what it knows of.
 PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
     scrolled_ = false;
     textures_.BeginFrame();
+    TakeFrame(scene, output);
     shown_.reset();
     lastAreas_.reset();
-    world_.NoteAhead(scene, ScreenOf(output));
+    world_.NoteAhead(scene, cameras_, ScreenOf(output));
     ui_.NoteAhead(scene, ScreenOf(output));
     const PaintTally tally = PaintResolved(scene, output, false);
     if (tally.Complete() && !textures_.HasBacklog()) {
-        world_.KeepCloseUpsAtHand(scene, ScreenOf(output));
+        world_.KeepCloseUpsAtHand(scene, cameras_, ScreenOf(output));
     }
     return tally;
 }
@@ -313,6 +343,7 @@ PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
 PaintTally SceneRenderer::RenderSharp(Scene& scene, PixelSize output) {
     scrolled_ = false;
     textures_.BeginFrame();
+    TakeFrame(scene, output);
     shown_.reset();
     lastAreas_.reset();
     return PaintResolved(scene, output, true);
@@ -375,22 +406,28 @@ PaintTally SceneRenderer::Repaint(Scene& scene, PixelSize output, RasterMode mod
     return first;
 }
 
+void SceneRenderer::TakeFrame(const Scene& scene, PixelSize output) {
+    cameras_ = Camera::SceneCameras(scene);
+    interface_ = UiDrawList::Build(scene, ScreenOf(output));
+    world_.BeginFrame();
+}
+
 PaintTally SceneRenderer::Paint(Scene& scene, PixelSize output, RasterMode mode) {
     const Vector2 screen{static_cast<float>(output.width), static_cast<float>(output.height)};
     // A camera paints all of its viewport (its scenery or its background):
     // clearing what one covers first would only fill it twice.
-    if (!OneCameraCovers(scene, output)) {
+    if (!OneCameraCovers(output)) {
         ClearArea();
     }
     worldCount_ = 0;
     sceneryMissed_ = false;
     PaintTally tally;
-    for (const Camera* camera : Camera::SceneCameras(scene)) {
+    for (const Camera* camera : cameras_) {
         tally.Add(world_.Paint(scene, *camera, screen, mode));
         worldCount_ += world_.LastPaintedCount();
         sceneryMissed_ = sceneryMissed_ || world_.LastPaintMissedCache();
     }
-    tally.Add(ui_.Paint(scene, screen, mode));
+    tally.Add(ui_.Paint(interface_, screen, mode));
     return tally;
 }
 

@@ -9,19 +9,22 @@
 
 #include "engine/backends/sdl/FrameClip.h"
 #include "engine/backends/sdl/FrameSignature.h"
+#include "engine/backends/sdl/KeptAreas.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/backends/sdl/TextRenderer.h"
 #include "engine/backends/sdl/TextureCache.h"
 #include "engine/backends/sdl/UiPainter.h"
 #include "engine/backends/sdl/WorldPainter.h"
+#include "engine/ui/UiDrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
+class Camera;
 class Scene;
-}
+}  // namespace engine
 
 namespace engine::sdl {
 
@@ -76,6 +79,9 @@ public:
     // Whether the last painted frame moved the output's picture along with a
     // panning camera before painting the areas that left.
     bool LastFrameScrolled() const { return scrolled_; }
+    // The areas the last painted frame left as the output held them (the
+    // opaque parts of an unchanged interface).
+    const std::vector<PixelRect>& LastKeptAreas() const { return kept_.Rects(); }
     // The output no longer holds the last frame (the window was uncovered or
     // resized, or a screenshot wants a fresh picture).
     void ForgetLastFrame() { shown_.reset(); }
@@ -104,6 +110,10 @@ public:
     void SetSceneryPartPixels(int64_t pixels) { world_.SetSceneryPartPixels(pixels); }
 
 private:
+    // Looks up the scene's cameras and interface graphics for the frame about
+    // to be painted: every pass over the scene uses them, and a look-up
+    // walks the whole scene.
+    void TakeFrame(const Scene& scene, PixelSize output);
     PaintTally Paint(Scene& scene, PixelSize output, RasterMode mode);
     // Paints the next band of a scenery picture under way, nothing else.
     void GoOnWithScenery(Scene& scene, PixelSize output);
@@ -115,7 +125,7 @@ private:
     // Paints again only where the pictures missing from `first` go.
     PaintTally Repaint(Scene& scene, PixelSize output, RasterMode mode, PaintTally first);
     // Whether one camera's viewport holds the frame's whole area.
-    bool OneCameraCovers(Scene& scene, PixelSize output) const;
+    bool OneCameraCovers(PixelSize output) const;
     PaintTally PaintResolved(Scene& scene, PixelSize output, bool sharp,
                              TextureCache::Wait wait = TextureCache::Wait::ForEveryMissingPicture);
     // Paints a held-back frame out of sight: it makes pictures within the
@@ -126,8 +136,15 @@ private:
     // yet, or this frame made some of it).
     bool HoldBack(Scene& scene, PixelSize output);
     PaintTally PaintAreas(Scene& scene, PixelSize output, const std::vector<PixelRect>& areas);
-    // Moves the output's picture along with a pan; false when it cannot.
+    // Moves the output's picture along with a pan, the kept areas' pixels
+    // staying where they are; false when it cannot.
     bool Scroll(const FrameSignature::Scrolled& scrolled);
+    // Finds the areas a frame painted in places may leave as they are: the
+    // opaque parts of an interface that has not changed since the frame the
+    // output shows.
+    void KeepOpaqueInterface(PixelSize output, const FrameSignature& signature);
+    // `areas`, less the kept ones.
+    std::vector<PixelRect> ToPaint(const std::vector<PixelRect>& areas) const;
 
     SDL_Renderer* renderer_;
     bool keepsPixels_;
@@ -138,6 +155,10 @@ private:
     WorldPainter world_;
     UiPainter ui_;
     size_t worldCount_ = 0;
+    std::vector<Camera*> cameras_;       // the frame's, in drawing order
+    std::vector<UiDrawItem> interface_;  // the frame's interface graphics, in drawing order
+    KeptAreas kept_;
+    std::vector<PixelRect> opaque_;           // the interface's opaque areas, found anew each frame
     std::optional<FrameSignature> shown_;     // what the output holds, if known
     std::optional<FrameSignature> lastSeen_;  // the last frame's, painted or not
     bool interfaceChanged_ = false;

@@ -22,6 +22,7 @@
 
 #include "engine/backends/sdl/ImageLibrary.h"
 #include "engine/backends/sdl/MediaLibraries.h"
+#include "engine/backends/sdl/OpaqueArea.h"
 #include "engine/backends/sdl/SvgText.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileLimits.h"
@@ -796,6 +797,23 @@ std::optional<std::array<uint8_t, 4>> TextureCache::FlatColour(const std::string
     SDL_GetRGBA(pixel, format, &colour[0], &colour[1], &colour[2], &colour[3]);
     SDL_FreeFormat(format);
     return colour;
+}
+
+std::optional<PixelRect> TextureCache::OpaqueArea(const std::string& path, int width, int height) {
+    const auto source = sources_.find(path);
+    if (source == sources_.end()) {
+        return std::nullopt;
+    }
+    const auto entry = source->second.rasters.find(Size{width, height});
+    if (entry == source->second.rasters.end()) {
+        return std::nullopt;
+    }
+    Entry& found = entry->second;
+    if (!found.opaqueKnown) {
+        found.opaque = OpaqueAreaOf(found.packed, found.format);
+        found.opaqueKnown = true;
+    }
+    return found.opaque;
 }
 
 const std::vector<std::array<uint8_t, 4>>& TextureCache::BandColours(const std::string& path) {

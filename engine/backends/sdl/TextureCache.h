@@ -161,6 +161,10 @@ public:
     // filled rectangle, with no raster. Red, green, blue and alpha; nothing
     // for any other picture.
     std::optional<std::array<uint8_t, 4>> FlatColour(const std::string& path);
+    // Of the picture's raster of exactly this size, a rectangle of fully
+    // opaque pixels (see OpaqueAreaOf), found once per raster; nothing when
+    // there is none or no such raster is kept.
+    std::optional<PixelRect> OpaqueArea(const std::string& path, int width, int height);
     // The colours, top to bottom, of a small picture whose every row is one
     // colour (a cinematic bar): a raster of it `height` rows high gives row
     // y the colour at y * count / height. Empty for any other picture.
@@ -262,6 +266,8 @@ private:
         int64_t lastUsed = 0;   // drawn or wanted ahead
         int64_t lastDrawn = 0;  // drawn
         bool wantedAhead = false;
+        bool opaqueKnown = false;  // whether `opaque` was looked for
+        std::optional<PixelRect> opaque;
     };
     // A rasterised picture before it is stored: a surface to draw at once,
     // its packed pixels, or both.

@@ -60,6 +60,43 @@ SDL_Rect Fitted(const SDL_Rect& dest, float pictureWidth, float pictureHeight) {
     return {dest.x + (dest.w - width) / 2, dest.y + (dest.h - height) / 2, width, height};
 }
 
+// Where a raster column (or row) edge lands in a nine-sliced picture: each
+// slice is stretched on its own.
+float SlicedEdge(const std::array<int, 4>& source, const std::array<int, 4>& target, int edge) {
+    for (size_t i = 0; i < 3; ++i) {
+        if (edge >= source[i] && edge <= source[i + 1] && source[i + 1] > source[i]) {
+            const float along = static_cast<float>(edge - source[i]) /
+                                static_cast<float>(source[i + 1] - source[i]);
+            return static_cast<float>(target[i]) +
+                   along * static_cast<float>(target[i + 1] - target[i]);
+        }
+    }
+    return static_cast<float>(edge <= source[0] ? target[0] : target[3]);
+}
+
+// The raster's opaque rectangle as the sliced picture shows it, kept clear
+// of the pixels that scaling blends with their neighbours.
+std::optional<PixelRect> SlicedOpaqueArea(const SliceLayout& layout, const PixelRect& opaque,
+                                          const SDL_Rect& dest) {
+    constexpr int kBlendedEdge = 2;
+    const auto from = [&](const std::array<int, 4>& source, const std::array<int, 4>& target,
+                          int edge) {
+        return static_cast<int>(std::ceil(SlicedEdge(source, target, edge))) + kBlendedEdge;
+    };
+    const auto to = [&](const std::array<int, 4>& source, const std::array<int, 4>& target,
+                        int edge) {
+        return static_cast<int>(std::floor(SlicedEdge(source, target, edge))) - kBlendedEdge;
+    };
+    const int left = from(layout.sourceX, layout.targetX, opaque.x);
+    const int right = to(layout.sourceX, layout.targetX, opaque.x + opaque.w);
+    const int top = from(layout.sourceY, layout.targetY, opaque.y);
+    const int bottom = to(layout.sourceY, layout.targetY, opaque.y + opaque.h);
+    if (right <= left || bottom <= top) {
+        return std::nullopt;
+    }
+    return PixelRect{dest.x + left, dest.y + top, right - left, bottom - top};
+}
+
 TextAlign HorizontalOf(Text::Alignment alignment) {
     switch (static_cast<int>(alignment) % 3) {
         case 1:
@@ -132,11 +169,12 @@ SliceLayout LayoutOf(const Sprite& sprite, const Raster& raster, const SDL_Rect&
 
 }  // namespace
 
-PaintTally UiPainter::Paint(const Scene& scene, Vector2 screenSize, RasterMode mode) {
+PaintTally UiPainter::Paint(const std::vector<UiDrawItem>& interface, Vector2 screenSize,
+                            RasterMode mode) {
     const ScreenMapping mapping(static_cast<int>(screenSize.y));
     painted_ = 0;
     PaintTally tally;
-    for (const UiDrawItem& item : UiDrawList::Build(scene, screenSize)) {
+    for (const UiDrawItem& item : interface) {
         if (item.graphic == nullptr || item.color.a <= 0.0f || OutsideRegion(item, screenSize)) {
             continue;
         }
@@ -234,6 +272,28 @@ void UiPainter::NoteAhead(const Scene& scene, Vector2 screenSize) {
     }
 }
 
+void UiPainter::OpaqueAreas(const std::vector<UiDrawItem>& interface, Vector2 screenSize,
+                            std::vector<PixelRect>& areas) {
+    const ScreenMapping mapping(static_cast<int>(screenSize.y));
+    for (const UiDrawItem& item : interface) {
+        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        if (image == nullptr || Channel(item.color.a) != 255) {
+            continue;
+        }
+        std::optional<PixelRect> opaque = OpaqueAreaOf(*image, item, mapping, screenSize);
+        if (opaque && item.clip) {
+            const SDL_Rect clip = mapping.ToSdl(*item.clip);
+            SDL_Rect inside;
+            const SDL_Rect rect = ToSdl(*opaque);
+            opaque = SDL_IntersectRect(&rect, &clip, &inside) ? std::optional(FromSdl(inside))
+                                                              : std::nullopt;
+        }
+        if (opaque) {
+            areas.push_back(*opaque);
+        }
+    }
+}
+
 // Nothing is drawn: the raster is only noted, and made behind the frames.
 void UiPainter::NoteImageAhead(const Image& image, const Sprite& sprite, const UiDrawItem& item,
                                const ScreenMapping& mapping, Vector2 screenSize) {
@@ -277,6 +337,48 @@ void UiPainter::KeepHiddenImage(const Image& image, const Sprite& sprite, const 
         drawn = Raster{whole, wanted.dest.w, wanted.dest.h, std::nullopt};
     }
     tinted_.Keep(drawn.texture, sprite.image, drawn.width, drawn.height, TintOf(item.color));
+}
+
+std::optional<PixelRect> UiPainter::OpaqueAreaOf(const Image& image, const UiDrawItem& item,
+                                                 const ScreenMapping& mapping, Vector2 screenSize) {
+    const Sprite* sprite = image.GetSprite().get();
+    const SDL_Rect placed = mapping.ToSdl(item.screenRect);
+    if (sprite == nullptr || sprite->image.empty() || placed.w <= 0 || placed.h <= 0 ||
+        image.GetType() == Image::Type::Filled) {
+        return std::nullopt;
+    }
+    const Wanted wanted = WantedOf(image, *sprite, item, placed, screenSize);
+    const SDL_Rect& dest = wanted.dest;
+    if (!wanted.sliced) {
+        if (const std::optional<std::array<uint8_t, 4>> flat =
+                textures_.FlatColour(sprite->image)) {
+            return (*flat)[3] == 255 ? std::optional(FromSdl(dest)) : std::nullopt;
+        }
+        // Rows of colours are painted as rows, with no raster to look up.
+        if (!textures_.BandColours(sprite->image).empty()) {
+            return std::nullopt;
+        }
+    }
+    // Only the exact raster: a stand-in is drawn scaled, and a picture being
+    // made is drawn by nobody yet.
+    const RasterLookup lookup =
+        textures_.Find(sprite->image, wanted.width, wanted.height, {.deferred = true});
+    if (lookup.fit != RasterFit::Exact || lookup.raster == nullptr) {
+        return std::nullopt;
+    }
+    const Raster& raster = *lookup.raster;
+    const std::optional<PixelRect> opaque =
+        textures_.OpaqueArea(sprite->image, wanted.width, wanted.height);
+    if (!opaque) {
+        return std::nullopt;
+    }
+    if (!wanted.sliced) {
+        if (raster.width != dest.w || raster.height != dest.h) {
+            return std::nullopt;
+        }
+        return PixelRect{dest.x + opaque->x, dest.y + opaque->y, opaque->w, opaque->h};
+    }
+    return SlicedOpaqueArea(LayoutOf(*sprite, raster, dest, wanted.canvasScale), *opaque, dest);
 }
 
 // A picture of one colour all over (the dimming behind a menu, as large as

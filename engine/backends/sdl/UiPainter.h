@@ -53,7 +53,7 @@ public:
     void SetContentFolder(std::string folder) { contentFolder_ = std::move(folder); }
     // Paints every interface of the scene; returns what was drawn from
     // stand-ins or left out.
-    PaintTally Paint(const Scene& scene, Vector2 screenSize, RasterMode mode);
+    PaintTally Paint(const std::vector<UiDrawItem>& interface, Vector2 screenSize, RasterMode mode);
     size_t LastPaintedCount() const { return painted_; }
     // Asks for the pictures of the interfaces marked to be at hand before
     // they show (AheadInterface), at the sizes they would be drawn at; they
@@ -69,6 +69,12 @@ public:
     // The output pixels (SDL's, y down) an interface graphic may cover; nothing
     // when it is not drawn. (A text is laid out for this, once, as painting would.)
     std::optional<PixelRect> Footprint(const UiDrawItem& item, Vector2 screenSize);
+    // Adds to `areas` the output rectangles (SDL's pixels, y down) that some
+    // interface picture paints fully opaque: what lies under one of them,
+    // world or interface drawn before it, does not show. Only pictures
+    // whose exact raster is at hand count (the look-ups note nothing new).
+    void OpaqueAreas(const std::vector<UiDrawItem>& interface, Vector2 screenSize,
+                     std::vector<PixelRect>& areas);
 
 private:
     // Whether the frame is painted in a region `item` does not reach.
@@ -86,6 +92,9 @@ private:
     void PaintImage(const Image& image, const UiDrawItem& item, const ScreenMapping& mapping,
                     Vector2 screenSize, RasterMode mode, PaintTally& tally);
     bool PaintFlat(const Sprite& sprite, const UiDrawItem& item, const SDL_Rect& dest);
+    // The opaque part of what the image paints; see OpaqueAreas.
+    std::optional<PixelRect> OpaqueAreaOf(const Image& image, const UiDrawItem& item,
+                                          const ScreenMapping& mapping, Vector2 screenSize);
     bool PaintBands(const Sprite& sprite, const UiDrawItem& item, const SDL_Rect& dest);
     void PaintSliced(const Image& image, const Raster& raster, const SDL_Rect& dest, float scale,
                      Color color);

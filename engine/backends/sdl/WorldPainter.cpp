@@ -97,9 +97,8 @@ PaintTally WorldPainter::Paint(Scene& scene, const Camera& camera, Vector2 scree
     }
     const Rect world = camera.WorldRect(screenSize);
     const RenderList& list = scene.System<RenderList>();
-    list.Collect(items_, RenderList::View{world.Min(), world.Max()});
     const Projection projection = ProjectionOf(camera, screenSize);
-    KeepWithin(projection, viewport);
+    KeepWithin(SeenBy(camera, list, world, projection), viewport);
 
     usedCache_ = cacheEnabled_ && UseCache(scene, camera, list, world, viewport, projection, mode);
     missedCache_ = missedCache_ && !usedCache_;
@@ -479,25 +478,48 @@ void WorldPainter::PaintOverCache(const Projection& projection, const SDL_Rect& 
     }
 }
 
+const WorldPainter::Seen& WorldPainter::SeenBy(const Camera& camera, const RenderList& list,
+                                               const Rect& world, const Projection& projection) {
+    for (const Seen& seen : seen_) {
+        if (seen.camera == camera.InstanceId()) {
+            return seen;
+        }
+    }
+    Seen& seen = seen_.emplace_back();
+    seen.camera = camera.InstanceId();
+    list.Collect(seen.items, RenderList::View{world.Min(), world.Max()});
+    seen.covers.reserve(seen.items.size());
+    for (const DrawItem& item : seen.items) {
+        seen.covers.push_back(Footprint(item, projection));
+    }
+    return seen;
+}
+
 // A frame painted in places paints only what reaches into the place at
 // hand (everything else would be clipped away): a pass over a small area
 // costs next to nothing.
-void WorldPainter::KeepWithin(const Projection& projection, const SDL_Rect& viewport) {
+void WorldPainter::KeepWithin(const Seen& seen, const SDL_Rect& viewport) {
+    items_.clear();
     const std::optional<PixelRect>& region = clip_.Region();
     if (!region) {
+        items_ = seen.items;
         return;
     }
     const SDL_Rect wanted = ToSdl(*region);
     SDL_Rect area;
     if (!SDL_IntersectRect(&wanted, &viewport, &area)) {
-        items_.clear();
         return;
     }
-    std::erase_if(items_, [&](const DrawItem& item) {
-        const std::optional<PixelRect> covers = Footprint(item, projection);
-        const SDL_Rect rect = covers ? ToSdl(*covers) : SDL_Rect{0, 0, 0, 0};
-        return !covers || !SDL_HasIntersection(&rect, &area);
-    });
+    for (size_t i = 0; i < seen.items.size(); ++i) {
+        const std::optional<PixelRect>& covers = seen.covers[i];
+        if (!covers) {
+            continue;
+        }
+        const SDL_Rect rect = ToSdl(*covers);
+        if (SDL_HasIntersection(&rect, &area)) {
+            items_.push_back(seen.items[i]);
+        }
+    }
 }
 
 void WorldPainter::ClearViewport(const SDL_Rect& viewport, Color background) const {
@@ -508,7 +530,8 @@ void WorldPainter::ClearViewport(const SDL_Rect& viewport, Color background) con
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
+void WorldPainter::NoteAhead(Scene& scene, const std::vector<Camera*>& cameras,
+                             Vector2 screenSize) {
     // Counted in calls, not painted frames: still frames call too, and a
     // plan made while the picture stands still is seen within a few.
     ++aheadCalls_;
@@ -517,7 +540,6 @@ void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
     }
     aheadCall_ = aheadCalls_;
     aheadDone_ = true;
-    const std::vector<Camera*> cameras = Camera::SceneCameras(scene);
     const std::vector<VirtualCamera*> virtualCameras = scene.FindComponents<VirtualCamera>(true);
     // The zooms (pixels per world unit) of the given fields of view, or of
     // every field of view the virtual cameras hold or plan.
@@ -585,11 +607,12 @@ void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
 
 // Unpacking is spread over frames: the pass stops after its time, and the
 // next frame, finding the first pictures unpacked, goes further.
-void WorldPainter::KeepCloseUpsAtHand(Scene& scene, Vector2 screenSize) {
+void WorldPainter::KeepCloseUpsAtHand(Scene& scene, const std::vector<Camera*>& cameras,
+                                      Vector2 screenSize) {
     const RenderList& list = scene.System<RenderList>();
     const auto until = std::chrono::steady_clock::now() + kCloseUpsTime;
     const bool keepViewsLeft = keepViewsLeftCalls_++ % kFramesBetweenKeepingViewsLeft == 0;
-    for (Camera* camera : Camera::SceneCameras(scene)) {
+    for (Camera* camera : cameras) {
         const float fieldOfView = camera->FieldOfView();
         for (const float closeUp : camera->CloseUpsAhead()) {
             if (closeUp == fieldOfView) {

@@ -73,13 +73,16 @@ public:
     // the whole shop and stalling while they are made); keeps them while the
     // scene may still cut to them. The pictures under an AheadPictures object,
     // hidden ones too, are noted at the zooms it names. Call before painting
-    // a frame.
-    void NoteAhead(Scene& scene, Vector2 screenSize);
+    // a frame. `cameras`: the scene's, in drawing order (Camera::SceneCameras).
+    void NoteAhead(Scene& scene, const std::vector<Camera*>& cameras, Vector2 screenSize);
     // Keeps at hand the pictures each camera's view would show at its
     // close-ups ahead, and those of the views a camera that revisits views
     // left (placed, not painted: they are made, unpacked and kept as drawn).
     // Call after painting a frame.
-    void KeepCloseUpsAtHand(Scene& scene, Vector2 screenSize);
+    void KeepCloseUpsAtHand(Scene& scene, const std::vector<Camera*>& cameras, Vector2 screenSize);
+    // A new frame is about to be painted: what each camera sees is looked up
+    // again (within a frame, every pass over a part of it shares one look-up).
+    void BeginFrame() { seen_.clear(); }
     // Drops the caches of cameras that were not painted lately.
     void EndFrame();
     // A held-back frame (painted out of sight, not presented) counts as a
@@ -189,8 +192,16 @@ private:
               const RenderList& list, const SDL_Rect& viewport, RasterMode mode);
     void PaintOverCache(const Projection& projection, const SDL_Rect& viewport, RasterMode mode,
                         PaintTally& tally);
-    // Leaves out of the collected items those outside the frame's region.
-    void KeepWithin(const Projection& projection, const SDL_Rect& viewport);
+    // What a camera sees this frame, with the output pixels each item may cover.
+    struct Seen {
+        int64_t camera = 0;
+        std::vector<DrawItem> items;
+        std::vector<std::optional<PixelRect>> covers;
+    };
+    const Seen& SeenBy(const Camera& camera, const RenderList& list, const Rect& world,
+                       const Projection& projection);
+    // Takes into items_ those of `seen` that reach the frame's region.
+    void KeepWithin(const Seen& seen, const SDL_Rect& viewport);
     void ClearViewport(const SDL_Rect& viewport, Color background) const;
     static std::optional<Footing> FootingOf(const DrawItem& item, const Projection& projection);
     // What a picture of this size at the footing may cover (its turned square when turned).
@@ -208,6 +219,7 @@ private:
     const FrameClip& clip_;
     MirroredPictureCache mirrored_;
     std::vector<DrawItem> items_;
+    std::vector<Seen> seen_;  // this frame's, a camera each
     std::vector<std::optional<Placement>> placements_;
     std::unordered_map<int64_t, std::unique_ptr<CameraCache>> caches_;
     bool cacheEnabled_ = true;
