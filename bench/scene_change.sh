@@ -29,12 +29,7 @@ summary() {
 
 for run in $(seq "$runs"); do
   folder="$data/run$run"
-  mkdir -p "$folder"
-  echo '{ "SelectedLocale": "en" }' >"$folder/preferences.json"
-  "$game" --scene MainMenu --frames 100000 --size 1280x720 --frame-log "$folder/frames.log" \
-    --data-dir "$folder" >/dev/null &
-  pid=$!
-  id="$(window_of)"
+  start_main_menu "$folder"
   sleep 6
   to_level="$(now)"
   xdotool mousemove --window "$id" 640 416 click 1  # Play

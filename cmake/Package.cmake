@@ -15,9 +15,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The Latin languages draw with DejaVu Sans, Chinese with WenQuanYi Micro Hei.
-# The sound mixer is opened at run time (dlopen), where dpkg-shlibdeps cannot
-# see it: 2.6 is the first with a master volume.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-wqy-microhei, libsdl2-mixer-2.0-0 (>= 2.6.0)")
+# The picture, text and sound libraries are opened at run time (dlopen),
+# where dpkg-shlibdeps cannot see them: 2.6 is the first picture library that
+# rasterises SVG at a size and the first mixer with a master volume, 2.20 the
+# first text library with wrapped alignment, script and direction.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-wqy-microhei, libsdl2-image-2.0-0 (>= 2.6.0), libsdl2-ttf-2.0-0 (>= 2.20.0), libsdl2-mixer-2.0-0 (>= 2.6.0)")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -2,8 +2,9 @@
 # with the script's arguments (the tree first, default release). Sets root,
 # tree, game, bare (a bare SDL window, built here) and data (a folder removed
 # at exit), and runs the calling script again on a virtual X display; gives
-# `now` (wall-clock seconds) and `window_of` (the id of the window titled
-# $1, Plenkor by default, once it is open).
+# `now` (wall-clock seconds), `window_of` (the id of the window titled $1,
+# Plenkor by default, once it is open) and `start_main_menu` (the game in
+# its main menu, in English, logging its frames).
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 tree="$root/build/${1:-release}"
 game="$tree/scenes/plenkor"
@@ -30,4 +31,16 @@ window_of() {
     sleep 0.1
   done
   echo "$id"
+}
+
+# start_main_menu FOLDER: the game's main menu at 1280x720 with its data in
+# FOLDER (language already chosen) and its frames logged to FOLDER/frames.log;
+# sets pid and id (its window).
+start_main_menu() {
+  mkdir -p "$1"
+  echo '{ "SelectedLocale": "en" }' >"$1/preferences.json"
+  "$game" --scene MainMenu --frames 100000 --size 1280x720 --frame-log "$1/frames.log" \
+    --data-dir "$1" >/dev/null &
+  pid=$!
+  id="$(window_of)"
 }

@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kScreenshotWidth = 1280;
 constexpr int kScreenshotHeight = 720;
-// The shop's own trolley stands for the game in the desktop's window list.
-constexpr const char* kWindowIcon = "sprites/VuzizShoppingCart/VuzizShoppingCart_SE.svg";
+// The game's desktop icon, made for the window by tools/art/appicon.py.
+constexpr const char* kWindowIcon = "icon/Plenkor.bmp";
 
 class SdlDesktopWindow final : public DesktopWindow {
 public:

@@ -28,6 +28,11 @@ game="$root/usr/bin/plenkor"
 if readelf -d "$game" | grep -qE "RPATH|RUNPATH"; then
   fail "the packaged game looks for libraries in a fixed folder"
 fi
+# Opened while the game starts, so that binding them does not hold back the
+# first frame: the package declares them instead of the executable.
+if linked="$(readelf -d "$game" | grep -E "NEEDED.*lib(SDL2_image|SDL2_ttf|SDL2_mixer)")"; then
+  fail "the game links what it should open while it starts: $linked"
+fi
 if env -u LD_LIBRARY_PATH ldd "$game" | grep -q "not found"; then
   fail "libraries missing: $(env -u LD_LIBRARY_PATH ldd "$game" | grep "not found")"
 fi

@@ -85,6 +85,14 @@ bool LevelScenario::WaitUntilReady() {
     return false;
 }
 
+bool LevelScenario::WaitUntilPlaying() {
+    for (int i = 0; i < 30 * 60 && State() != Assets::Scripts::GameState::GameStateEnum::Playing;
+         ++i) {
+        Frames(1);
+    }
+    return State() == Assets::Scripts::GameState::GameStateEnum::Playing;
+}
+
 void LevelScenario::Swipe(InputDirection direction) {
     engine::Input& input = runtime_->Context().input;
     input.PressKey(Assets::Scripts::InputDetection::KeyboardInputDetector::KeyFor(direction));

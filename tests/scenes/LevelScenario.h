@@ -41,6 +41,9 @@ public:
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / kStep + 0.5f)); }
     // Runs until the intro has ended (at most 30 seconds).
     bool WaitUntilReady();
+    // Runs until the level is being played again after a show that froze it
+    // (at most 30 seconds).
+    bool WaitUntilPlaying();
     // A swipe held for one frame, then frames until the shopper stands again.
     void Swipe(InputDirection direction);
     void Swipes(const std::vector<InputDirection>& directions);

@@ -40,10 +40,7 @@ void WinAfterTheftAt(LevelScenario& level, const std::vector<D>& toTheft,
     level.Swipe(toTheft.back());
     auto* picker = level.Component<ThiefRandomPicker>();
     ASSERT_NE(picker, nullptr);
-    for (int i = 0; i < 1800 && level.State() != GameStateEnum::Playing; ++i) {
-        level.Frames(1);
-    }
-    ASSERT_EQ(level.State(), GameStateEnum::Playing);
+    ASSERT_TRUE(level.WaitUntilPlaying());
     ASSERT_EQ(picker->gameObjectsToPickFrom.size(), static_cast<size_t>(count));
     ASSERT_EQ(picker->Winner(), picker->gameObjectsToPickFrom[winner].Get());
     ASSERT_NE(picker->StolenItem(), nullptr);
@@ -79,10 +76,7 @@ TEST(ThiefLevel, TimerLevel8IsWonWhereverTheStolenItemLands) {
         level.Swipe(D::NW);  // onto the second item in the corner: the theft
         auto* picker = level.Component<ThiefRandomPicker>();
         ASSERT_NE(picker, nullptr);
-        for (int i = 0; i < 1800 && level.State() != GameStateEnum::Playing; ++i) {
-            level.Frames(1);
-        }
-        ASSERT_EQ(level.State(), GameStateEnum::Playing);
+        ASSERT_TRUE(level.WaitUntilPlaying());
         ASSERT_EQ(picker->Winner(), picker->gameObjectsToPickFrom[winner].Get());
         ASSERT_NE(picker->StolenItem(), nullptr);
         EXPECT_TRUE(picker->StolenItem()->GetGameObject().ActiveSelf());

@@ -49,10 +49,7 @@ TEST(TillPickerLevel, TimerLevel6IsWonAtEveryTillTheShowCanOpen) {
         ASSERT_NE(picker, nullptr);
         ASSERT_TRUE(picker->PlayedOnce());
         ASSERT_EQ(picker->Winner(), picker->gameObjectsToPickFrom[winner].Get());
-        for (int i = 0; i < 1800 && level.State() != GameStateEnum::Playing; ++i) {
-            level.Frames(1);
-        }
-        ASSERT_EQ(level.State(), GameStateEnum::Playing);
+        ASSERT_TRUE(level.WaitUntilPlaying());
         level.Frames(30);  // the step the show froze ends at the closed till
         level.Swipes(routes[winner]);
         level.Frames(2);
@@ -92,10 +89,7 @@ TEST_P(LaterPickerLevels, AreWonAtEveryTillTheShowCanOpen) {
         ASSERT_TRUE(picker->PlayedOnce());
         ASSERT_EQ(picker->gameObjectsToPickFrom.size(), plan.toCandidate.size());
         ASSERT_EQ(picker->Winner(), picker->gameObjectsToPickFrom[winner].Get());
-        for (int i = 0; i < 1800 && level.State() != GameStateEnum::Playing; ++i) {
-            level.Frames(1);
-        }
-        ASSERT_EQ(level.State(), GameStateEnum::Playing);
+        ASSERT_TRUE(level.WaitUntilPlaying());
         level.Frames(30);
         level.Swipes(plan.toCandidate[winner]);
         level.Frames(2);

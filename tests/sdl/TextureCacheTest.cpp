@@ -290,6 +290,44 @@ TEST_F(TextureCacheTest, APictureMadeAheadIsKeptPackedAndDrawsLikeOneMadeAtOnce)
     EXPECT_EQ(expected.At(20, 20), (engine::sdl::Rgba8{0, 255, 0, 255}));
 }
 
+// A figure's copy covers only its pixels that show, so those must be known
+// however its raster was made: at once, on the raster threads with others
+// (the threads find them, not the one making the textures), or packed ahead
+// and unpacked when drawn.
+TEST_F(TextureCacheTest, ThePixelsThatShowAreKnownHoweverTheRasterWasMade) {
+    using Wait = TextureCache::Wait;
+    const engine::sdl::RasterMode deferred{.deferred = true};
+    struct Case {
+        const char* name;
+        std::function<void(TextureCache&)> make;
+    };
+    const Case cases[] = {
+        {"at once", [](TextureCache& cache) { cache.Find("corners.svg", 64, 0, {}); }},
+        {"on the raster threads",
+         [&](TextureCache& cache) {
+             cache.Find("red.svg", 40, 0, deferred);
+             cache.Find("corners.svg", 64, 0, deferred);
+             cache.ResolvePending(false, Wait::EveryShownPicture);
+         }},
+        {"packed ahead, then drawn",
+         [](TextureCache& cache) {
+             cache.Find("corners.svg", 64, 0, kAhead);
+             cache.ResolvePending(false);
+             cache.EndFrame();
+         }},
+    };
+    for (const Case& c : cases) {
+        TextureCache cache(target_.Renderer());
+        cache.SetRoot(PLENKOR_TEST_DATA_DIR);
+        cache.SetBudget({.milliseconds = 1000.0, .workMilliseconds = 1000.0});
+        c.make(cache);
+        const Raster* raster = cache.Get("corners.svg", 64);
+        ASSERT_NE(raster, nullptr) << c.name;
+        // The red square's upper left to the blue one's lower right.
+        EXPECT_EQ(raster->content, (engine::sdl::PixelRect{8, 8, 40, 40})) << c.name;
+    }
+}
+
 struct BandsCase {
     const char* name;
     const char* filled;      // read as bands of one colour a row
@@ -531,6 +569,36 @@ TEST_F(AheadInBackground, APictureOnScreenWaitsForItsRasterOnItsWayOnlyWithAStan
     ASSERT_EQ(greenAgain.fit, engine::sdl::RasterFit::Exact);
     EXPECT_EQ(greenAgain.raster->texture, madeAtOnce);
     EXPECT_FALSE(cache_.HasPending());
+}
+
+// Scenery off the screen (a tile of a camera's cached margin) is made by the
+// workers however much budget the frame has, and counts as a backlog until
+// it comes, so the frames after ask for it again; a picture on screen with
+// nothing to stand in is made by the frame itself.
+TEST_F(AheadInBackground, SceneryOffTheScreenIsMadeByTheWorkersNotTheFrame) {
+    cache_.SetBudget({.milliseconds = 1000.0, .atLeast = 8, .workMilliseconds = 1000.0});
+    struct Case {
+        const char* file;
+        bool offScreen;
+    };
+    for (const Case& test : {Case{"red.svg", true}, Case{"green.svg", false}}) {
+        SCOPED_TRACE(test.file);
+        const engine::sdl::RasterMode mode{.deferred = true, .offScreen = test.offScreen};
+        const size_t before = cache_.RasterCount();
+        cache_.BeginFrame();
+        EXPECT_EQ(cache_.Find(test.file, 40, 0, mode).fit, engine::sdl::RasterFit::Missing);
+        const engine::sdl::Resolved resolved = cache_.ResolvePending(false);
+        EXPECT_EQ(resolved.repaint, !test.offScreen);
+        EXPECT_EQ(cache_.HasBacklog(), test.offScreen);
+        EXPECT_EQ(cache_.RasterCount(), before + (test.offScreen ? 0u : 1u));
+        EXPECT_EQ(workers_->Queued(), test.offScreen ? 1u : 0u);
+        cache_.EndFrame();
+        workers_->RunAll();
+        cache_.BeginFrame();
+        EXPECT_EQ(cache_.Find(test.file, 40, 0, mode).fit, engine::sdl::RasterFit::Exact);
+        EXPECT_FALSE(cache_.HasPending());
+        cache_.EndFrame();
+    }
 }
 
 // Pictures still on their way when the cache goes (or is cleared) are

@@ -4,6 +4,10 @@ The same polygons give the scalable SVG and, through a small supersampling raste
 sizes a desktop's icon theme asks for, so the icon needs nothing beyond the standard library.
 
     python3 tools/art/generate.py icon     # writes dist/icons/hicolor/*/apps/<APP_ID>.{png,svg}
+                                           # and the window's own icon, content/icon/Plenkor.bmp
+
+The window's icon is a BMP because SDL reads that format itself: the picture libraries are still
+being opened while the window comes up.
 """
 
 import math
@@ -15,6 +19,7 @@ import svgkit
 
 APP_ID = "org.plenkor.Plenkor"
 SIZES = (16, 24, 32, 48, 64, 128, 256)
+WINDOW_ICON_SIZE = 64
 GRID = 256.0  # the drawing's own coordinate space
 SUPERSAMPLE = 4  # samples per pixel along each axis
 
@@ -119,6 +124,24 @@ def png_bytes(rows, size):
     raw = b"".join(b"\x00" + row for row in rows)
     header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def bmp_bytes(rows, size):
+    """A top-down 32-bit BMP with an alpha channel (a version 4 header carries its masks)."""
+    pixels = b"".join(bytes(px) for row in rows for px in zip(row[2::4], row[1::4], row[0::4], row[3::4]))
+    header_size = 108
+    offset = 14 + header_size
+    file_header = b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset)
+    masks = struct.pack("<IIII", 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)
+    info = struct.pack("<IiiHHIIiiII", header_size, size, -size, 1, 32, 3, len(pixels), 2835, 2835, 0, 0)
+    colour_space = b"BGRs" + bytes(36) + bytes(12)  # sRGB: no end points, no gamma
+    return file_header + info + masks + colour_space + pixels
+
+
+def generate_window_icon(path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(bmp_bytes(raster(WINDOW_ICON_SIZE), WINDOW_ICON_SIZE))
 
 
 def generate(root):

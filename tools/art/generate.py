@@ -358,6 +358,7 @@ def main(argv):
         import appicon
 
         appicon.generate(os.path.join(ROOT, "dist", "icons", "hicolor"))
+        appicon.generate_window_icon(os.path.join(CONTENT, "icon", "Plenkor.bmp"))
     if what in ("all", "art", "sheet"):
         # drawn from the written pictures, so after them
         import contact_sheet

@@ -16,6 +16,7 @@
 
 #include "engine/backends/sdl/FramePacer.h"
 #include "engine/backends/sdl/Image.h"
+#include "engine/backends/sdl/MediaLibraries.h"
 #include "engine/backends/sdl/MixerAudioBackend.h"
 #include "engine/backends/sdl/MixerDevice.h"
 #include "engine/backends/sdl/MixerLibrary.h"
@@ -39,7 +40,6 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kFallbackFrameRate = 60;
-constexpr int kOwnMappingBytes = 128 * 1024;
 // How long a hidden window sleeps on its event queue between looks at itself.
 constexpr int kOutOfSightWaitMilliseconds = 250;
 // Controllers start after the first frame that showed a scene, or this many.
@@ -80,30 +80,8 @@ int DisplayRefreshRate(SDL_Window* window) {
 
 DesktopApp::DesktopApp(Context& context, Options options)
     : context_(context), options_(std::move(options)) {
-#ifdef __GLIBC__
-    // Rasters are large and come and go with every zoom. Left to itself the
-    // allocator soon keeps such blocks in its heap, where freed ones stay
-    // resident; in mappings of their own they go back to the system.
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-#endif
+    KeepMemoryForTheFirstScene();
     runtime_ = std::make_unique<SdlRuntime>(SdlRuntime::Video::Display);
-    // The mixer library and its codecs load on a thread of their own while
-    // the window opens and shows its first frame; the sound device opens
-    // when it is done, back on this thread. Loading touches nothing of SDL's;
-    // started any earlier, it held SDL's display start-up back about as long
-    // as it took.
-    std::future<LoadedMixer> mixerLibrary;
-    if (options_.sound) {
-#ifdef PLENKOR_WEB
-        // The page runs on one thread, with the mixer linked in.
-        constexpr auto kLoading = std::launch::deferred;
-#else
-        constexpr auto kLoading = std::launch::async;
-#endif
-        const std::string library =
-            options_.soundLibrary.empty() ? MixerLibrary::kFileName : options_.soundLibrary;
-        mixerLibrary = std::async(kLoading, [library] { return MixerLibrary::Load(library); });
-    }
     window_ = std::make_unique<SdlWindow>(options_.window);
     if (!options_.icon.empty() &&
         !window_->SetIcon((options_.contentFolder / options_.icon).string())) {
@@ -122,6 +100,7 @@ DesktopApp::DesktopApp(Context& context, Options options)
     // A page without cross-origin isolation has no threads.
     renderer_->RasteriseAheadInBackground();
 #endif
+    std::future<LoadedMixer> mixerLibrary = StartLoadingLibraries();
     // The window shows a frame at once, as any program's would, instead of
     // whatever the screen held there until the content is loaded.
     renderer_->Clear();
@@ -168,6 +147,54 @@ DesktopApp::DesktopApp(Context& context, Options options)
 void DesktopApp::StartControllers() {
     controllers_ = std::make_unique<SdlGameControllers>(context_.input);
     pump_->AttachControllers(controllers_.get());
+}
+
+// Rasters are large and come and go with every zoom. Left to itself the
+// allocator soon keeps such blocks in its heap, where freed ones stay
+// resident; in mappings of their own they go back to the system. Not while
+// the first scene's pictures are made, though: made by the dozen on every
+// core, each in fresh mappings or in heap the allocator had just given back,
+// their page faults and unmappings (each of those stops every core the game
+// runs on) took a third of that time. Then the heap keeps what one raster
+// freed for the next (window-sized pictures still get mappings of their own),
+// and what it keeps goes back once the scene is on the screen.
+void DesktopApp::KeepMemoryForTheFirstScene() {
+#ifdef __GLIBC__
+    constexpr int kRasterBytes = 1024 * 1024;
+    constexpr int kKeptBytes = 32 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kRasterBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+#endif
+}
+
+void DesktopApp::SettleMemory() {
+#ifdef __GLIBC__
+    constexpr int kOwnMappingBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, kOwnMappingBytes);
+    malloc_trim(0);
+#endif
+}
+
+// The libraries that only the scenes need load on one thread while the
+// window shows its first frame: the mixer and its codecs first (the sound
+// device opens when they are done, back on this thread, once that frame is
+// shown), then the picture and text libraries, which a scene's first
+// pictures wait for. Started once the window and its threads are made: a
+// thread started while the loader is at work waits for it, and the window's
+// start waited as long as the loading took.
+std::future<LoadedMixer> DesktopApp::StartLoadingLibraries() {
+    if (!options_.sound) {
+        MediaLibraries::OpenInBackground();
+        return {};
+    }
+    const std::string library =
+        options_.soundLibrary.empty() ? MixerLibrary::kFileName : options_.soundLibrary;
+    auto mixer = std::make_shared<std::promise<LoadedMixer>>();
+    std::future<LoadedMixer> loaded = mixer->get_future();
+    MediaLibraries::OpenInBackground(
+        [mixer, library] { mixer->set_value(MixerLibrary::Load(library)); });
+    return loaded;
 }
 
 void DesktopApp::OpenSound(LoadedMixer library) {
@@ -221,6 +248,11 @@ void DesktopApp::PrepareFirstScene(FrameLoop& loop) {
 }
 
 int DesktopApp::Run(FrameLoop& loop) {
+    // Without pictures and text there is no game to show: said before any frame.
+    if (const std::string failure = MediaLibraries::Failure(); !failure.empty()) {
+        Log::Error("The game cannot be shown: " + failure);
+        return kCannotShow;
+    }
     Attach(loop);
     PrepareFirstScene(loop);
 #ifdef PLENKOR_WEB
@@ -265,6 +297,7 @@ bool DesktopApp::Step(FrameLoop& loop, float realSeconds) {
     ++framesShown_;
     if (controllers_ == nullptr && (rendered_ || framesShown_ >= kFramesBeforeControllers)) {
         StartControllers();
+        SettleMemory();
     } else if (controllers_ != nullptr && audio_ != nullptr) {
         // One sound a frame, once a scene is on the screen: the scene's first
         // frame plays none, and a sound played earlier is decoded then.

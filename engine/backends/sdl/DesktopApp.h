@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -68,8 +69,11 @@ public:
     // no time that paints nothing and is not counted in the frame times),
     // then runs frames at the target frame rate until the window
     // closes or the game asks to quit. While the window is hidden or
-    // minimised no frames run: it waits for events. Returns the process exit code.
+    // minimised no frames run: it waits for events. Returns the process exit
+    // code: kCannotShow, before any frame, when the picture or text library
+    // cannot be opened.
     int Run(FrameLoop& loop);
+    static constexpr int kCannotShow = 3;
     // One frame of Run: events and the scene's frame, drawn and shown. False
     // once the app should stop.
     bool Step(FrameLoop& loop, float realSeconds);
@@ -88,8 +92,11 @@ public:
 
 private:
     void PrepareFirstScene(FrameLoop& loop);
+    std::future<LoadedMixer> StartLoadingLibraries();
     void OpenSound(LoadedMixer library);
     void StartControllers();
+    void KeepMemoryForTheFirstScene();
+    void SettleMemory();
     void PresentPainted();
     void InputStep();
     void RenderStep(Scene& scene);

@@ -1,8 +1,9 @@
 #include "engine/backends/sdl/Image.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "engine/backends/sdl/ImageLibrary.h"
+#include "engine/backends/sdl/MediaLibraries.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFileWriter.h"
 
@@ -76,6 +77,11 @@ std::vector<uint8_t> Image::EncodePng(std::string& error) const {
         error = "there is no picture";
         return bytes;
     }
+    const ImageLibrary* pictures = MediaLibraries::Image();
+    if (pictures == nullptr) {
+        error = MediaLibraries::Failure();
+        return bytes;
+    }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(pixels_.data()), width_, height_, 32,
                                            width_ * 4, SDL_PIXELFORMAT_RGBA32);
@@ -85,10 +91,10 @@ std::vector<uint8_t> Image::EncodePng(std::string& error) const {
         SDL_FreeSurface(surface);
         return {};
     }
-    const int result = IMG_SavePNG_RW(surface, stream, 1);
+    const int result = pictures->SavePngRw(surface, stream, 1);
     SDL_FreeSurface(surface);
     if (result != 0 || bytes.empty()) {
-        error = IMG_GetError();
+        error = SDL_GetError();
         return {};
     }
     return bytes;

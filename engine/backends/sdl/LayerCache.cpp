@@ -15,6 +15,9 @@ LayerCache::~LayerCache() {
     if (spare_ != nullptr) {
         SDL_DestroyTexture(spare_);
     }
+    if (parts_ != nullptr) {
+        SDL_DestroyTexture(parts_);
+    }
 }
 
 bool LayerCache::Serves(const LayerSignature& signature, Vector2 origin) const {
@@ -142,6 +145,83 @@ SDL_Texture* LayerCache::Begin(SDL_Renderer* renderer, const LayerSignature& sig
     valid_ = true;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     return texture_;
+}
+
+SDL_Texture* LayerCache::BeginParts(SDL_Renderer* renderer, const LayerSignature& signature,
+                                    Vector2 origin, int margin, uint32_t format) {
+    painting_ = false;
+    const int width = signature.viewportWidth + 2 * margin;
+    const int height = signature.viewportHeight + 2 * margin;
+    if (parts_ != nullptr &&
+        (width != partsWidth_ || height != partsHeight_ || format != partsFormat_)) {
+        SDL_DestroyTexture(parts_);
+        parts_ = nullptr;
+    }
+    if (parts_ == nullptr) {
+        parts_ = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (parts_ == nullptr) {
+            return nullptr;
+        }
+        partsWidth_ = width;
+        partsHeight_ = height;
+        partsFormat_ = format;
+    }
+    SDL_SetTextureBlendMode(parts_, SDL_BLENDMODE_NONE);
+    const auto shifted = static_cast<float>(margin);
+    partsOrigin_ = {std::round(origin.x) + shifted, std::round(origin.y) + shifted};
+    partsSignature_ = signature;
+    rowsPainted_ = 0;
+    partsStandIns_ = false;
+    painting_ = true;
+    return parts_;
+}
+
+bool LayerCache::PaintsInParts(const LayerSignature& signature, Vector2 origin) const {
+    if (!painting_ || !(signature == partsSignature_)) {
+        return false;
+    }
+    // As ViewportOn, on the picture being painted.
+    const int left = static_cast<int>(std::lround(partsOrigin_.x - origin.x));
+    const int bottom = static_cast<int>(std::lround(partsOrigin_.y - origin.y));
+    return left >= 0 && bottom >= 0 && left + signature.viewportWidth <= partsWidth_ &&
+           bottom + signature.viewportHeight <= partsHeight_;
+}
+
+PixelRect LayerCache::NextPart(int rows) const {
+    return {0, rowsPainted_, partsWidth_,
+            std::clamp(partsHeight_ - rowsPainted_, 0, std::max(1, rows))};
+}
+
+bool LayerCache::PartPainted(int rows, bool standIns) {
+    rowsPainted_ += std::max(1, rows);
+    partsStandIns_ = partsStandIns_ || standIns;
+    if (rowsPainted_ < partsHeight_) {
+        return false;
+    }
+    // The picture held until now becomes the spare one when it has the new
+    // one's size and format (as a rule), so that the next move makes none.
+    const bool alike = width_ == partsWidth_ && height_ == partsHeight_ && format_ == partsFormat_;
+    if (spare_ != nullptr && !alike) {
+        SDL_DestroyTexture(spare_);
+        spare_ = nullptr;
+    }
+    if (texture_ != nullptr && spare_ == nullptr && alike) {
+        spare_ = texture_;
+    } else if (texture_ != nullptr) {
+        SDL_DestroyTexture(texture_);
+    }
+    texture_ = parts_;
+    parts_ = nullptr;
+    width_ = partsWidth_;
+    height_ = partsHeight_;
+    format_ = partsFormat_;
+    origin_ = partsOrigin_;
+    world_ = AreaOf(origin_, width_, height_, partsSignature_.pixelsPerUnit);
+    signature_ = partsSignature_;
+    valid_ = true;
+    partial_ = partsStandIns_;
+    painting_ = false;
+    return true;
 }
 
 std::optional<LayerCache::Shift> LayerCache::ShiftTo(const LayerSignature& signature,

@@ -97,8 +97,35 @@ public:
     // to paint the exposed strips into; nullptr if impossible (the picture
     // is then forgotten).
     SDL_Texture* Move(SDL_Renderer* renderer, const Shift& shift);
-    // Forgets the picture.
-    void Invalidate() { valid_ = false; }
+    // Forgets the picture, and any picture being painted in parts.
+    void Invalidate() {
+        valid_ = false;
+        painting_ = false;
+    }
+
+    // A new picture painted a band of rows at a time, over several frames,
+    // into a texture of its own: the picture held meanwhile serves as before
+    // (scaled, while a zoom goes on), and the new one takes its place once
+    // its last band is painted. Makes (or reuses) that texture for the
+    // picture around the viewport at `origin`; nullptr if impossible.
+    SDL_Texture* BeginParts(SDL_Renderer* renderer, const LayerSignature& signature, Vector2 origin,
+                            int margin, uint32_t format);
+    // Whether a picture of `signature` is being painted in parts and the
+    // viewport at `origin` lies inside it (so it can go on).
+    bool PaintsInParts(const LayerSignature& signature, Vector2 origin) const;
+    bool PaintingInParts() const { return painting_; }
+    // Gives up the picture being painted in parts (its texture is kept for the next).
+    void StopParts() { painting_ = false; }
+    // The next band, at most `rows` high (texture pixels, y down).
+    PixelRect NextPart(int rows) const;
+    // The texture the bands are painted into.
+    SDL_Texture* PartsTarget() const { return parts_; }
+    // Where world (0, 0) lands on the parts' texture, y up from its bottom edge.
+    Vector2 PartsOrigin() const { return partsOrigin_; }
+    // The band NextPart gave is painted (`standIns`: some of its tiles were
+    // drawn from rasters of another size). After the last one the new
+    // picture is the one held; returns whether it is.
+    bool PartPainted(int rows, bool standIns);
 
     // A whole picture put aside with where it stands: taken up again, it
     // serves (and moves) exactly as it did.
@@ -150,6 +177,7 @@ private:
 
     SDL_Texture* texture_ = nullptr;
     SDL_Texture* spare_ = nullptr;  // the next picture, while moving
+    SDL_Texture* parts_ = nullptr;  // a new picture, while painted in parts
     int width_ = 0;
     int height_ = 0;
     uint32_t format_ = 0;
@@ -158,6 +186,15 @@ private:
     LayerSignature signature_;
     bool valid_ = false;
     bool partial_ = false;
+    // The picture being painted in parts: what it shows and how far it is.
+    bool painting_ = false;
+    bool partsStandIns_ = false;
+    int rowsPainted_ = 0;
+    int partsWidth_ = 0;
+    int partsHeight_ = 0;
+    uint32_t partsFormat_ = 0;
+    LayerSignature partsSignature_;
+    Vector2 partsOrigin_;
 };
 
 }  // namespace engine::sdl

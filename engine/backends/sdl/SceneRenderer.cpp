@@ -118,7 +118,11 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         // goes to pictures of the zooms to come, which a frame that paints
         // can spare little of.
         if (scene.Generation() == sceneShown_ && !sceneLeaving_) {
-            MakeAhead(scene, output);
+            if (world_.PaintsSceneryInParts()) {
+                GoOnWithScenery(scene, output);
+            } else {
+                MakeAhead(scene, output);
+            }
         }
         return false;
     }
@@ -181,8 +185,9 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         world_.KeepCloseUpsAtHand(scene, ScreenOf(output));
     }
     // Stand-ins are replaced over the next frames: those are new pictures
-    // (and the next frame is painted whole).
-    if (tally.Complete() && !textures_.HasBacklog()) {
+    // (and the next frame is painted whole). So is another zoom's scenery
+    // scaled: a still view would keep it otherwise.
+    if (tally.Complete() && !textures_.HasBacklog() && !world_.ShowedScaledScenery()) {
         shown_ = std::move(signature);
     } else {
         shown_.reset();
@@ -205,6 +210,13 @@ bool SceneRenderer::HoldBack(Scene& scene, PixelSize output) {
     shown_.reset();
     lastAreas_.reset();
     return true;
+}
+
+// What is on screen is what the scenery picture will show: a rehearsal of
+// the frame paints its next band, and nothing else is painted.
+void SceneRenderer::GoOnWithScenery(Scene& scene, PixelSize output) {
+    Rehearse(scene, output);
+    world_.EndHeldFrame();
 }
 
 void SceneRenderer::MakeAhead(Scene& scene, PixelSize output) {

@@ -100,9 +100,13 @@ public:
     // Whether the last camera painted took its floor from its layer cache.
     bool LastCameraUsedLayerCache() const { return world_.LastPaintUsedCache(); }
     void SetLayerCacheEnabled(bool enabled) { world_.SetLayerCacheEnabled(enabled); }
+    // See WorldPainter::SetSceneryPartPixels.
+    void SetSceneryPartPixels(int64_t pixels) { world_.SetSceneryPartPixels(pixels); }
 
 private:
     PaintTally Paint(Scene& scene, PixelSize output, RasterMode mode);
+    // Paints the next band of a scenery picture under way, nothing else.
+    void GoOnWithScenery(Scene& scene, PixelSize output);
     // Asks for the pictures of the zooms to come and makes (or, with ahead
     // workers, hands over) what the budget allows, painting nothing.
     void MakeAhead(Scene& scene, PixelSize output);

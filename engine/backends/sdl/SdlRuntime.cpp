@@ -1,8 +1,6 @@
 #include "engine/backends/sdl/SdlRuntime.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <cstdlib>
 #include <string>
@@ -84,18 +82,11 @@ SdlRuntime::SdlRuntime(Video video) : video_(video) {
             throw;
         }
     }
-    IMG_Init(IMG_INIT_PNG);
-    if (TTF_Init() != 0) {
-        const std::string error = TTF_GetError();
-        SDL_QuitSubSystem(kBaseSystems | (video_ != Video::None ? SDL_INIT_VIDEO : 0));
-        throw SdlError("SDL_ttf could not start: " + error);
-    }
 }
 
 // Subsystems are counted by SDL, so a headless renderer inside a test and a
 // second one after it each start and stop only their own share.
 SdlRuntime::~SdlRuntime() {
-    TTF_Quit();
     SDL_QuitSubSystem(kBaseSystems | (video_ != Video::None ? SDL_INIT_VIDEO : 0));
 }
 

@@ -12,9 +12,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Owns the initialisation of SDL and its image and text libraries for the
-// life of the run. Sound is opened separately (MixerDevice) so that a machine
-// without a sound card still gets a picture.
+// Owns the initialisation of SDL for the life of the run. The picture and
+// text libraries are opened apart (MediaLibraries), and so is sound
+// (MixerDevice), so that a machine without a sound card still gets a picture.
 class SdlRuntime {
 public:
     enum class Video { None, Display, Dummy };

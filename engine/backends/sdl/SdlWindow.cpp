@@ -1,7 +1,6 @@
 #include "engine/backends/sdl/SdlWindow.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -109,7 +108,7 @@ bool SdlWindow::IsFullScreen() const {
 }
 
 bool SdlWindow::SetIcon(const std::string& file) {
-    SDL_Surface* icon = IMG_Load(file.c_str());
+    SDL_Surface* icon = SDL_LoadBMP(file.c_str());
     if (icon == nullptr) {
         return false;
     }

@@ -50,8 +50,9 @@ public:
     // Size in window coordinates, which touch and mouse positions use.
     PixelSize WindowSize() const;
 
-    // Shows the picture (a file SDL_image reads, such as SVG) as the
-    // window's icon; false when it cannot be read.
+    // Shows the picture of a BMP file (SDL reads those itself, so the
+    // window needs no picture library) as the window's icon; false when it
+    // cannot be read.
     bool SetIcon(const std::string& file);
 
     bool IsFullScreen() const;

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "engine/backends/sdl/FontLocator.h"
+#include "engine/backends/sdl/MediaLibraries.h"
+#include "engine/backends/sdl/TextLibrary.h"
 #include "engine/core/Log.h"
 
 namespace engine::sdl {
@@ -47,8 +49,26 @@ TextRenderer::~TextRenderer() {
         SDL_DestroyTexture(entry.raster.texture);
     }
     for (auto& [key, font] : fonts_) {
-        TTF_CloseFont(font);
+        text_->CloseFont(font);
     }
+    if (started_) {
+        text_->Quit();
+    }
+}
+
+// The text library's own start is counted, so every renderer starts and
+// ends its share; the first text of the run waits for the library.
+bool TextRenderer::Start() {
+    if (text_ == nullptr && !failed_) {
+        text_ = MediaLibraries::Text();
+        started_ = text_ != nullptr && text_->Init() == 0;
+        if (!started_) {
+            failed_ = true;
+            Log::Error("Text cannot be drawn: " + (text_ == nullptr ? MediaLibraries::Failure()
+                                                                    : std::string(SDL_GetError())));
+        }
+    }
+    return started_;
 }
 
 const Raster* TextRenderer::Get(const std::string& text, const TextStyle& style) {
@@ -64,13 +84,13 @@ const Raster* TextRenderer::Get(const std::string& text, const TextStyle& style)
     if (font == nullptr) {
         return nullptr;
     }
-    TTF_SetFontWrappedAlign(font, WrappedAlign(style.align));
+    text_->SetFontWrappedAlign(font, WrappedAlign(style.align));
     if (!style.script.empty()) {
-        TTF_SetFontScriptName(font, style.script.c_str());
+        text_->SetFontScriptName(font, style.script.c_str());
     }
-    TTF_SetFontDirection(font, style.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    text_->SetFontDirection(font, style.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+    SDL_Surface* surface = text_->RenderUtf8BlendedWrapped(
         font, text.c_str(), white, static_cast<Uint32>(std::max(style.wrapWidth, 0)));
     if (surface == nullptr) {
         return nullptr;
@@ -104,7 +124,7 @@ std::u32string TextRenderer::MissingGlyphs(const std::string& text, const TextSt
         if (code < 0x20 || code == 0x7F) {
             continue;
         }
-        if (font == nullptr || TTF_GlyphIsProvided32(font, static_cast<Uint32>(code)) == 0) {
+        if (font == nullptr || text_->GlyphIsProvided32(font, static_cast<Uint32>(code)) == 0) {
             missing.push_back(code);
         }
     }
@@ -112,6 +132,9 @@ std::u32string TextRenderer::MissingGlyphs(const std::string& text, const TextSt
 }
 
 TTF_Font* TextRenderer::FontFor(const TextStyle& style) {
+    if (!Start()) {
+        return nullptr;
+    }
     const int pixelSize = std::clamp(style.pixelSize, 1, kLargestPixelSize);
     if (!style.fontPath.empty()) {
         if (TTF_Font* own = Open(style.fontPath, pixelSize)) {
@@ -129,11 +152,11 @@ TTF_Font* TextRenderer::Open(const std::string& path, int pixelSize) {
     if (failedFonts_.contains(path)) {
         return nullptr;
     }
-    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+    TTF_Font* font = path.empty() ? nullptr : text_->OpenFont(path.c_str(), pixelSize);
     if (font == nullptr) {
         failedFonts_.insert(path);
         Log::Warning("Font not loaded: " + (path.empty() ? std::string("(no fallback font found)")
-                                                         : path + " (" + TTF_GetError() + ")"));
+                                                         : path + " (" + SDL_GetError() + ")"));
         return nullptr;
     }
     fonts_.emplace(key, font);

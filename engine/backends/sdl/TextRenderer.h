@@ -12,6 +12,8 @@ struct _TTF_Font;  // SDL_ttf's font type
 
 namespace engine::sdl {
 
+class TextLibrary;
+
 enum class TextAlign : int32_t { Left = 0, Center = 1, Right = 2 };
 
 // What a piece of text looks like, apart from its colour (colour is applied
@@ -50,10 +52,15 @@ private:
         int64_t lastUsed = 0;
     };
 
+    // False when the text library cannot serve (logged once).
+    bool Start();
     _TTF_Font* FontFor(const TextStyle& style);
     _TTF_Font* Open(const std::string& path, int pixelSize);
 
     SDL_Renderer* renderer_;
+    const TextLibrary* text_ = nullptr;
+    bool started_ = false;
+    bool failed_ = false;
     std::unordered_map<std::string, _TTF_Font*> fonts_;  // by path and size
     std::unordered_set<std::string> failedFonts_;
     std::unordered_map<std::string, Entry> rasters_;

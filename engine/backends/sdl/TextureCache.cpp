@@ -1,7 +1,6 @@
 #include "engine/backends/sdl/TextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,10 +15,13 @@
 #include <iterator>
 #include <limits>
 #include <mutex>
+#include <numeric>
 #include <string_view>
 #include <thread>
 #include <tuple>
 
+#include "engine/backends/sdl/ImageLibrary.h"
+#include "engine/backends/sdl/MediaLibraries.h"
 #include "engine/backends/sdl/SvgText.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileLimits.h"
@@ -116,6 +118,15 @@ std::optional<PixelRect> ContentOf(const void* pixels, int pitch, int width, int
     return PixelRect{left, top, right - left + 1, bottom - top + 1};
 }
 
+// The same for a surface (nothing for one that must be locked to be read).
+std::optional<PixelRect> ContentOf(const SDL_Surface* surface) {
+    if (SDL_MUSTLOCK(surface)) {
+        return std::nullopt;
+    }
+    return ContentOf(surface->pixels, surface->pitch, surface->w, surface->h,
+                     surface->format->format);
+}
+
 // The pixels, in `format`, of the rows of a picture `height` rows high
 // whose rows take the nearest of `bands`' colours (none if the format is
 // not one of 32 bits).
@@ -153,11 +164,16 @@ SDL_Surface* Stretched(SDL_Surface* picture, int width, int height) {
 }
 
 SDL_Surface* RenderVector(const std::vector<unsigned char>& bytes, int width, int height) {
+    const ImageLibrary* pictures = MediaLibraries::Image();
+    if (pictures == nullptr) {
+        SDL_SetError("%s", MediaLibraries::Failure().c_str());
+        return nullptr;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (stream == nullptr) {
         return nullptr;
     }
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, width, height);
+    SDL_Surface* surface = pictures->LoadSizedSvgRw(stream, width, height);
     SDL_RWclose(stream);
     return surface;
 }
@@ -250,9 +266,12 @@ void TextureCache::SubmitAhead(const Request& request) {
     aheadJobs_.push_back(job);
     // The source lives until the workers are drained (Fail and Clear wait).
     const Source* source = &sources_.at(request.path);
-    aheadWorkers_->Submit([job, source, format = pixelFormat_] {
+    // Scenery off the screen is drawn (into a cache) as soon as it comes: it
+    // keeps its pixels as well, so that the frame taking it in makes a
+    // texture of them instead of unpacking it.
+    aheadWorkers_->Submit([job, source, format = pixelFormat_, ahead = request.ahead] {
         const auto start = std::chrono::steady_clock::now();
-        job->made = MakeRaster(*source, job->size, format, true);
+        job->made = MakeRaster(*source, job->size, format, ahead);
         job->milliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
@@ -372,10 +391,13 @@ Resolved TextureCache::ResolvePending(bool sharp, Wait wait) {
                       [](const Request& request) { return !request.ahead && request.onScreen; }));
     RasterPlan plan = PlanFor(sharp, wait, {shown, onScreen, missing}, requests.size());
     if (inBackground) {
-        for (size_t i = shown; i < requests.size(); ++i) {
+        // Scenery off the screen (the margin of a camera's cache) is made
+        // by the workers too: the cache waits for its tiles while the frame
+        // paints the view itself, instead of the frame making them.
+        for (size_t i = onScreen; i < requests.size(); ++i) {
             SubmitAhead(requests[i]);
         }
-        plan.considered = std::min(plan.considered, shown);
+        plan.considered = std::min(plan.considered, onScreen);
     }
     std::vector<Outcome> made = Rasterise(requests, plan);
     bool repaint = false;
@@ -421,6 +443,7 @@ TextureCache::RasterPlan TextureCache::PlanFor(bool sharp, Wait wait, const Coun
         plan.milliseconds = budget_.firstMilliseconds;
         plan.workMilliseconds = std::numeric_limits<double>::infinity();
         plan.threads = MostRasterThreads();
+        plan.dearestFirst = true;
     } else if (wait == Wait::Bounded) {
         plan.guaranteed = std::min(counts.onScreen, atLeast);
         plan.considered = counts.shown;
@@ -474,6 +497,13 @@ std::vector<TextureCache::Outcome> TextureCache::Rasterise(const std::vector<Req
         guaranteed += nanos(estimates[i]);
     }
     std::atomic<int64_t> booked{guaranteed};
+    std::vector<size_t> order(requests.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    if (plan.dearestFirst && plan.guaranteed == 0) {
+        const auto end = order.begin() + static_cast<ptrdiff_t>(plan.considered);
+        std::stable_sort(order.begin(), end,
+                         [&](size_t a, size_t b) { return estimates[a] > estimates[b]; });
+    }
     std::atomic<size_t> next{0};
     std::vector<Outcome> made(requests.size());
     // Rasters done and not yet taken in by this thread, and helpers still at work.
@@ -482,7 +512,8 @@ std::vector<TextureCache::Outcome> TextureCache::Rasterise(const std::vector<Req
     std::vector<size_t> done;
     size_t helpersAtWork = 0;
     const auto work = [&] {
-        for (size_t i = next++; i < plan.considered; i = next++) {
+        for (size_t k = next++; k < plan.considered; k = next++) {
+            const size_t i = order[k];
             const auto start = Clock::now();
             const int64_t estimate = nanos(estimates[i]);
             if (i >= plan.guaranteed) {
@@ -630,6 +661,8 @@ TextureCache::Made TextureCache::MakeRaster(const Source& source, Size size, uin
             SDL_FreeSurface(surface);
         }
         made.surface = nullptr;
+    } else {
+        made.content = ContentOf(surface);
     }
     return made;
 }
@@ -645,7 +678,7 @@ TextureCache::Entry* TextureCache::Store(const std::string& path, Source& source
         entry.raster = *made.texture;
         entry.lastDrawn = frame_;
     } else if (made.surface != nullptr) {
-        entry.raster = MakeTexture(source, made.surface);
+        entry.raster = MakeTexture(source, made.surface, made.content);
         entry.lastDrawn = frame_;
     } else {
         entry.raster.width = made.packed.Width();
@@ -720,7 +753,7 @@ Raster TextureCache::Unpacked(Source& source, const Entry& entry) {
     }
     entry.packed.Unpack(surface->pixels, surface->pitch);
     SDL_UnlockSurface(surface);
-    return MakeTexture(source, surface);
+    return MakeTexture(source, surface, ContentOf(surface));
 }
 
 std::pair<int, int> TextureCache::NaturalSize(const std::string& path) {
@@ -746,6 +779,12 @@ std::optional<std::array<uint8_t, 4>> TextureCache::FlatColour(const std::string
     SDL_GetRGBA(pixel, format, &colour[0], &colour[1], &colour[2], &colour[3]);
     SDL_FreeFormat(format);
     return colour;
+}
+
+const std::vector<std::array<uint8_t, 4>>& TextureCache::BandColours(const std::string& path) {
+    static const std::vector<std::array<uint8_t, 4>> kNone;
+    const Source& source = SourceFor(path);
+    return source.failed ? kNone : source.bands;
 }
 
 TextureCache::Source& TextureCache::SourceFor(const std::string& path) {
@@ -832,14 +871,19 @@ void TextureCache::Open(Source& source, const std::string& path) {
         }
         return;
     }
-    SDL_Surface* loaded = IMG_Load(full.string().c_str());
+    const ImageLibrary* pictures = MediaLibraries::Image();
+    if (pictures == nullptr) {
+        Fail(source, path, MediaLibraries::Failure());
+        return;
+    }
+    SDL_Surface* loaded = pictures->Load(full.string().c_str());
     const uint32_t format = pixelFormat_ != SDL_PIXELFORMAT_UNKNOWN
                                 ? pixelFormat_
                                 : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* bitmap = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, format, 0) : nullptr;
     SDL_FreeSurface(loaded);
     if (bitmap == nullptr) {
-        Fail(source, path, IMG_GetError());
+        Fail(source, path, SDL_GetError());
         return;
     }
     if (bitmap->w > kMostBitmapSide || bitmap->h > kMostBitmapSide) {
@@ -860,7 +904,7 @@ void TextureCache::MeasureVector(Source& source, const std::string& path) {
     }
     SDL_Surface* probe = RenderVector(source.bytes, 0, 0);
     if (probe == nullptr) {
-        Fail(source, path, IMG_GetError());
+        Fail(source, path, SDL_GetError());
         return;
     }
     source.naturalWidth = probe->w;
@@ -871,7 +915,7 @@ void TextureCache::MeasureVector(Source& source, const std::string& path) {
 void TextureCache::ProbeBands(Source& source, const std::string& path) {
     SDL_Surface* probe = RenderVector(source.bytes, 0, 0);
     if (probe == nullptr) {
-        Fail(source, path, IMG_GetError());
+        Fail(source, path, SDL_GetError());
         return;
     }
     source.naturalWidth = probe->w;
@@ -909,12 +953,13 @@ SDL_Surface* TextureCache::RasteriseSurface(const Source& source, Size size, uin
 
 void TextureCache::TextureNow(const std::string& path, Made& made) {
     if (made.surface != nullptr) {
-        made.texture = MakeTexture(sources_.at(path), made.surface);
+        made.texture = MakeTexture(sources_.at(path), made.surface, made.content);
         made.surface = nullptr;
     }
 }
 
-Raster TextureCache::MakeTexture(Source& source, SDL_Surface* surface) {
+Raster TextureCache::MakeTexture(Source& source, SDL_Surface* surface,
+                                 std::optional<PixelRect> content) {
     if (surface == nullptr) {
         return {};
     }
@@ -922,10 +967,7 @@ Raster TextureCache::MakeTexture(Source& source, SDL_Surface* surface) {
     raster.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     raster.width = surface->w;
     raster.height = surface->h;
-    if (!SDL_MUSTLOCK(surface)) {
-        raster.content = ContentOf(surface->pixels, surface->pitch, surface->w, surface->h,
-                                   surface->format->format);
-    }
+    raster.content = content;
     if (surface != source.bitmap) {
         SDL_FreeSurface(surface);
     }

@@ -158,6 +158,10 @@ public:
     // filled rectangle, with no raster. Red, green, blue and alpha; nothing
     // for any other picture.
     std::optional<std::array<uint8_t, 4>> FlatColour(const std::string& path);
+    // The colours, top to bottom, of a small picture whose every row is one
+    // colour (a cinematic bar): a raster of it `height` rows high gives row
+    // y the colour at y * count / height. Empty for any other picture.
+    const std::vector<std::array<uint8_t, 4>>& BandColours(const std::string& path);
 
     // How much of one ResolvePending may go to pictures that already have a
     // stand-in: new rasters are started until `milliseconds` have passed, but
@@ -266,6 +270,9 @@ private:
         // The surface's texture when it was made while other rasters went
         // on (the surface is then gone).
         std::optional<Raster> texture;
+        // The surface's pixels that show (Raster::content), found by the
+        // thread that made them rather than by the one making textures.
+        std::optional<PixelRect> content;
     };
     struct Source {
         bool vector = false;
@@ -311,7 +318,8 @@ private:
     static SDL_Surface* RasteriseSurface(const Source& source, Size size, uint32_t format);
     // Rasterises and packs; a picture made only ahead keeps no surface.
     static Made MakeRaster(const Source& source, Size size, uint32_t format, bool ahead);
-    Raster MakeTexture(Source& source, SDL_Surface* surface);
+    // The texture of a surface whose pixels that show are `content`.
+    Raster MakeTexture(Source& source, SDL_Surface* surface, std::optional<PixelRect> content);
     Entry* Store(const std::string& path, Source& source, Size size, Made made);
     // Marks the entry drawn, making its texture again from its packed pixels
     // if need be; false if it has none to draw.
@@ -337,6 +345,9 @@ private:
         double workMilliseconds = 0.0;
         double loneMilliseconds = 0.0;  // see Budget::loneMilliseconds
         size_t threads = 1;
+        // Every picture considered is wanted: the dearest start first, so
+        // that none of them is left to finish alone after the others.
+        bool dearestFirst = false;
     };
     // One request's outcome: what was made (nothing when not tried or
     // failed), whether it was tried, and its own time.

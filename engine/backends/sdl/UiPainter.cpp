@@ -140,7 +140,7 @@ void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const Scr
 bool UiPainter::PaintFlat(const Sprite& sprite, const UiDrawItem& item, const SDL_Rect& dest) {
     const std::optional<std::array<uint8_t, 4>> flat = textures_.FlatColour(sprite.image);
     if (!flat) {
-        return false;
+        return PaintBands(sprite, item, dest);
     }
     const SDL_Color tint = ToSdlColor(item.color);
     const auto times = [](uint8_t a, uint8_t b) {
@@ -151,6 +151,45 @@ bool UiPainter::PaintFlat(const Sprite& sprite, const UiDrawItem& item, const SD
     SDL_SetRenderDrawColor(renderer_, times((*flat)[0], tint.r), times((*flat)[1], tint.g),
                            times((*flat)[2], tint.b), alpha);
     SDL_RenderFillRect(renderer_, &dest);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ++painted_;
+    return true;
+}
+
+// A picture of rows each of one colour, opaque or clear (a cinematic bar
+// as large as half the window), drawn untinted: its opaque rows are filled
+// rectangles, the very pixels its raster would copy there, and its clear
+// ones leave what is under them. Each new height of a bar closing would
+// otherwise be a new picture of the frame, made and painted again.
+bool UiPainter::PaintBands(const Sprite& sprite, const UiDrawItem& item, const SDL_Rect& dest) {
+    const SDL_Color tint = ToSdlColor(item.color);
+    if (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) {
+        return false;
+    }
+    const std::vector<std::array<uint8_t, 4>>& rows = textures_.BandColours(sprite.image);
+    if (rows.empty() || !std::all_of(rows.begin(), rows.end(), [](const auto& rgba) {
+            return rgba[3] == 0 || rgba[3] == 255;
+        })) {
+        return false;
+    }
+    const auto count = static_cast<int64_t>(rows.size());
+    const auto bandAt = [&](int y) {
+        return static_cast<size_t>(std::min(count - 1, int64_t{y} * count / dest.h));
+    };
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (int y = 0; y < dest.h;) {
+        const std::array<uint8_t, 4>& rgba = rows[bandAt(y)];
+        int end = y + 1;
+        while (end < dest.h && rows[bandAt(end)] == rgba) {
+            ++end;
+        }
+        if (rgba[3] == 255) {
+            SDL_SetRenderDrawColor(renderer_, rgba[0], rgba[1], rgba[2], 255);
+            const SDL_Rect run{dest.x, dest.y + y, dest.w, end - y};
+            SDL_RenderFillRect(renderer_, &run);
+        }
+        y = end;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ++painted_;
     return true;

@@ -76,6 +76,7 @@ private:
     void PaintImage(const Image& image, const UiDrawItem& item, const ScreenMapping& mapping,
                     Vector2 screenSize, RasterMode mode, PaintTally& tally);
     bool PaintFlat(const Sprite& sprite, const UiDrawItem& item, const SDL_Rect& dest);
+    bool PaintBands(const Sprite& sprite, const UiDrawItem& item, const SDL_Rect& dest);
     void PaintSliced(const Image& image, const Raster& raster, const SDL_Rect& dest, float scale,
                      Color color);
     void PaintSlices(const Raster& raster, const SliceLayout& layout, const SDL_Rect& dest);

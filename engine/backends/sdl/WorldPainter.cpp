@@ -145,6 +145,10 @@ bool WorldPainter::UseCache(const Scene& scene, const Camera& camera, const Rend
     const bool current = (cache.layers.Serves(signature, origin) &&
                           !(cache.layers.Partial() && (sharp || !textures_.HasBacklog()))) ||
                          Unpark(cache, signature, origin);
+    if (current) {
+        // The picture held serves: one under way for another view is not needed.
+        cache.layers.StopParts();
+    }
     if (current || (settled && Rebuild(cache, signature, list, origin, viewport, mode)) ||
         (!sharp && cache.layers.Serves(signature, origin))) {
         cache.layers.Blit(renderer_, origin, viewport.x, viewport.y);
@@ -152,8 +156,12 @@ bool WorldPainter::UseCache(const Scene& scene, const Camera& camera, const Rend
     }
     // Just zoomed: the scenery of the old zoom, scaled, is one copy instead
     // of every floor tile scaled on its own.
-    if (!sharp && cache.layers.ServesScaled(signature, view)) {
+    // Not while the new zoom's own picture is under way: the view is then
+    // painted as it is, not as a scaled stand-in.
+    if (!sharp && !cache.layers.PaintsInParts(signature, origin) &&
+        cache.layers.ServesScaled(signature, view)) {
         cache.layers.BlitScaled(renderer_, view, viewport);
+        cache.scaledThisFrame = true;
         return true;
     }
     return false;
@@ -229,11 +237,17 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
             cache.layers.ShiftTo(signature, origin, kCacheMargin)) {
         return Move(cache, signature, *shift, list, viewport, mode);
     }
-    const Rect area = LayerCache::AreaAround(signature, origin, kCacheMargin);
+    // A picture under way in parts goes on from where it stands while the
+    // view lies in it.
+    const bool goingOn = cache.layers.PaintsInParts(signature, origin);
+    const auto margin = static_cast<float>(kCacheMargin);
+    const Vector2 textureOrigin =
+        goingOn ? cache.layers.PartsOrigin() : Vector2{origin.x + margin, origin.y + margin};
+    const Rect area = LayerCache::AreaAround(
+        signature, {textureOrigin.x - margin, textureOrigin.y - margin}, kCacheMargin);
     Projection projection;
     projection.pixelsPerUnit = signature.pixelsPerUnit;
-    const auto margin = static_cast<float>(kCacheMargin);
-    projection.origin = {origin.x + margin, origin.y + margin};
+    projection.origin = textureOrigin;
     projection.targetHeight = static_cast<float>(signature.viewportHeight + 2 * kCacheMargin);
     std::vector<DrawItem> items;
     list.Collect(items, RenderList::View{area.Min(), area.Max()});
@@ -254,6 +268,11 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
     }
     if (tally.missing > 0) {
         return false;
+    }
+    const int64_t pixels = int64_t{signature.viewportWidth + 2 * kCacheMargin} *
+                           int64_t{signature.viewportHeight + 2 * kCacheMargin};
+    if (pixels > wholeUpTo_) {
+        return PaintPart(cache, signature, origin, goingOn, tiles, tally, viewport);
     }
     ParkBefore(cache, signature);
     // Back to where the frame is painted, which need not be the output (a
@@ -278,6 +297,52 @@ bool WorldPainter::Rebuild(CameraCache& cache, const LayerSignature& signature,
         cache.layers.MarkPartial();
     }
     return true;
+}
+
+// A picture larger than a frame should paint at once (a large window's)
+// is painted a band of rows a frame, each band cleared and then every tile
+// reaching into it drawn clipped to it, as a whole paint would; meanwhile
+// the frames paint the view tile by tile.
+bool WorldPainter::PaintPart(CameraCache& cache, const LayerSignature& signature, Vector2 origin,
+                             bool goingOn, const std::vector<Placement>& tiles,
+                             const PaintTally& tally, const SDL_Rect& viewport) {
+    if (cache.partThisFrame) {
+        return false;
+    }
+    SDL_Texture* const frameTarget = SDL_GetRenderTarget(renderer_);
+    SDL_Texture* const target = goingOn ? cache.layers.PartsTarget()
+                                        : cache.layers.BeginParts(renderer_, signature, origin,
+                                                                  kCacheMargin, sceneryFormat_);
+    if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
+        return false;
+    }
+    const int width = signature.viewportWidth + 2 * kCacheMargin;
+    const int rows = static_cast<int>(std::max<int64_t>(1, partPixels_ / width));
+    const PixelRect band = cache.layers.NextPart(rows);
+    const SDL_Rect rect{band.x, band.y, band.w, band.h};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    const Color background = signature.background;
+    SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g),
+                           Channel(background.b), 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const Placement& tile : tiles) {
+        const SDL_Rect bounds = ToSdl(tile.bounds);
+        if (SDL_HasIntersection(&bounds, &rect)) {
+            Draw(tile);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, frameTarget);
+    clip_.Apply(renderer_, &viewport);
+    cache.partThisFrame = true;
+    const bool last = band.y + band.h >= signature.viewportHeight + 2 * kCacheMargin;
+    if (last) {
+        // The picture it replaces may be one to come back to.
+        ParkBefore(cache, signature);
+    }
+    return cache.layers.PartPainted(band.h, tally.standIns > 0);
 }
 
 // A panning camera's picture moves with it: what both areas show is copied,
@@ -544,7 +609,21 @@ void WorldPainter::KeepCloseUpsAtHand(Scene& scene, Vector2 screenSize) {
 void WorldPainter::EndHeldFrame() {
     for (auto& [camera, cache] : caches_) {
         cache->pixelsPerUnitLastFrame = cache->pixelsPerUnitThisFrame;
+        cache->partThisFrame = false;
+        cache->scaledThisFrame = false;
     }
+}
+
+bool WorldPainter::ShowedScaledScenery() const {
+    return std::any_of(caches_.begin(), caches_.end(), [](const auto& entry) {
+        return entry.second && entry.second->scaledThisFrame;
+    });
+}
+
+bool WorldPainter::PaintsSceneryInParts() const {
+    return std::any_of(caches_.begin(), caches_.end(), [](const auto& entry) {
+        return entry.second && entry.second->layers.PaintingInParts();
+    });
 }
 
 void WorldPainter::EndFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -87,6 +88,23 @@ public:
     // cache was not ready (made new, or a zoom not yet settled).
     bool LastPaintMissedCache() const { return missedCache_; }
     void SetLayerCacheEnabled(bool enabled) { cacheEnabled_ = enabled; }
+    // A camera's scenery picture of more pixels than this is painted a band
+    // of at most this many a frame, over several frames. By default one of
+    // up to a megapixel is painted at once, a larger one (a window's of
+    // 1280x720 or more) a quarter of a megapixel a frame.
+    void SetSceneryPartPixels(int64_t pixels) {
+        wholeUpTo_ = std::max<int64_t>(1, pixels);
+        partPixels_ = wholeUpTo_;
+    }
+    // Whether the last frame drew a camera's scenery from another zoom's
+    // picture, scaled: the next frame has to paint the view again, still or
+    // not, or it would keep the stand-in.
+    bool ShowedScaledScenery() const;
+    // Whether a camera's scenery picture is being painted in parts. The
+    // frames meanwhile paint the view tile by tile, exactly as the picture
+    // will show it: a still frame need not be painted again, only go on
+    // with the picture.
+    bool PaintsSceneryInParts() const;
     // Pictures painted by the last Paint (for tests and the benchmark).
     size_t LastPaintedCount() const { return painted_; }
     bool LastPaintUsedCache() const { return usedCache_; }
@@ -128,13 +146,19 @@ private:
     // left last) at 1280x720 and at 1920x1080. Going back and forth between
     // two views (the tour and a close-up) always finds the other one kept.
     static constexpr int64_t kParkedSceneryBytes = int64_t{14} << 20;
+    // A frame paints a megapixel of floor in about 9 milliseconds here, a
+    // quarter of it in about 2 (a 1280x720 window's picture is 1664x1104).
+    static constexpr int64_t kWholeSceneryPixels = int64_t{1} << 20;
+    static constexpr int64_t kSceneryPartPixels = int64_t{1} << 18;
     struct CameraCache {
         LayerCache layers;
         ParkedScenery parked{kParkedSceneryBytes};  // of a camera that revisits views
         bool revisits = false;
         float pixelsPerUnitThisFrame = 0.0f;
         float pixelsPerUnitLastFrame = 0.0f;
-        bool paintedWhole = false;  // the last paint drew no stand-ins
+        bool paintedWhole = false;     // the last paint drew no stand-ins
+        bool partThisFrame = false;    // a band of a picture in parts was painted
+        bool scaledThisFrame = false;  // another zoom's picture stood in, scaled
     };
 
     bool UseCache(const Scene& scene, const Camera& camera, const RenderList& list,
@@ -151,6 +175,9 @@ private:
     void ParkBefore(CameraCache& cache, const LayerSignature& signature);
     bool Rebuild(CameraCache& cache, const LayerSignature& signature, const RenderList& list,
                  Vector2 origin, const SDL_Rect& viewport, RasterMode mode);
+    bool PaintPart(CameraCache& cache, const LayerSignature& signature, Vector2 origin,
+                   bool goingOn, const std::vector<Placement>& tiles, const PaintTally& tally,
+                   const SDL_Rect& viewport);
     bool Move(CameraCache& cache, const LayerSignature& signature, const LayerCache::Shift& shift,
               const RenderList& list, const SDL_Rect& viewport, RasterMode mode);
     void PaintOverCache(const Projection& projection, const SDL_Rect& viewport, RasterMode mode,
@@ -177,6 +204,8 @@ private:
     std::vector<std::optional<Placement>> placements_;
     std::unordered_map<int64_t, std::unique_ptr<CameraCache>> caches_;
     bool cacheEnabled_ = true;
+    int64_t wholeUpTo_ = kWholeSceneryPixels;
+    int64_t partPixels_ = kSceneryPartPixels;
     bool usedCache_ = false;
     bool missedCache_ = false;
     size_t painted_ = 0;
