@@ -38,7 +38,7 @@ void Add(const Sprite* sprite, const SpriteRenderer* renderer, std::set<PictureK
 
 }  // namespace
 
-void AheadPictures::Collect(std::vector<DrawItem>& out) const {
+void AheadPictures::Collect(std::vector<DrawItem>& out, bool watched) const {
     std::set<PictureKey> seen;
     const GameObject& root = GetGameObject();
     for (const SpriteRenderer* renderer : root.GetComponentsInChildren<SpriteRenderer>(true)) {
@@ -49,8 +49,14 @@ void AheadPictures::Collect(std::vector<DrawItem>& out) const {
         if (renderer == nullptr || animator->Controller() == nullptr) {
             continue;
         }
-        if (const AnimationClip* state =
-                animator->Controller()->FindState(animator->CurrentStateName())) {
+        if (watched && everyStateOfShown && animator->GetGameObject().ActiveInHierarchy()) {
+            for (const AnimationClip& state : animator->Controller()->States()) {
+                for (const SpritePtr& frame : state.frames) {
+                    Add(frame.get(), renderer, seen, out);
+                }
+            }
+        } else if (const AnimationClip* state =
+                       animator->Controller()->FindState(animator->CurrentStateName())) {
             for (const SpritePtr& frame : state->frames) {
                 Add(frame.get(), renderer, seen, out);
             }

@@ -24,11 +24,18 @@ public:
     // up keeps no rasters for the far view. Named views are kept only while
     // a virtual camera holds or plans one of them.
     std::vector<float> fieldsOfView;
+    // While a camera holds one of the views named above, the figures shown
+    // (active) keep every frame of every state their animators have, not
+    // only of the one they play: a figure watched close up stops and turns
+    // while it is looked at. Hidden variants, and every figure while the
+    // views are only planned, keep their current state's frames.
+    bool everyStateOfShown = false;
 
     // Appends one item per distinct picture and size (positions are
-    // meaningless; the items only name what to rasterise). The pointers hold
-    // for the current frame.
-    void Collect(std::vector<DrawItem>& out) const;
+    // meaningless; the items only name what to rasterise), every state of
+    // the shown figures' when `watched` (a camera holds one of the views).
+    // The pointers hold for the current frame.
+    void Collect(std::vector<DrawItem>& out, bool watched = false) const;
 };
 
 }  // namespace engine

@@ -38,15 +38,23 @@ struct Walk {
     Rect canvasRect;
     float scale;
     std::vector<UiDrawItem>& items;
+    // When set, only the branch of the last of these is drawn, and every one
+    // of them counts as active: the way down from the canvas to a hidden root.
+    std::vector<const GameObject*> way;
 
     Rect ToScreen(const Rect& rect) const {
         return {rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
     }
 
-    void Visit(const GameObject& object, Inherited inherited, bool isRoot) {
-        if (!object.IsAlive() || !object.ActiveSelf()) {
+    void Visit(const GameObject& object, Inherited inherited, bool isRoot, size_t depth = 0) {
+        const bool onTheWay = depth < way.size();
+        if (!object.IsAlive() || (!onTheWay && !object.ActiveSelf())) {
             return;
         }
+        // Above the branch: laid out, not drawn; in a hidden branch a
+        // graphic counts as drawn when it is enabled.
+        const bool above = onTheWay && depth + 1 < way.size();
+        const bool hidden = !way.empty();
         const RectTransform* rect = nullptr;
         const RectMask* mask = nullptr;
         bool hasGraphics = false;
@@ -77,7 +85,9 @@ struct Walk {
         for (const auto& component : object.Components()) {
             auto* graphic =
                 hasGraphics && rect != nullptr ? dynamic_cast<Graphic*>(component.get()) : nullptr;
-            if (graphic != nullptr && graphic->IsAlive() && graphic->IsActiveAndEnabled()) {
+            const bool drawn = hidden ? !above && graphic != nullptr && graphic->Enabled()
+                                      : graphic != nullptr && graphic->IsActiveAndEnabled();
+            if (drawn && graphic->IsAlive()) {
                 Color color = graphic->GetColor();
                 const Color tint = graphic->TintColor();
                 color = {color.r * tint.r, color.g * tint.g, color.b * tint.b,
@@ -92,7 +102,9 @@ struct Walk {
         }
         inherited.rect = rect == nullptr ? canvasRect : own;
         for (const GameObject* child : object.Children()) {
-            Visit(*child, inherited, false);
+            if (!above || child == way[depth + 1]) {
+                Visit(*child, inherited, false, depth + 1);
+            }
         }
     }
 
@@ -113,9 +125,30 @@ std::vector<UiDrawItem> UiDrawList::Build(const Scene& scene, Vector2 screenSize
     std::vector<UiDrawItem> items;
     for (Canvas* canvas : Canvas::SceneCanvases(scene)) {
         const Rect canvasRect = canvas->CanvasRect(screenSize);
-        Walk walk{canvas, canvasRect, canvas->ScaleFactor(screenSize), items};
+        Walk walk{canvas, canvasRect, canvas->ScaleFactor(screenSize), items, {}};
         walk.Visit(canvas->GetGameObject(), Inherited{canvasRect, std::nullopt, 1.0f, true}, true);
     }
+    return items;
+}
+
+std::vector<UiDrawItem> UiDrawList::BuildShown(const GameObject& root, Vector2 screenSize) {
+    std::vector<UiDrawItem> items;
+    std::vector<const GameObject*> way;
+    Canvas* canvas = nullptr;
+    for (const GameObject* object = &root; object != nullptr; object = object->Parent()) {
+        way.insert(way.begin(), object);
+        if (Canvas* found = object->GetComponent<Canvas>();
+            found != nullptr && found->IsRootCanvas()) {
+            canvas = found;
+            break;
+        }
+    }
+    if (canvas == nullptr) {
+        return items;
+    }
+    const Rect canvasRect = canvas->CanvasRect(screenSize);
+    Walk walk{canvas, canvasRect, canvas->ScaleFactor(screenSize), items, std::move(way)};
+    walk.Visit(canvas->GetGameObject(), Inherited{canvasRect, std::nullopt, 1.0f, true}, true);
     return items;
 }
 

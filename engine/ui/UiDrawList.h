@@ -10,6 +10,7 @@
 namespace engine {
 
 class Canvas;
+class GameObject;
 class Graphic;
 class Scene;
 
@@ -29,6 +30,11 @@ struct UiDrawItem {
 class UiDrawList {
 public:
     static std::vector<UiDrawItem> Build(const Scene& scene, Vector2 screenSize);
+    // The graphics of `root`'s branch as they would be drawn if it were shown
+    // now (a closed menu): `root` and its parents count as active, whatever
+    // they are; below `root` inactive objects stay out as usual. Empty when
+    // no canvas holds `root`.
+    static std::vector<UiDrawItem> BuildShown(const GameObject& root, Vector2 screenSize);
 };
 
 }  // namespace engine

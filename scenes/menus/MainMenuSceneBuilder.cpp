@@ -3,9 +3,11 @@
 #include "app/Audio/AudioManager.h"
 #include "app/SceneLoading/SceneLoader.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/AheadInterface.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FocusNavigator.h"
@@ -144,6 +146,7 @@ void MainMenuSceneBuilder::BuildTabHighlight(engine::GameObject& bar) {
     engine::Animator& animator = StateAnimator(highlight.GetGameObject(), states, MenuPictures(),
                                                M::TabsManager::noTabAnimationName);
     animator.SetImage(&highlight);
+    KeepFramesAhead(highlight.GetGameObject(), states);
     tabs_->highlightAnimator = &animator;
 }
 
@@ -152,9 +155,21 @@ void MainMenuSceneBuilder::AddPressAnimation(engine::Button& button) {
     engine::Animator& animator =
         StateAnimator(object, {B::PressAnimation::pressAnimationName}, MenuPictures());
     animator.SetImage(object.GetComponent<engine::Image>());
+    KeepFramesAhead(object, {B::PressAnimation::pressAnimationName});
     auto& press = object.AddComponent<B::PressAnimation>();
     press.button = button;
     press.animator = animator;
+}
+
+// A tab's highlight and press play their first frames as the tab is clicked.
+void MainMenuSceneBuilder::KeepFramesAhead(engine::GameObject& object,
+                                           const std::vector<std::string>& states) {
+    auto& ahead = object.AddComponent<engine::AheadInterface>();
+    for (const std::string& state : states) {
+        if (const engine::AnimationClip* clip = MenuPictures()->FindState(state)) {
+            ahead.alsoShown.insert(ahead.alsoShown.end(), clip->frames.begin(), clip->frames.end());
+        }
+    }
 }
 
 const engine::AnimatorController* MainMenuSceneBuilder::MenuPictures() {
@@ -223,6 +238,8 @@ void MainMenuSceneBuilder::BuildPrizesMainMenu() {
     MenuWidgets& ui = Widgets();
     engine::GameObject& root = MenuRoot("Prizes", "Prizes");
     auto& menu = root.AddComponent<M::PrizesMainMenu>();
+    // One click away from every tab: its first frame makes no picture.
+    root.AddComponent<engine::AheadInterface>();
     menu.id = Id::PrizesMainMenu;
     menu.menuManager = *manager_;
     menu.mainMenuNavigationTabsManager = *tabs_;

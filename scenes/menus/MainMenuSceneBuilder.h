@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "scenes/menus/MenuSceneBuilder.h"
 
@@ -37,6 +39,7 @@ private:
     void BuildTabBar();
     void BuildTabHighlight(engine::GameObject& bar);
     void AddPressAnimation(engine::Button& button);
+    void KeepFramesAhead(engine::GameObject& object, const std::vector<std::string>& states);
     const engine::AnimatorController* MenuPictures();
     void BuildPlayMenu();
     void BuildSelectGameModeMenu();

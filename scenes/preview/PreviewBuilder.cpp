@@ -52,6 +52,14 @@ void KeepAhead(engine::GameObject& set, std::vector<float> fieldsOfView) {
     set.AddComponent<engine::AheadPictures>().fieldsOfView = std::move(fieldsOfView);
 }
 
+// People watched under the paused camera stop and turn while a page shows
+// them: whatever they turn to next is at hand too.
+void KeepWatchedAhead(engine::GameObject& set) {
+    auto& ahead = set.AddComponent<engine::AheadPictures>();
+    ahead.fieldsOfView = {MM::MainMenuPreview::pausePreviewZoom};
+    ahead.everyStateOfShown = true;
+}
+
 // The player's shopper as a figure: the character's sprites, no collider, no
 // sound, and one trolley per cart design on a place of its own.
 engine::Prefab CharacterFigure(GameRuntime& runtime, const std::string& sprites,
@@ -179,7 +187,7 @@ S::NPC::CharacterNPCManager& PreviewBuilder::BuildShoppers(
     engine::GameObject& object = scene_.CreateGameObject(name);
     // Shoppers are paged under the paused camera; the tour's own are hidden then.
     if (!hideOnPause) {
-        KeepAhead(object, {MM::MainMenuPreview::pausePreviewZoom});
+        KeepWatchedAhead(object);
     }
     auto& manager = object.AddComponent<S::NPC::CharacterNPCManager>();
     manager.savedDataScriptableObject = runtime_.SavedData();
@@ -197,7 +205,7 @@ S::NPC::CharacterNPCManager& PreviewBuilder::BuildShoppers(
 void PreviewBuilder::BuildPeople() {
     const auto people = [&](const char* name, const std::vector<LevelNPCPlacement>& placements) {
         engine::GameObject& object = scene_.CreateGameObject(name);
-        KeepAhead(object, {MM::MainMenuPreview::pausePreviewZoom});
+        KeepWatchedAhead(object);
         auto& manager = object.AddComponent<MM::PreviewNPCManager>();
         manager.savedDataScriptableObject = runtime_.SavedData();
         manager.config = NPCTemplates(runtime_);

@@ -121,6 +121,48 @@ TEST_P(RevisitedViews, FrameEqualsAFreshPaint) {
     }
 }
 
+// A camera that revisits views keeps the figures of the view it left as it
+// left them, however long it stays away (a texture not drawn for a while is
+// otherwise packed): the cut back unpacks none of them. One that does not
+// revisit lets them be packed.
+TEST(RevisitedViewsFigures, TheCutBackFindsTheFiguresOfTheViewLeftDrawn) {
+    struct Case {
+        const char* name;
+        bool revisits;
+    };
+    for (const Case& kase : {Case{"revisits", true}, Case{"does not revisit", false}}) {
+        SCOPED_TRACE(kase.name);
+        Showroom shop;
+        shop.camera->SetRevisitsViews(kase.revisits);
+        shop.world.AddSprite("Left", SolidSprite("red.svg", {1.0f, 1.5f}, {0.5f, 0.0f}),
+                             {-1.2f, -0.5f});
+        shop.world.AddSprite("Middle", SolidSprite("corners.svg", {1.0f, 1.5f}, {0.5f, 0.0f}),
+                             {0.0f, 0.0f});
+        shop.world.AddSprite("Right", SolidSprite("blue.svg", {1.0f, 1.5f}, {0.5f, 0.0f}),
+                             {1.2f, 0.3f});
+        for (int frame = 0; frame < 3; ++frame) {
+            shop.world.DrawFrame();
+        }
+        const engine::Vector3 tour = shop.camera->GetTransform().Position();
+        shop.camera->SetFieldOfView(kFar);
+        shop.Pan({3000.0f, -900.0f});
+        for (int frame = 0; frame < 90; ++frame) {
+            shop.world.DrawFrame();
+        }
+        engine::sdl::TextureCache& textures = shop.world.renderer.Renderer().Textures();
+        const size_t before = textures.MemoryInUse().textures;
+        shop.camera->SetFieldOfView(kNear);
+        shop.camera->GetTransform().SetPosition(tour);
+        shop.world.DrawFrame();
+        EXPECT_TRUE(shop.world.lastTally.Complete());
+        if (kase.revisits) {
+            EXPECT_LE(textures.MemoryInUse().textures, before) << "figures were unpacked";
+        } else {
+            EXPECT_GT(textures.MemoryInUse().textures, before);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cuts, RevisitedViews,
     ::testing::Values(

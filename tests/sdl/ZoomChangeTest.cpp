@@ -2,8 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/backends/sdl/OffscreenTarget.h"
 #include "engine/backends/sdl/SdlRuntime.h"
 #include "engine/backends/sdl/TextureCache.h"
@@ -217,6 +221,72 @@ TEST(RasterAhead, AHiddenVariantKeptAheadIsMadeBeforeItShows) {
         EXPECT_EQ(textures.RasterCount() > test.madeAhead, !test.kept) << "made as it showed";
         const auto [x, y] = world.PixelOf(camera, {0.0f, 0.5f});
         EXPECT_TRUE(PixelIs(shot, x, y, kRed));
+    }
+}
+
+// A showroom watched close up: its shown figure stands, then turns (another
+// state of its animator). Kept with every state of what it shows while a
+// camera holds its view, the turn makes no picture; otherwise (or while the
+// view is only planned) the frame that shows the turn makes it. A hidden
+// variant keeps only the state it is in, whatever the setting.
+TEST(RasterAhead, AWatchedShowroomHasEveryStateOfItsShownFiguresAtHand) {
+    struct Case {
+        const char* name;
+        bool everyState;
+        bool held;  // a camera holds the showroom's view (else plans it)
+        // Pictures made before the turn (the hidden variant's turn never is;
+        // a camera holding another view has the shown figure made at it too).
+        size_t madeAhead;
+        bool turnAtHand;
+    };
+    const Case cases[] = {{"every state of the shown", true, true, 3, true},
+                          {"every state, the view only planned", true, false, 3, false},
+                          {"the current state", false, true, 2, false}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        RenderWorld world;
+        engine::Camera& camera = world.AddCamera({0.0f, 0.5f}, engine::Color::Black());
+        engine::sdl::TextureCache& textures = world.renderer.Renderer().Textures();
+        textures.SetBudget({1000.0, 1, 6.0, 1000.0});
+        auto& planner =
+            world.scene.CreateGameObject("Planner").AddComponent<engine::VirtualCamera>();
+        planner.SetCameraDistance(camera.Distance());
+        planner.SetFieldOfView(camera.FieldOfView() * (test.held ? 1.0f : 0.7f));
+        planner.PlanFieldOfView(camera.FieldOfView());
+        engine::GameObject& showroom = world.scene.CreateGameObject("Showroom");
+        auto& ahead = showroom.AddComponent<engine::AheadPictures>();
+        ahead.fieldsOfView = {camera.FieldOfView()};
+        ahead.everyStateOfShown = test.everyState;
+        // A figure standing in one picture that turns to another.
+        const auto figure = [&](const char* name, const char* stand,
+                                const char* turn) -> engine::Animator& {
+            auto controller = std::make_shared<engine::AnimatorController>();
+            for (const auto& [state, file] : {std::pair{"Stand", stand}, std::pair{"Turn", turn}}) {
+                engine::AnimationClip clip;
+                clip.name = state;
+                clip.frames = {SolidSprite(file, {0.4f, 0.4f})};
+                controller->AddState(clip);
+            }
+            engine::SpriteRenderer& sprite =
+                world.AddSprite(name, SolidSprite(stand, {0.4f, 0.4f}), {0.0f, 0.5f});
+            sprite.GetGameObject().SetParent(&showroom);
+            auto& animator = sprite.GetGameObject().AddComponent<engine::Animator>();
+            animator.SetController(controller);
+            animator.SetSpriteRenderer(&sprite);
+            return animator;
+        };
+        engine::Animator& shown = figure("Shown", "red.svg", "green.svg");
+        engine::Animator& hidden = figure("Hidden", "blue.svg", "white.svg");
+        hidden.GetGameObject().SetActive(false);
+        for (int frame = 0; frame < 4; ++frame) {
+            world.DrawFrame();
+        }
+        EXPECT_EQ(textures.RasterCount(), test.madeAhead);
+        shown.Play("Turn");
+        const engine::sdl::Image shot = world.DrawFrame();
+        EXPECT_EQ(textures.RasterCount() == test.madeAhead, test.turnAtHand) << "made as it turned";
+        const auto [x, y] = world.PixelOf(camera, {0.0f, 0.5f});
+        EXPECT_TRUE(PixelIs(shot, x, y, kGreen));
     }
 }
 

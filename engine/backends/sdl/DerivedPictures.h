@@ -50,6 +50,15 @@ public:
         }
         return entry.texture.get();
     }
+    // The picture of `key` if it is made, kept as if drawn; nothing is made.
+    SDL_Texture* Keep(const Key& key) {
+        const auto found = entries_.find(key);
+        if (found == entries_.end() || !found->second.texture) {
+            return nullptr;
+        }
+        found->second.lastUsed = frame_;
+        return found->second.texture.get();
+    }
     // Once per presented frame.
     void EndFrame() {
         ++frame_;

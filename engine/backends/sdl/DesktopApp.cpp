@@ -155,15 +155,15 @@ void DesktopApp::StartControllers() {
 // the first scene's pictures are made, though: made by the dozen on every
 // core, each in fresh mappings or in heap the allocator had just given back,
 // their page faults and unmappings (each of those stops every core the game
-// runs on) took a third of that time. Then the heap keeps what one raster
-// freed for the next (window-sized pictures still get mappings of their own),
-// and what it keeps goes back once the scene is on the screen.
+// runs on) took a third of that time. Then raster-sized blocks come from the
+// heap (window-sized pictures still get mappings of their own). The heap's
+// trim threshold stays as it is: keeping more of it between rasters gained
+// nothing measurable once the scenery is painted in parts, and left the main
+// menu 4-6 MB more resident for the whole run.
 void DesktopApp::KeepMemoryForTheFirstScene() {
 #ifdef __GLIBC__
     constexpr int kRasterBytes = 1024 * 1024;
-    constexpr int kKeptBytes = 32 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kRasterBytes);
-    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
 #endif
 }
 

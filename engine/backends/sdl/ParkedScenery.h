@@ -24,6 +24,7 @@ public:
     std::optional<LayerCache::Parked> Take(const LayerSignature& signature, Vector2 origin);
     void Clear() { pictures_.clear(); }
     bool Empty() const { return pictures_.empty(); }
+    const std::vector<LayerCache::Parked>& Pictures() const { return pictures_; }
     int64_t Bytes() const;
 
 private:

@@ -157,8 +157,8 @@ bool SceneRenderer::RenderChanged(Scene& scene, PixelSize output) {
         // Pictures for later zooms wait until the scene is on screen: a new
         // scene's first frames have enough to make and paint. A scene about
         // to be replaced has no later zooms.
-        world_.NoteAhead(scene,
-                         {static_cast<float>(output.width), static_cast<float>(output.height)});
+        world_.NoteAhead(scene, ScreenOf(output));
+        ui_.NoteAhead(scene, ScreenOf(output));
     }
     PaintTally tally;
     if (lastAreas_) {
@@ -220,7 +220,8 @@ void SceneRenderer::GoOnWithScenery(Scene& scene, PixelSize output) {
 }
 
 void SceneRenderer::MakeAhead(Scene& scene, PixelSize output) {
-    world_.NoteAhead(scene, {static_cast<float>(output.width), static_cast<float>(output.height)});
+    world_.NoteAhead(scene, ScreenOf(output));
+    ui_.NoteAhead(scene, ScreenOf(output));
     if (textures_.HasPending()) {
         textures_.ResolvePending(false);
     }
@@ -301,6 +302,7 @@ PaintTally SceneRenderer::Render(Scene& scene, PixelSize output) {
     shown_.reset();
     lastAreas_.reset();
     world_.NoteAhead(scene, ScreenOf(output));
+    ui_.NoteAhead(scene, ScreenOf(output));
     const PaintTally tally = PaintResolved(scene, output, false);
     if (tally.Complete() && !textures_.HasBacklog()) {
         world_.KeepCloseUpsAtHand(scene, ScreenOf(output));

@@ -42,6 +42,11 @@ SDL_Texture* SlicedPictureCache::Find(const std::string& path, const Raster& ras
                           [&] { return Make(raster, layout, width, height); });
 }
 
+SDL_Texture* SlicedPictureCache::Keep(const std::string& path, const Raster& raster,
+                                      const SliceLayout& layout, int width, int height) {
+    return pictures_.Keep(Key{path, raster.texture, width, height, layout});
+}
+
 // The pieces are copied, not blended, into a transparent picture: it holds
 // exactly the pixels they would bring, transparency included, and blending
 // it once gives what blending each of them gives (they do not overlap).

@@ -40,6 +40,9 @@ public:
     // Making it leaves the renderer's target and clip as they were.
     SDL_Texture* Find(const std::string& path, const Raster& raster, const SliceLayout& layout,
                       int width, int height);
+    // The same picture if it is made, kept as if drawn (nothing is made).
+    SDL_Texture* Keep(const std::string& path, const Raster& raster, const SliceLayout& layout,
+                      int width, int height);
     // Frees the pictures not drawn lately. Once per presented frame.
     void EndFrame() { pictures_.EndFrame(); }
     size_t Count() const { return pictures_.Count(); }

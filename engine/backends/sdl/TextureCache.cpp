@@ -220,6 +220,9 @@ RasterLookup TextureCache::Find(const std::string& path, int width, int height, 
     if (mode.ahead) {
         return Ahead(path, source, size);
     }
+    if (mode.keep) {
+        return Keep(source, size);
+    }
     if (!Contains(source.wantedThisFrame, size)) {
         source.wantedThisFrame.push_back(size);
     }
@@ -343,6 +346,20 @@ RasterLookup TextureCache::Ahead(const std::string& path, Source& source, Size s
     }
     Note(path, size, false, false, true);
     return {nullptr, RasterFit::Missing};
+}
+
+RasterLookup TextureCache::Keep(Source& source, Size size) {
+    const auto found = source.rasters.find(size);
+    if (found == source.rasters.end()) {
+        return {nullptr, RasterFit::Missing};
+    }
+    Entry& entry = found->second;
+    entry.lastUsed = frame_;
+    if (entry.raster.texture == nullptr) {
+        return {nullptr, RasterFit::Exact};
+    }
+    entry.lastDrawn = frame_;
+    return {&entry.raster, RasterFit::Exact};
 }
 
 void TextureCache::Note(const std::string& path, Size size, bool missing, bool onScreen,

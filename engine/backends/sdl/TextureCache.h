@@ -52,6 +52,9 @@ struct RasterMode {
     // its exact raster is only noted, made behind everything else within the
     // budget, and nothing stands in for it.
     bool ahead = false;
+    // A picture a cut back to a view left may show: kept as it is, drawn
+    // (a texture) or packed; nothing is made, unpacked or drawn from it.
+    bool keep = false;
 };
 
 // How well a look-up could serve the size asked for.
@@ -333,6 +336,7 @@ private:
     Entry* InsteadOfUnpacking(Source& source, Entry& exact, RasterMode mode);
     void Note(const std::string& path, Size size, bool missing, bool onScreen, bool ahead = false);
     RasterLookup Ahead(const std::string& path, Source& source, Size size);
+    RasterLookup Keep(Source& source, Size size);
     // The pictures ResolvePending makes now, most wanted first (the rest waits).
     std::vector<Request> TakeRequests();
     // How one ResolvePending spends its time: the first `guaranteed` requests

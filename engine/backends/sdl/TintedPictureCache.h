@@ -23,6 +23,11 @@ public:
     // tint is new or when no copy can be made (draw the texture tinted then).
     SDL_Texture* Find(SDL_Texture* texture, const std::string& name, int width, int height,
                       uint32_t tint);
+    // The same picture if it is made, kept as if drawn (nothing is made).
+    SDL_Texture* Keep(SDL_Texture* texture, const std::string& name, int width, int height,
+                      uint32_t tint) {
+        return pictures_.Keep(Key{texture, name, width, height, tint});
+    }
     // Frees the pictures not drawn lately. Once per presented frame.
     void EndFrame() { pictures_.EndFrame(); }
     size_t Count() const { return pictures_.Count(); }

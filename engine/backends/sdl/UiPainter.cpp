@@ -12,8 +12,11 @@
 #include "engine/backends/sdl/ScreenMapping.h"
 #include "engine/backends/sdl/TextRenderer.h"
 #include "engine/backends/sdl/TextureCache.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/AheadInterface.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,8 +26,19 @@ namespace engine::sdl {
 
 namespace {
 
+// Hidden interfaces are looked for and laid out only every this many calls:
+// their pictures, once asked for, stay kept ahead for far longer, and
+// looking a whole scene through costs a tenth of a millisecond.
+constexpr int64_t kCallsBetweenAheadLooks = 15;
+
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+// A tint as the tinted pictures are told apart by: 0xRRGGBBAA.
+uint32_t TintOf(Color color) {
+    return (uint32_t{Channel(color.r)} << 24) | (uint32_t{Channel(color.g)} << 16) |
+           (uint32_t{Channel(color.b)} << 8) | Channel(color.a);
 }
 
 SDL_Color ToSdlColor(Color color) {
@@ -55,6 +69,65 @@ TextAlign HorizontalOf(Text::Alignment alignment) {
         default:
             return TextAlign::Left;
     }
+}
+
+// The raster an image of a sprite asks for: its size, and where it goes
+// (its place on screen, narrowed to the picture's shape when it keeps it).
+struct Wanted {
+    SDL_Rect dest{};
+    int width = 0;
+    int height = 0;
+    bool sliced = false;
+    float canvasScale = 1.0f;  // a sliced picture's pixels per canvas unit
+};
+
+Wanted WantedOf(const Image& image, const Sprite& sprite, const UiDrawItem& item, SDL_Rect dest,
+                Vector2 screenSize) {
+    Wanted wanted;
+    wanted.sliced = image.GetType() == Image::Type::Sliced && sprite.border.IsSliced();
+    if (image.PreserveAspect() && image.GetType() != Image::Type::Sliced) {
+        dest = Fitted(dest, sprite.width, sprite.height);
+    }
+    wanted.dest = dest;
+    wanted.width = dest.w;
+    wanted.height = dest.h;
+    if (wanted.sliced) {
+        // A sliced picture is rasterised so that one of its pixels is one
+        // canvas unit on screen: the corners are then copied unscaled.
+        wanted.canvasScale = CanvasScale(item, screenSize);
+        wanted.width = static_cast<int>(std::lround(sprite.width * wanted.canvasScale));
+        wanted.height = static_cast<int>(std::lround(sprite.height * wanted.canvasScale));
+    }
+    return wanted;
+}
+
+// Where a sliced picture's pieces come from in its raster and go in `dest`.
+SliceLayout LayoutOf(const Sprite& sprite, const Raster& raster, const SDL_Rect& dest,
+                     float scale) {
+    const Sprite::Border& border = sprite.border;
+    // Border widths in raster pixels and on screen (one source pixel is one
+    // canvas pixel), shrunk together when the rectangle is too small for them.
+    const float toRaster = raster.width / std::max(1.0f, sprite.width);
+    const std::array<float, 4> source{border.left * toRaster, border.right * toRaster,
+                                      border.top * toRaster, border.bottom * toRaster};
+    float fit = 1.0f;
+    if (border.left + border.right > 0.0f) {
+        fit = std::min(fit, dest.w / ((border.left + border.right) * scale));
+    }
+    if (border.top + border.bottom > 0.0f) {
+        fit = std::min(fit, dest.h / ((border.top + border.bottom) * scale));
+    }
+    const auto screen = [&](float pixels) {
+        return static_cast<int>(std::lround(pixels * scale * fit));
+    };
+    SliceLayout layout;
+    layout.sourceX = {0, static_cast<int>(std::lround(source[0])),
+                      raster.width - static_cast<int>(std::lround(source[1])), raster.width};
+    layout.sourceY = {0, static_cast<int>(std::lround(source[2])),
+                      raster.height - static_cast<int>(std::lround(source[3])), raster.height};
+    layout.targetX = {0, screen(border.left), dest.w - screen(border.right), dest.w};
+    layout.targetY = {0, screen(border.top), dest.h - screen(border.bottom), dest.h};
+    return layout;
 }
 
 }  // namespace
@@ -94,21 +167,14 @@ void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const Scr
     const Sprite* sprite = image.GetSprite().get();
     const Raster* raster = nullptr;
     if (sprite != nullptr && !sprite->image.empty()) {
-        if (image.PreserveAspect() && image.GetType() != Image::Type::Sliced) {
-            dest = Fitted(dest, sprite->width, sprite->height);
-        }
-        const bool sliced = image.GetType() == Image::Type::Sliced && sprite->border.IsSliced();
-        if (!sliced && image.GetType() != Image::Type::Filled && PaintFlat(*sprite, item, dest)) {
+        const Wanted wanted = WantedOf(image, *sprite, item, dest, screenSize);
+        dest = wanted.dest;
+        if (!wanted.sliced && image.GetType() != Image::Type::Filled &&
+            PaintFlat(*sprite, item, dest)) {
             return;
         }
-        // A sliced picture is rasterised so that one of its pixels is one
-        // canvas unit on screen: the corners are then copied unscaled.
-        const float canvasScale = CanvasScale(item, screenSize);
         const RasterLookup lookup =
-            sliced ? textures_.Find(
-                         sprite->image, static_cast<int>(std::lround(sprite->width * canvasScale)),
-                         static_cast<int>(std::lround(sprite->height * canvasScale)), mode)
-                   : textures_.Find(sprite->image, dest.w, dest.h, mode);
+            textures_.Find(sprite->image, wanted.width, wanted.height, mode);
         // A pixel wider all round: the picture's edges may fall between pixels.
         tally.Add(lookup, {dest.x - 1, dest.y - 1, dest.w + 2, dest.h + 2});
         raster = lookup.raster;
@@ -116,8 +182,8 @@ void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const Scr
             return;  // a missing picture draws as nothing, not as a plain box
         }
         Tint(raster->texture, item.color);
-        if (sliced) {
-            PaintSliced(image, *raster, dest, canvasScale, item.color);
+        if (wanted.sliced) {
+            PaintSliced(image, *raster, dest, wanted.canvasScale, item.color);
             ++painted_;
             return;
         }
@@ -132,6 +198,85 @@ void UiPainter::PaintImage(const Image& image, const UiDrawItem& item, const Scr
         SDL_RenderFillRect(renderer_, &dest);
     }
     ++painted_;
+}
+
+void UiPainter::NoteAhead(const Scene& scene, Vector2 screenSize) {
+    if (aheadCalls_++ % kCallsBetweenAheadLooks != 0) {
+        return;
+    }
+    const ScreenMapping mapping(static_cast<int>(screenSize.y));
+    for (const AheadInterface* ahead : scene.FindComponents<AheadInterface>(true)) {
+        if (!ahead->Enabled()) {
+            continue;
+        }
+        const Image* own = ahead->GetGameObject().GetComponent<Image>();
+        const bool hidden = !ahead->GetGameObject().ActiveInHierarchy();
+        for (const UiDrawItem& item : UiDrawList::BuildShown(ahead->GetGameObject(), screenSize)) {
+            const auto* image = dynamic_cast<const Image*>(item.graphic);
+            if (image == nullptr || item.color.a <= 0.0f) {
+                continue;
+            }
+            if (const Sprite* sprite = image->GetSprite().get()) {
+                NoteImageAhead(*image, *sprite, item, mapping, screenSize);
+                if (hidden) {
+                    KeepHiddenImage(*image, *sprite, item, mapping, screenSize);
+                }
+            }
+            if (image != own) {
+                continue;
+            }
+            for (const SpritePtr& other : ahead->alsoShown) {
+                if (other != nullptr) {
+                    NoteImageAhead(*image, *other, item, mapping, screenSize);
+                }
+            }
+        }
+    }
+}
+
+// Nothing is drawn: the raster is only noted, and made behind the frames.
+void UiPainter::NoteImageAhead(const Image& image, const Sprite& sprite, const UiDrawItem& item,
+                               const ScreenMapping& mapping, Vector2 screenSize) {
+    const SDL_Rect dest = mapping.ToSdl(item.screenRect);
+    if (sprite.image.empty() || dest.w <= 0 || dest.h <= 0) {
+        return;
+    }
+    const Wanted wanted = WantedOf(image, sprite, item, dest, screenSize);
+    if (!wanted.sliced && image.GetType() != Image::Type::Filled &&
+        textures_.FlatColour(sprite.image)) {
+        return;  // painted as a filled rectangle
+    }
+    textures_.Find(sprite.image, wanted.width, wanted.height, {.deferred = true, .ahead = true});
+}
+
+// A hidden interface shown before keeps the pictures it was drawn with (the
+// raster, the picture put together from its slices, the tinted copy) as
+// they are, so that showing it again makes and unpacks none of them. One
+// never shown has none to keep.
+void UiPainter::KeepHiddenImage(const Image& image, const Sprite& sprite, const UiDrawItem& item,
+                                const ScreenMapping& mapping, Vector2 screenSize) {
+    const SDL_Rect dest = mapping.ToSdl(item.screenRect);
+    if (sprite.image.empty() || dest.w <= 0 || dest.h <= 0 ||
+        image.GetType() == Image::Type::Filled) {
+        return;
+    }
+    const Wanted wanted = WantedOf(image, sprite, item, dest, screenSize);
+    const Raster* raster =
+        textures_.Find(sprite.image, wanted.width, wanted.height, {.keep = true}).raster;
+    if (raster == nullptr) {
+        return;
+    }
+    Raster drawn = *raster;
+    if (wanted.sliced) {
+        const SliceLayout layout = LayoutOf(sprite, *raster, wanted.dest, wanted.canvasScale);
+        SDL_Texture* whole =
+            sliced_.Keep(sprite.image, *raster, layout, wanted.dest.w, wanted.dest.h);
+        if (whole == nullptr) {
+            return;
+        }
+        drawn = Raster{whole, wanted.dest.w, wanted.dest.h, std::nullopt};
+    }
+    tinted_.Keep(drawn.texture, sprite.image, drawn.width, drawn.height, TintOf(item.color));
 }
 
 // A picture of one colour all over (the dimming behind a menu, as large as
@@ -198,29 +343,7 @@ bool UiPainter::PaintBands(const Sprite& sprite, const UiDrawItem& item, const S
 void UiPainter::PaintSliced(const Image& image, const Raster& raster, const SDL_Rect& dest,
                             float scale, Color color) {
     const Sprite& sprite = *image.GetSprite();
-    const Sprite::Border& border = sprite.border;
-    // Border widths in raster pixels and on screen (one source pixel is one
-    // canvas pixel), shrunk together when the rectangle is too small for them.
-    const float toRaster = raster.width / std::max(1.0f, sprite.width);
-    const std::array<float, 4> source{border.left * toRaster, border.right * toRaster,
-                                      border.top * toRaster, border.bottom * toRaster};
-    float fit = 1.0f;
-    if (border.left + border.right > 0.0f) {
-        fit = std::min(fit, dest.w / ((border.left + border.right) * scale));
-    }
-    if (border.top + border.bottom > 0.0f) {
-        fit = std::min(fit, dest.h / ((border.top + border.bottom) * scale));
-    }
-    const auto screen = [&](float pixels) {
-        return static_cast<int>(std::lround(pixels * scale * fit));
-    };
-    SliceLayout layout;
-    layout.sourceX = {0, static_cast<int>(std::lround(source[0])),
-                      raster.width - static_cast<int>(std::lround(source[1])), raster.width};
-    layout.sourceY = {0, static_cast<int>(std::lround(source[2])),
-                      raster.height - static_cast<int>(std::lround(source[3])), raster.height};
-    layout.targetX = {0, screen(border.left), dest.w - screen(border.right), dest.w};
-    layout.targetY = {0, screen(border.top), dest.h - screen(border.bottom), dest.h};
+    const SliceLayout layout = LayoutOf(sprite, raster, dest, scale);
     SDL_Texture* whole = sliced_.Find(sprite.image, raster, layout, dest.w, dest.h);
     if (whole == nullptr) {
         PaintSlices(raster, layout, dest);
@@ -436,10 +559,9 @@ void UiPainter::CopyTinted(const Raster& raster, const std::string& name, Color 
                            const SDL_Rect& dest) {
     const SDL_Color tint = ToSdlColor(color);
     const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-    SDL_Texture* baked = plain ? nullptr
-                               : tinted_.Find(raster.texture, name, raster.width, raster.height,
-                                              (uint32_t{tint.r} << 24) | (uint32_t{tint.g} << 16) |
-                                                  (uint32_t{tint.b} << 8) | tint.a);
+    SDL_Texture* baked =
+        plain ? nullptr
+              : tinted_.Find(raster.texture, name, raster.width, raster.height, TintOf(color));
     if (baked != nullptr) {
         SDL_RenderCopy(renderer_, baked, nullptr, &dest);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -54,6 +55,11 @@ public:
     // stand-ins or left out.
     PaintTally Paint(const Scene& scene, Vector2 screenSize, RasterMode mode);
     size_t LastPaintedCount() const { return painted_; }
+    // Asks for the pictures of the interfaces marked to be at hand before
+    // they show (AheadInterface), at the sizes they would be drawn at; they
+    // are made behind the frames, and nothing is painted. Once a frame; the
+    // first call looks, and then one call in a few.
+    void NoteAhead(const Scene& scene, Vector2 screenSize);
     // Lets the caches drop what was not drawn lately. Once per presented frame.
     void EndFrame() {
         sliced_.EndFrame();
@@ -67,6 +73,10 @@ public:
 private:
     // Whether the frame is painted in a region `item` does not reach.
     bool OutsideRegion(const UiDrawItem& item, Vector2 screenSize);
+    void NoteImageAhead(const Image& image, const Sprite& sprite, const UiDrawItem& item,
+                        const ScreenMapping& mapping, Vector2 screenSize);
+    void KeepHiddenImage(const Image& image, const Sprite& sprite, const UiDrawItem& item,
+                         const ScreenMapping& mapping, Vector2 screenSize);
     struct PlacedText {
         const Raster* raster;
         PixelRect dest;
@@ -100,6 +110,7 @@ private:
     std::string contentFolder_;
     std::unordered_map<std::string, std::string> fontPaths_;
     size_t painted_ = 0;
+    int64_t aheadCalls_ = 0;
 };
 
 }  // namespace engine::sdl

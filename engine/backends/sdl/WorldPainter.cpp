@@ -31,6 +31,10 @@ constexpr int64_t kIdleFramesBeforeFree = 120;
 constexpr int64_t kFramesBetweenAheadNotes = 8;
 // What keeping a camera's close-ups at hand may add to a frame.
 constexpr std::chrono::microseconds kCloseUpsTime{1000};
+// A texture not drawn for half a second gives way to its packed pixels: the
+// figures of a view a camera left are kept every few frames, which is soon
+// enough, instead of walking all of them every frame.
+constexpr int64_t kFramesBetweenKeepingViewsLeft = 8;
 // Everywhere a camera may go.
 constexpr float kWholeWorld = 1.0e6f;
 
@@ -62,6 +66,13 @@ std::vector<float> HeldOrPlanned(const std::vector<VirtualCamera*>& cameras,
         }
     }
     return kept;
+}
+
+// Whether a camera holds one of the views now.
+bool Held(const std::vector<VirtualCamera*>& cameras, const std::vector<float>& views) {
+    return std::any_of(cameras.begin(), cameras.end(), [&](const auto* camera) {
+        return std::find(views.begin(), views.end(), camera->FieldOfView()) != views.end();
+    });
 }
 
 }  // namespace
@@ -566,7 +577,7 @@ void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
             continue;
         }
         everything_.clear();
-        pictures->Collect(everything_);
+        pictures->Collect(everything_, Held(virtualCameras, views));
         zoomsOf(views.empty() ? nullptr : &views);
         note();
     }
@@ -577,6 +588,7 @@ void WorldPainter::NoteAhead(Scene& scene, Vector2 screenSize) {
 void WorldPainter::KeepCloseUpsAtHand(Scene& scene, Vector2 screenSize) {
     const RenderList& list = scene.System<RenderList>();
     const auto until = std::chrono::steady_clock::now() + kCloseUpsTime;
+    const bool keepViewsLeft = keepViewsLeftCalls_++ % kFramesBetweenKeepingViewsLeft == 0;
     for (Camera* camera : Camera::SceneCameras(scene)) {
         const float fieldOfView = camera->FieldOfView();
         for (const float closeUp : camera->CloseUpsAhead()) {
@@ -588,22 +600,50 @@ void WorldPainter::KeepCloseUpsAtHand(Scene& scene, Vector2 screenSize) {
             const Rect world = camera->WorldRect(screenSize);
             const Projection projection = ProjectionOf(*camera, screenSize);
             camera->SetFieldOfView(fieldOfView);
-            list.Collect(items_, RenderList::View{world.Min(), world.Max()});
-            for (const DrawItem& item : items_) {
-                if (std::chrono::steady_clock::now() > until) {
-                    return;
-                }
-                // A picture not made yet is only noted ahead (made behind
-                // the frames); one made is unpacked and kept as drawn.
-                PaintTally made;
-                Place(item, projection, {.ahead = true}, made);
-                if (made.missing == 0) {
-                    PaintTally kept;
-                    Place(item, projection, {.deferred = true, .offScreen = true}, kept);
-                }
+            if (!KeepAtHand(list, world, projection, until, true)) {
+                return;
+            }
+        }
+        // The cut back to a view left (the tour, from a prize's close-up)
+        // finds its figures as it left them, not packed away meanwhile:
+        // none that it did not have is made or unpacked for it.
+        const auto cache = caches_.find(camera->InstanceId());
+        if (!keepViewsLeft || cache == caches_.end() || !cache->second->revisits) {
+            continue;
+        }
+        for (const LayerCache::Parked& parked : cache->second->parked.Pictures()) {
+            Projection projection;
+            projection.pixelsPerUnit = parked.signature.pixelsPerUnit;
+            if (!KeepAtHand(list, parked.world, projection, until, false)) {
+                return;
             }
         }
     }
+}
+
+bool WorldPainter::KeepAtHand(const RenderList& list, const Rect& world,
+                              const Projection& projection,
+                              std::chrono::steady_clock::time_point until, bool make) {
+    list.Collect(items_, RenderList::View{world.Min(), world.Max()});
+    for (const DrawItem& item : items_) {
+        if (std::chrono::steady_clock::now() > until) {
+            return false;
+        }
+        if (!make) {
+            PaintTally kept;
+            Place(item, projection, {.keep = true}, kept);
+            continue;
+        }
+        // A picture not made yet is only noted ahead (made behind the
+        // frames); one made is unpacked and kept as drawn.
+        PaintTally made;
+        Place(item, projection, {.ahead = true}, made);
+        if (made.missing == 0) {
+            PaintTally kept;
+            Place(item, projection, {.deferred = true, .offScreen = true}, kept);
+        }
+    }
+    return true;
 }
 
 void WorldPainter::EndHeldFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -75,8 +76,9 @@ public:
     // a frame.
     void NoteAhead(Scene& scene, Vector2 screenSize);
     // Keeps at hand the pictures each camera's view would show at its
-    // close-ups ahead (placed, not painted: they are made, unpacked and kept
-    // as drawn). Call after painting a frame.
+    // close-ups ahead, and those of the views a camera that revisits views
+    // left (placed, not painted: they are made, unpacked and kept as drawn).
+    // Call after painting a frame.
     void KeepCloseUpsAtHand(Scene& scene, Vector2 screenSize);
     // Drops the caches of cameras that were not painted lately.
     void EndFrame();
@@ -169,6 +171,11 @@ private:
     static Vector2 ViewportOrigin(const Projection& projection, const SDL_Rect& viewport);
     static LayerSignature SignatureOf(const Camera& camera, const RenderList& list,
                                       float pixelsPerUnit, const SDL_Rect& viewport);
+    // Keeps the pictures of the items in `world` at hand (see
+    // KeepCloseUpsAtHand), making and unpacking what is missing if `make`;
+    // false when the time ran out first.
+    bool KeepAtHand(const RenderList& list, const Rect& world, const Projection& projection,
+                    std::chrono::steady_clock::time_point until, bool make);
     // Takes up a parked picture of the view, parking the one held.
     bool Unpark(CameraCache& cache, const LayerSignature& signature, Vector2 origin);
     // Parks the picture held before one of other tiles replaces it.
@@ -210,6 +217,7 @@ private:
     bool missedCache_ = false;
     size_t painted_ = 0;
     int64_t frame_ = 0;
+    int64_t keepViewsLeftCalls_ = 0;  // KeepCloseUpsAtHand calls so far
     std::vector<DrawItem> everything_;
     std::vector<float> zooms_;
     bool aheadDone_ = false;  // every picture noted ahead was at hand
