@@ -21,4 +21,12 @@ if(PLENKOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
   add_compile_definitions(PLENKOR_SANITIZED=1)
+  # A report names each frame's function, file and line; that is all the
+  # debug information it reads. Line tables alone give the same stack traces
+  # as full debug information at a good part less compile and link time.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options($<$<CONFIG:RelWithDebInfo>:-gline-tables-only>)
+  else()
+    add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+  endif()
 endif()

@@ -80,7 +80,11 @@ function(plenkor_web_executable target)
   target_compile_definitions(${twin} PRIVATE ${definitions})
   plenkor_target_defaults(${twin})
   plenkor_web_link_options(${twin})
-  target_link_options(${twin} PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node)
+  # The twin shares the page's optimised objects; only the link's own
+  # optimisation of the whole module is left out. It plays and draws the same,
+  # as fast under Node (whose compile of the module dominates its runs), and
+  # links in seconds instead of a minute of CPU; the page keeps it.
+  target_link_options(${twin} PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -O1)
   set_target_properties(${twin} PROPERTIES OUTPUT_NAME ${target}
     RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/node)
 endfunction()
