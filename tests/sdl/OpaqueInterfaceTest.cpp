@@ -184,11 +184,6 @@ protected:
         world_.Draw();  // activates the scene, every picture at hand
     }
 
-    static void Walk(engine::SpriteRenderer& sprite, Vector2 by) {
-        const engine::Vector3 at = sprite.GetTransform().Position();
-        sprite.GetTransform().SetPosition({at.x + by.x, at.y + by.y, at.z});
-    }
-
     RenderWorld world_;
     engine::Camera& camera_;
     std::vector<std::shared_ptr<engine::TileBase>> tiles_;
@@ -214,15 +209,15 @@ TEST_F(OpaqueInterface, PanelsKeptOverAMovingWorldShowTheWholePicture) {
         {"figures walk behind the panels",
          {0.0f, 0.0f},
          [&] {
-             Walk(*walkers_[0], {0.4f, 1.2f});
-             Walk(*walkers_[1], {1.1f, -1.0f});
+             WalkBy(*walkers_[0], {0.4f, 1.2f});
+             WalkBy(*walkers_[1], {1.1f, -1.0f});
          },
          true},
         {"and out again during a pan",
          {-2.0f, 3.0f},
          [&] {
-             Walk(*walkers_[0], {-0.5f, -0.9f});
-             Walk(*walkers_[2], {0.3f, 0.4f});
+             WalkBy(*walkers_[0], {-0.5f, -0.9f});
+             WalkBy(*walkers_[2], {0.3f, 0.4f});
          },
          true},
         {"the label changes", {1.0f, 0.0f}, [&] { label_->SetText("Play on"); }, false},
@@ -243,7 +238,7 @@ TEST_F(OpaqueInterface, PanelsKeptOverAMovingWorldShowTheWholePicture) {
         {"a figure walks behind the moved panel",
          {0.0f, 0.0f},
          [&] {
-             Walk(*walkers_[1], {0.2f, 0.3f});
+             WalkBy(*walkers_[1], {0.2f, 0.3f});
          },
          true},
         {"the plain panel fades",
@@ -255,7 +250,7 @@ TEST_F(OpaqueInterface, PanelsKeptOverAMovingWorldShowTheWholePicture) {
         {"a pan under the faded panel",
          {4.0f, 0.0f},
          [&] {
-             Walk(*walkers_[0], {0.2f, 0.6f});
+             WalkBy(*walkers_[0], {0.2f, 0.6f});
          },
          true},
         {"a long pan", {120.0f, -40.0f}, [] {}, true},

@@ -68,11 +68,6 @@ protected:
 
     void Pan(Vector2 pixels) { PanByPixels(camera_, pixels); }
 
-    static void Walk(engine::SpriteRenderer& sprite, Vector2 by) {
-        const engine::Vector3 at = sprite.GetTransform().Position();
-        sprite.GetTransform().SetPosition({at.x + by.x, at.y + by.y, at.z});
-    }
-
     RenderWorld world_;
     engine::Camera& camera_;
     std::vector<std::shared_ptr<engine::TileBase>> tiles_;
@@ -100,7 +95,7 @@ TEST_F(PanningFrame, APictureMovedAlongIsTheWholePicture) {
         {"the walker walks on",
          {-1.4f, 0.8f},
          [&] {
-             Walk(*walker_, {0.05f, 0.03f});
+             WalkBy(*walker_, {0.05f, 0.03f});
          }},
         {"the turned figure turns further",
          {0.0f, -3.0f},
@@ -117,12 +112,12 @@ TEST_F(PanningFrame, APictureMovedAlongIsTheWholePicture) {
          {-3.3f, 0.4f},
          [&] {
              walker_->SetEnabled(true);
-             Walk(*walker_, {0.6f, 0.5f});
+             WalkBy(*walker_, {0.6f, 0.5f});
          }},
         {"the walker goes behind the shelves",
          {2.0f, -2.0f},
          [&] {
-             Walk(*walker_, {0.0f, 1.2f});
+             WalkBy(*walker_, {0.0f, 1.2f});
          }},
         {"the walker is put in front of them where it stands",
          {0.0f, 0.0f},
@@ -132,7 +127,7 @@ TEST_F(PanningFrame, APictureMovedAlongIsTheWholePicture) {
         {"and comes out again while the camera stands",
          {0.0f, 0.0f},
          [&] {
-             Walk(*walker_, {0.1f, -1.0f});
+             WalkBy(*walker_, {0.1f, -1.0f});
          },
          false},
         {"a long way", {100.0f, 0.0f}, [] {}},

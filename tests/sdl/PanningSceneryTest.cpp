@@ -26,21 +26,7 @@ constexpr Vector2 kScreen{320.0f, 180.0f};
 struct Shop {
     explicit Shop(const std::string& farTile = "blue.svg") {
         camera = &world.AddCamera({0.0f, 0.0f}, {0.1f, 0.1f, 0.3f, 1.0f});
-        engine::GameObject& object = world.scene.CreateGameObject("Floor");
-        floor = &object.AddComponent<engine::Tilemap>();
-        object.AddComponent<engine::TilemapRenderer>().SetSortingOrder(0);
-        const std::vector<std::shared_ptr<engine::TileBase>> tiles = {
-            OverlappingTile("corners.svg"), OverlappingTile("frame.svg"),
-            OverlappingTile("green.svg"), OverlappingTile("red.svg")};
-        for (int y = -90; y <= 90; ++y) {
-            for (int x = -90; x <= 90; ++x) {
-                // Holes here and there: the background shows through.
-                if ((x * 7 + y * 3) % 11 != 0) {
-                    floor->SetTile({x, y, 0},
-                                   tiles[static_cast<size_t>((x * 3 + y * 5) % 4 + 4) % 4]);
-                }
-            }
-        }
+        floor = &world.AddHoledFloor(90);
         // Only to the right of the first frame's cached area (which reaches
         // 352 pixels from the middle).
         const auto far = OverlappingTile(farTile);

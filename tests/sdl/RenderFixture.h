@@ -15,6 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/grid/TileBase.h"
+#include "engine/grid/Tilemap.h"
+#include "engine/grid/TilemapRenderer.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -109,6 +111,12 @@ inline void PanByPixels(engine::Camera& camera, engine::Vector2 pixels,
     camera.GetTransform().SetPosition({at.x + pixels.x / ppu, at.y + pixels.y / ppu, at.z});
 }
 
+// Moves a figure by a step in world units.
+inline void WalkBy(engine::SpriteRenderer& sprite, engine::Vector2 by) {
+    const engine::Vector3 at = sprite.GetTransform().Position();
+    sprite.GetTransform().SetPosition({at.x + by.x, at.y + by.y, at.z});
+}
+
 // A context, a frame loop and a scene drawn by the headless renderer into a
 // small picture; the scene is built by the test, then activated.
 class RenderWorld {
@@ -150,6 +158,26 @@ public:
         transform.SetAnchoredPosition({rect.x, rect.y});
         transform.SetSizeDelta({rect.width, rect.height});
         return object;
+    }
+
+    // A floor of overlapping tiles in four pictures (one with sharp inner
+    // corners, so a tile one pixel off shows) over the cells from -reach to
+    // reach, with holes here and there where the background shows through.
+    engine::Tilemap& AddHoledFloor(int reach) {
+        engine::GameObject& object = scene.CreateGameObject("Floor");
+        auto& floor = object.AddComponent<engine::Tilemap>();
+        object.AddComponent<engine::TilemapRenderer>().SetSortingOrder(0);
+        const std::shared_ptr<engine::TileBase> tiles[] = {
+            OverlappingTile("corners.svg"), OverlappingTile("frame.svg"),
+            OverlappingTile("green.svg"), OverlappingTile("red.svg")};
+        for (int y = -reach; y <= reach; ++y) {
+            for (int x = -reach; x <= reach; ++x) {
+                if ((x * 7 + y * 3) % 11 != 0) {
+                    floor.SetTile({x, y, 0}, tiles[((x * 3 + y * 5) % 4 + 4) % 4]);
+                }
+            }
+        }
+        return floor;
     }
 
     // Activates the scene (first time), runs a frame and draws it fully sharp.

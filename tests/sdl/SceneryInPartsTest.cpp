@@ -28,20 +28,7 @@ constexpr int64_t kPictureHeight = 180 + 2 * 192;
 struct Floor {
     explicit Floor(int64_t partPixels) {
         camera = &world.AddCamera({0.0f, 0.0f}, {0.1f, 0.1f, 0.3f, 1.0f});
-        engine::GameObject& object = world.scene.CreateGameObject("Floor");
-        auto& floor = object.AddComponent<engine::Tilemap>();
-        object.AddComponent<engine::TilemapRenderer>().SetSortingOrder(0);
-        const std::vector<std::shared_ptr<engine::TileBase>> tiles = {
-            OverlappingTile("corners.svg"), OverlappingTile("frame.svg"),
-            OverlappingTile("green.svg"), OverlappingTile("red.svg")};
-        for (int y = -60; y <= 60; ++y) {
-            for (int x = -60; x <= 60; ++x) {
-                if ((x * 7 + y * 3) % 11 != 0) {
-                    floor.SetTile({x, y, 0},
-                                  tiles[static_cast<size_t>((x * 3 + y * 5) % 4 + 4) % 4]);
-                }
-            }
-        }
+        world.AddHoledFloor(60);
         world.renderer.Renderer().SetSceneryPartPixels(partPixels);
     }
 
