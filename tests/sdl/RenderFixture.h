@@ -20,6 +20,7 @@
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace sdltest {
@@ -158,6 +159,15 @@ public:
         transform.SetAnchoredPosition({rect.x, rect.y});
         transform.SetSizeDelta({rect.width, rect.height});
         return object;
+    }
+
+    // A green bar filled to `fill` of its length, laid out as AddUiElement does.
+    engine::Image& AddFilledBar(engine::GameObject& parent, engine::Rect rect, float fill) {
+        auto& bar = AddUiElement(parent, "Bar", rect).AddComponent<engine::Image>();
+        bar.SetSprite(SolidSprite("green.svg", {1.0f, 1.0f}));
+        bar.SetType(engine::Image::Type::Filled);
+        bar.SetFillAmount(fill);
+        return bar;
     }
 
     // A floor of overlapping tiles in four pictures (one with sharp inner

@@ -40,11 +40,7 @@ protected:
         label_ = &world_.AddUiElement(canvas, "Label", {10.0f, 10.0f, 120.0f, 40.0f})
                       .AddComponent<engine::Text>();
         label_->SetText("0:00.0");
-        bar_ = &world_.AddUiElement(canvas, "Bar", {200.0f, 10.0f, 100.0f, 20.0f})
-                    .AddComponent<engine::Image>();
-        bar_->SetSprite(SolidSprite("green.svg", {1.0f, 1.0f}));
-        bar_->SetType(engine::Image::Type::Filled);
-        bar_->SetFillAmount(0.5f);
+        bar_ = &world_.AddFilledBar(canvas, {200.0f, 10.0f, 100.0f, 20.0f}, 0.5f);
         world_.Draw();  // activates the scene, every picture at hand
     }
 
