@@ -18,6 +18,11 @@ using engine::Rect;
 // the case puts in it.
 struct MenuWorld : RenderWorld {
     explicit MenuWorld(float canvasScale) {
+        // Budgets far above what a picture costs, also under a sanitizer on a
+        // busy machine: whether a picture is made ahead must not hang on the
+        // clock, and a picture the opening frame makes still shows in the count.
+        renderer.Renderer().Textures().SetBudget(
+            {.milliseconds = 1000.0, .atLeast = 8, .workMilliseconds = 1000.0});
         AddCamera({0.0f, 0.0f}, engine::Color::Black());
         engine::GameObject& canvasObject = scene.CreateGameObject("Canvas");
         auto& canvas = canvasObject.AddComponent<engine::Canvas>();
