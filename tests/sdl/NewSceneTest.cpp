@@ -151,6 +151,10 @@ TEST(LeavingScene, MakesNoPicturesAheadUntilItStays) {
         RenderWorld world;
         engine::Camera& camera = world.AddCamera({0.0f, 0.5f}, engine::Color::Black());
         engine::sdl::SceneRenderer& renderer = world.renderer.Renderer();
+        // Budgets far above a picture's cost, also under a sanitizer on a busy
+        // machine: only the leaving may keep the planned zoom from being made.
+        renderer.Textures().SetBudget(
+            {.milliseconds = 1000.0, .atLeast = 8, .workMilliseconds = 1000.0});
         auto& planner =
             world.scene.CreateGameObject("Planner").AddComponent<engine::VirtualCamera>();
         planner.SetCameraDistance(camera.Distance());

@@ -133,7 +133,9 @@ TEST(RevisitedViewsFigures, TheCutBackFindsTheFiguresOfTheViewLeftDrawn) {
         const engine::Vector3 tour = shop.camera->GetTransform().Position();
         shop.camera->SetFieldOfView(kFar);
         shop.Pan({3000.0f, -900.0f});
-        for (int frame = 0; frame < 90; ++frame) {
+        // Each frame keeps pictures at hand for about a millisecond, and views
+        // left only every few frames: enough frames for a slow machine too.
+        for (int frame = 0; frame < 400; ++frame) {
             shop.world.DrawFrame();
         }
         engine::sdl::TextureCache& textures = shop.world.renderer.Renderer().Textures();

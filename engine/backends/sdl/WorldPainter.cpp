@@ -612,9 +612,13 @@ void WorldPainter::KeepCloseUpsAtHand(Scene& scene, const std::vector<Camera*>& 
     const RenderList& list = scene.System<RenderList>();
     const auto until = std::chrono::steady_clock::now() + kCloseUpsTime;
     const bool keepViewsLeft = keepViewsLeftCalls_++ % kFramesBetweenKeepingViewsLeft == 0;
+    bool inTime = true;
     for (Camera* camera : cameras) {
         const float fieldOfView = camera->FieldOfView();
         for (const float closeUp : camera->CloseUpsAhead()) {
+            if (!inTime) {
+                break;
+            }
             if (closeUp == fieldOfView) {
                 continue;
             }
@@ -623,13 +627,15 @@ void WorldPainter::KeepCloseUpsAtHand(Scene& scene, const std::vector<Camera*>& 
             const Rect world = camera->WorldRect(screenSize);
             const Projection projection = ProjectionOf(*camera, screenSize);
             camera->SetFieldOfView(fieldOfView);
-            if (!KeepAtHand(list, world, projection, until, true)) {
-                return;
-            }
+            inTime = KeepAtHand(list, world, projection, until, true);
         }
         // The cut back to a view left (the tour, from a prize's close-up)
         // finds its figures as it left them, not packed away meanwhile:
-        // none that it did not have is made or unpacked for it.
+        // none that it did not have is made or unpacked for it. Only marking
+        // them kept, this pass has no time limit: cut short, it would start
+        // again from the first figure each time and never reach the last
+        // ones on a slow machine, nor run at all while the close-ups took
+        // the frame's share.
         const auto cache = caches_.find(camera->InstanceId());
         if (!keepViewsLeft || cache == caches_.end() || !cache->second->revisits) {
             continue;
@@ -637,9 +643,8 @@ void WorldPainter::KeepCloseUpsAtHand(Scene& scene, const std::vector<Camera*>& 
         for (const LayerCache::Parked& parked : cache->second->parked.Pictures()) {
             Projection projection;
             projection.pixelsPerUnit = parked.signature.pixelsPerUnit;
-            if (!KeepAtHand(list, parked.world, projection, until, false)) {
-                return;
-            }
+            KeepAtHand(list, parked.world, projection, std::chrono::steady_clock::time_point::max(),
+                       false);
         }
     }
 }
